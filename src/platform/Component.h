@@ -1,0 +1,87 @@
+#pragma once
+// Base of everything that lives on a scene object. A component is owned by its
+// object, finds its siblings by class, and may run timed continuations, which are
+// destroyed with it.
+//
+// Life of a component in a loaded scene: constructed with its defaults, wired by the
+// scene setup, then Awake() (the creation step), then Start(), then Update(dt) once per
+// frame while its object is shown in hierarchy. dt is the frame's game time.
+
+#include <cstdint>
+#include <vector>
+
+#include "platform/Continuation.h"
+
+namespace platform {
+
+class Engine;
+class GameObject;
+
+namespace detail {
+inline int NextComponentTypeId() {
+    static int next = 0;
+    return next++;
+}
+}  // namespace detail
+
+// A small dense number per component class, so that a sibling lookup is one index.
+template <class T>
+int ComponentTypeId() {
+    static const int id = detail::NextComponentTypeId();
+    return id;
+}
+
+class Component {
+  public:
+    Component() = default;
+    Component(const Component&) = delete;
+    Component& operator=(const Component&) = delete;
+    virtual ~Component() = default;
+
+    virtual void Awake() {}
+    virtual void Start() {}
+    virtual void Update(float /*dt*/) {}
+
+    GameObject& gameObject() const { return *owner_; }
+    Engine& engine() const;
+
+    // The component of class T on the same object (exact class), or nullptr.
+    template <class T>
+    T* GetComponent() const;
+
+    // Runs the continuation's first step now and keeps it until it ends, this
+    // component is destroyed, or the scene is left.
+    void StartCoroutine(Continuation continuation);
+    // How many started continuations have not ended yet.
+    std::size_t PendingContinuations() const { return continuations_.size(); }
+
+    int typeId() const { return typeId_; }
+    bool started() const { return started_; }
+
+  private:
+    friend class GameObject;
+    friend class Engine;
+
+    struct Pending {
+        Continuation continuation;
+        double elapsed = 0.0;          // game time waited so far
+        std::uint64_t armedFrame = 0;  // the frame in which the current wait began
+    };
+
+    GameObject* owner_ = nullptr;
+    int typeId_ = -1;
+    bool awoken_ = false;
+    bool started_ = false;
+    std::vector<Pending> continuations_;
+};
+
+}  // namespace platform
+
+#include "platform/GameObject.h"
+
+namespace platform {
+template <class T>
+T* Component::GetComponent() const {
+    return owner_->GetComponent<T>();
+}
+}  // namespace platform

@@ -1,0 +1,368 @@
+#include "platform/Engine.h"
+
+#include <algorithm>
+
+#include "platform/Controls.h"
+
+namespace platform {
+namespace {
+
+// Float sums of frame durations drift a little; a wait counts as over within this.
+constexpr double kWaitTolerance = 1e-5;
+
+void VisitTree(GameObject& object, const std::function<void(GameObject&)>& visit) {
+    if (object.destroyed()) {
+        return;
+    }
+    visit(object);
+    for (const auto& child : object.children()) {
+        VisitTree(*child, visit);
+    }
+}
+
+GameObject& RootOf(GameObject& object) {
+    GameObject* root = &object;
+    while (root->parent() != nullptr) {
+        root = root->parent();
+    }
+    return *root;
+}
+
+}  // namespace
+
+Engine::Engine(std::vector<SceneDefinition> buildList) : buildList_(std::move(buildList)) {}
+
+Engine::~Engine() {
+    sceneRoots_.clear();
+    keptRoots_.clear();
+}
+
+const std::string& Engine::SceneName(int index) const {
+    static const std::string none;
+    if (index < 0 || index >= SceneCount()) {
+        return none;
+    }
+    return buildList_[static_cast<std::size_t>(index)].name;
+}
+
+int Engine::IndexOfScene(std::string_view name) const {
+    for (std::size_t i = 0; i < buildList_.size(); ++i) {
+        if (buildList_[i].name == name) {
+            return static_cast<int>(i);
+        }
+    }
+    return -1;
+}
+
+void Engine::LoadScene(int index) {
+    if (index >= 0 && index < SceneCount()) {
+        pendingLoad_ = index;
+    }
+}
+
+bool Engine::LoadSceneNow(int index) {
+    if (index < 0 || index >= SceneCount()) {
+        return false;
+    }
+    pendingLoad_.reset();
+    ClearScene();
+    activeIndex_ = index;
+    activeName_ = buildList_[static_cast<std::size_t>(index)].name;
+    Emit(Event::Kind::Load, activeName_, index);
+
+    // Every component is constructed and wired by the setup; then all creation
+    // steps run, then all start steps.
+    loading_ = true;
+    if (buildList_[static_cast<std::size_t>(index)].setup) {
+        buildList_[static_cast<std::size_t>(index)].setup(*this);
+    }
+    loading_ = false;
+    std::vector<Component*> fresh;
+    for (const auto& root : sceneRoots_) {
+        VisitTree(*root, [&fresh](GameObject& object) {
+            for (const auto& component : object.components()) {
+                fresh.push_back(component.get());
+            }
+        });
+    }
+    for (Component* component : fresh) {
+        if (!component->gameObject().destroyed() && !component->awoken_) {
+            component->awoken_ = true;
+            component->Awake();
+        }
+    }
+    for (Component* component : fresh) {
+        if (!component->gameObject().destroyed() && !component->started_) {
+            component->started_ = true;
+            component->Start();
+        }
+    }
+    std::erase_if(awaitingStart_, [](Component* c) { return c->started_; });
+    SweepDestroyed();
+    return true;
+}
+
+GameObject& Engine::CreateObject(std::string name) {
+    sceneRoots_.push_back(std::make_unique<GameObject>(*this, std::move(name), nullptr));
+    return *sceneRoots_.back();
+}
+
+void Engine::Register(Component& component) {
+    if (loading_) {
+        return;  // the load runs the creation and start steps once the setup is done
+    }
+    component.awoken_ = true;
+    component.Awake();
+    awaitingStart_.push_back(&component);
+}
+
+void Engine::ForEachObject(const std::function<void(GameObject&)>& visit) const {
+    for (const auto& root : sceneRoots_) {
+        VisitTree(*root, visit);
+    }
+    for (const auto& root : keptRoots_) {
+        VisitTree(*root, visit);
+    }
+}
+
+GameObject* Engine::Find(std::string_view name) const {
+    GameObject* found = nullptr;
+    ForEachObject([&](GameObject& object) {
+        if (found == nullptr && object.name == name && object.activeInHierarchy()) {
+            found = &object;
+        }
+    });
+    return found;
+}
+
+GameObject* Engine::FindWithTag(std::string_view tag) const {
+    GameObject* found = nullptr;
+    ForEachObject([&](GameObject& object) {
+        if (found == nullptr && object.tag == tag && object.activeInHierarchy()) {
+            found = &object;
+        }
+    });
+    return found;
+}
+
+void Engine::DontDestroyOnLoad(GameObject& object) {
+    GameObject& root = RootOf(object);
+    auto it = std::find_if(sceneRoots_.begin(), sceneRoots_.end(),
+                           [&root](const auto& r) { return r.get() == &root; });
+    if (it != sceneRoots_.end()) {
+        keptRoots_.push_back(std::move(*it));
+        sceneRoots_.erase(it);
+    }
+}
+
+void Engine::MarkDestroyed(GameObject& object) {
+    object.destroyed_ = true;
+    for (const auto& child : object.children_) {
+        MarkDestroyed(*child);
+    }
+}
+
+void Engine::Destroy(GameObject& object, float delay) {
+    if (object.destroyed()) {
+        return;
+    }
+    if (delay > 0.0f) {
+        delayed_.push_back({&object, delay, frameCount_});
+        return;
+    }
+    MarkDestroyed(object);
+    sweepNeeded_ = true;
+}
+
+void Engine::SweepDestroyed() {
+    if (!sweepNeeded_) {
+        return;
+    }
+    sweepNeeded_ = false;
+    std::erase_if(delayed_, [](const DelayedDestruction& d) { return d.object->destroyed(); });
+    std::erase_if(awaitingStart_, [](Component* c) { return c->gameObject().destroyed(); });
+    const std::function<void(std::vector<std::unique_ptr<GameObject>>&)> sweep =
+        [&sweep](std::vector<std::unique_ptr<GameObject>>& list) {
+            std::erase_if(list, [](const auto& o) { return o->destroyed(); });
+            for (auto& o : list) {
+                sweep(o->children_);
+            }
+        };
+    sweep(sceneRoots_);
+    sweep(keptRoots_);
+}
+
+void Engine::ClearScene() {
+    for (const auto& root : sceneRoots_) {
+        MarkDestroyed(*root);
+    }
+    sweepNeeded_ = true;
+    SweepDestroyed();
+}
+
+std::vector<Component*> Engine::LiveComponents(bool shownOnly) const {
+    std::vector<Component*> live;
+    ForEachObject([&](GameObject& object) {
+        if (shownOnly && !object.activeInHierarchy()) {
+            return;
+        }
+        for (const auto& component : object.components()) {
+            live.push_back(component.get());
+        }
+    });
+    return live;
+}
+
+void Engine::RunPendingStarts() {
+    std::vector<Component*> starting;
+    starting.swap(awaitingStart_);
+    for (Component* component : starting) {
+        if (!component->gameObject().destroyed() && !component->started_) {
+            component->started_ = true;
+            component->Start();
+        }
+    }
+}
+
+void Engine::RunUpdates(float dt) {
+    for (Component* component : LiveComponents(true)) {
+        if (component->started_ && component->gameObject().activeInHierarchy()) {
+            component->Update(dt);
+        }
+    }
+}
+
+void Engine::RunContinuations(float dt) {
+    // At time scale 0 every wait stands still, waits of 0 seconds included.
+    if (timeScale_ == 0.0f) {
+        return;
+    }
+    for (Component* component : LiveComponents(false)) {
+        auto& list = component->continuations_;
+        for (std::size_t i = 0; i < list.size(); ++i) {
+            if (component->gameObject().destroyed()) {
+                break;
+            }
+            if (list[i].armedFrame == frameCount_ || list[i].continuation.Done()) {
+                continue;  // the frame in which a wait begins does not count toward it
+            }
+            list[i].elapsed += static_cast<double>(dt);
+            if (list[i].elapsed + kWaitTolerance <
+                static_cast<double>(list[i].continuation.PendingWait())) {
+                continue;
+            }
+            list[i].continuation.Resume();  // may start further continuations on `list`
+            list[i].elapsed = 0.0;
+            list[i].armedFrame = frameCount_;
+        }
+        std::erase_if(list, [](const Component::Pending& p) { return p.continuation.Done(); });
+    }
+}
+
+void Engine::RunDelayedDestructions(float dt) {
+    std::vector<GameObject*> due;
+    for (auto& d : delayed_) {
+        if (d.armedFrame == frameCount_ || d.object->destroyed()) {
+            continue;
+        }
+        d.remaining -= dt;
+        if (d.remaining <= static_cast<float>(kWaitTolerance)) {
+            due.push_back(d.object);
+        }
+    }
+    for (GameObject* object : due) {
+        Destroy(*object);
+    }
+}
+
+bool Engine::HasTimedWork() const {
+    if (pendingLoad_ || !delayed_.empty() || !queuedPresses_.empty() || !awaitingStart_.empty()) {
+        return true;
+    }
+    bool pending = false;
+    ForEachObject([&pending](GameObject& object) {
+        for (const auto& component : object.components()) {
+            pending = pending || component->PendingContinuations() > 0;
+        }
+    });
+    return pending;
+}
+
+void Engine::Frame(float realSeconds) {
+    ++frameCount_;
+    unscaledDeltaTime_ = realSeconds;
+    realTime_ += static_cast<double>(realSeconds);
+    deltaTime_ = realSeconds * timeScale_;
+
+    std::vector<Vec2> presses;
+    presses.swap(queuedPresses_);
+    for (Vec2 p : presses) {
+        Press(p);
+    }
+    RunPendingStarts();
+    RunUpdates(deltaTime_);
+    RunContinuations(deltaTime_);
+    RunDelayedDestructions(deltaTime_);
+    SweepDestroyed();
+    if (pendingLoad_) {
+        const int index = *pendingLoad_;
+        LoadSceneNow(index);
+    }
+}
+
+GameObject* Engine::HitTest(Vec2 point) const {
+    GameObject* top = nullptr;
+    ForEachObject([&](GameObject& object) {
+        if (!object.activeInHierarchy() || !object.rect.Contains(point)) {
+            return;
+        }
+        const Image* image = object.GetComponent<Image>();
+        if (object.GetComponent<Button>() != nullptr || (image && image->raycastTarget)) {
+            top = &object;
+        }
+    });
+    return top;
+}
+
+PressResult Engine::Press(Vec2 point) {
+    PressResult result;
+    result.hit = HitTest(point);
+    if (result.hit != nullptr) {
+        if (Button* button = result.hit->GetComponent<Button>()) {
+            result.pressed = button->Press();
+        }
+    }
+    return result;
+}
+
+void Engine::OpenUrl(const std::string& url) {
+    Emit(Event::Kind::OpenUrl, url);
+    host_->OpenUrl(url);
+}
+
+void Engine::Quit() {
+    quitRequested_ = true;
+    Emit(Event::Kind::Quit, {});
+    host_->Quit();
+}
+
+void Engine::SetScreenSleepTimeout(int seconds) {
+    sleepTimeout_ = seconds;
+    host_->SetScreenSleepTimeout(seconds);
+}
+
+void Engine::Emit(Event::Kind kind, std::string value, int index) {
+    Event event{kind, std::move(value), index, realTime_};
+    if (onEvent) {
+        onEvent(event);
+    }
+    events_.push_back(std::move(event));
+}
+
+std::vector<Event> Engine::TakeEvents() {
+    std::vector<Event> taken;
+    taken.swap(events_);
+    return taken;
+}
+
+}  // namespace platform

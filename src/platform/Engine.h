@@ -1,0 +1,210 @@
+#pragma once
+// The engine: the build list of scenes, the active scene and the objects that are
+// kept alive across loads, frames, game time and the time scale, hit testing of
+// presses, and the services the game reaches (settings, the host application,
+// sound output). Everything runs on one thread.
+//
+// One frame, in this order: presses queued by the front end are delivered; components
+// not started yet are started; every component's Update(dt); every continuation whose
+// wait has run out goes on; then the destructions and the scene load asked for during
+// the frame take effect. dt is the frame's real duration times the time scale.
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/Component.h"
+#include "platform/GameObject.h"
+#include "platform/Geometry.h"
+#include "platform/SettingsStore.h"
+
+namespace platform {
+
+class SoundSource;
+
+// One entry of the build list: a scene's name and the setup that fills it with
+// objects, components and their wiring.
+struct SceneDefinition {
+    std::string name;
+    std::function<void(Engine&)> setup;
+};
+
+// What happened that a front end or the headless driver reports or acts on.
+struct Event {
+    enum class Kind { Sound, Trigger, Particles, Load, OpenUrl, Quit };
+    Kind kind;
+    std::string value;  // clip, trigger, object name or address
+    int index = -1;     // build index of a load
+    double time = 0.0;  // real seconds since the engine started
+};
+
+// The application around the game: a front end supplies it.
+class Host {
+  public:
+    virtual ~Host() = default;
+    virtual void OpenUrl(const std::string& /*url*/) {}
+    virtual void Quit() {}
+    virtual void SetScreenSleepTimeout(int /*seconds, -1 for never*/) {}
+};
+
+// Sound output: a front end plays the clips; without one, sources only keep time.
+class AudioOutput {
+  public:
+    virtual ~AudioOutput() = default;
+    virtual void Play(SoundSource& source) = 0;
+    virtual void Stop(SoundSource& source) = 0;
+    // Forget a source that is being destroyed.
+    virtual void Release(SoundSource& /*source*/) {}
+};
+
+struct PressResult {
+    GameObject* hit = nullptr;  // the topmost shown object under the point that takes presses
+    bool pressed = false;       // a button's press operation ran
+};
+
+inline constexpr int kNeverSleep = -1;
+
+class Engine {
+  public:
+    explicit Engine(std::vector<SceneDefinition> buildList);
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+    ~Engine();
+
+    // --- services -------------------------------------------------------------
+    SettingsStore& Settings() { return *settings_; }
+    const SettingsStore& Settings() const { return *settings_; }
+    void SetSettings(SettingsStore& store) { settings_ = &store; }
+    void SetHost(Host* host) { host_ = host; }
+    void SetAudioOutput(AudioOutput* output) { audio_ = output; }
+    AudioOutput* audioOutput() const { return audio_; }
+
+    // --- scenes ---------------------------------------------------------------
+    int SceneCount() const { return static_cast<int>(buildList_.size()); }
+    const std::string& SceneName(int index) const;
+    // The build index of the scene of that exact name, or -1.
+    int IndexOfScene(std::string_view name) const;
+    const std::string& ActiveSceneName() const { return activeName_; }
+    int ActiveSceneIndex() const { return activeIndex_; }
+    // Asks for a load; it takes effect at the end of the current frame.
+    void LoadScene(int index);
+    // Loads at once: start-up and the headless driver. Returns false for a bad index.
+    bool LoadSceneNow(int index);
+
+    // --- objects --------------------------------------------------------------
+    // A new root object of the active scene.
+    GameObject& CreateObject(std::string name);
+    // The first object of exactly that name that is shown in hierarchy, or nullptr.
+    GameObject* Find(std::string_view name) const;
+    // The first object shown in hierarchy with that tag, or nullptr.
+    GameObject* FindWithTag(std::string_view tag) const;
+    // How many live components of class T sit on objects shown in hierarchy.
+    template <class T>
+    int CountComponents() const;
+    // Keeps a root object alive across scene loads.
+    void DontDestroyOnLoad(GameObject& object);
+    // Destroys an object with its subtree: at once (it is gone from every lookup and
+    // every step; its memory goes at the end of the frame) or after a delay in game time.
+    void Destroy(GameObject& object, float delay = 0.0f);
+    // Every live object, scene objects first, then the kept-alive ones, in tree order
+    // (the drawing order).
+    void ForEachObject(const std::function<void(GameObject&)>& visit) const;
+    const std::vector<std::unique_ptr<GameObject>>& sceneRoots() const { return sceneRoots_; }
+    const std::vector<std::unique_ptr<GameObject>>& keptRoots() const { return keptRoots_; }
+
+    // --- time -----------------------------------------------------------------
+    float timeScale() const { return timeScale_; }
+    void SetTimeScale(float scale) { timeScale_ = scale; }
+    double RealTime() const { return realTime_; }
+    float DeltaTime() const { return deltaTime_; }
+    float UnscaledDeltaTime() const { return unscaledDeltaTime_; }
+    std::uint64_t FrameCount() const { return frameCount_; }
+    // Runs one frame of the given real duration, in seconds.
+    void Frame(float realSeconds);
+    // True while something waits in game time or runs on its own in real time
+    // (continuations, delayed destructions, pending loads); a front end may sleep otherwise.
+    bool HasTimedWork() const;
+
+    // --- input ----------------------------------------------------------------
+    GameObject* HitTest(Vec2 point) const;
+    // A press at a canvas point, delivered at once.
+    PressResult Press(Vec2 point);
+    // A press delivered at the start of the next frame (front ends).
+    void QueuePress(Vec2 point) { queuedPresses_.push_back(point); }
+
+    // --- application ----------------------------------------------------------
+    void OpenUrl(const std::string& url);
+    void Quit();
+    bool quitRequested() const { return quitRequested_; }
+    void SetScreenSleepTimeout(int seconds);
+    int screenSleepTimeout() const { return sleepTimeout_; }
+
+    // --- events ---------------------------------------------------------------
+    void Emit(Event::Kind kind, std::string value, int index = -1);
+    // Hands over the events since the last call.
+    std::vector<Event> TakeEvents();
+    // Called for every event as it happens (front ends that act on them).
+    std::function<void(const Event&)> onEvent;
+
+  private:
+    friend class GameObject;
+    void Register(Component& component);
+    void RunPendingStarts();
+    void RunUpdates(float dt);
+    void RunContinuations(float dt);
+    void RunDelayedDestructions(float dt);
+    void SweepDestroyed();
+    void ClearScene();
+    void MarkDestroyed(GameObject& object);
+    std::vector<Component*> LiveComponents(bool shownOnly) const;
+
+    std::vector<SceneDefinition> buildList_;
+    MemorySettingsStore defaultSettings_;
+    SettingsStore* settings_ = &defaultSettings_;
+    Host defaultHost_;
+    Host* host_ = &defaultHost_;
+    AudioOutput* audio_ = nullptr;
+
+    std::string activeName_;
+    int activeIndex_ = -1;
+    std::optional<int> pendingLoad_;
+    bool loading_ = false;
+    std::vector<std::unique_ptr<GameObject>> sceneRoots_;
+    std::vector<std::unique_ptr<GameObject>> keptRoots_;
+    std::vector<Component*> awaitingStart_;
+    struct DelayedDestruction {
+        GameObject* object;
+        float remaining;           // game time still to wait
+        std::uint64_t armedFrame;  // the frame in which the delay began
+    };
+    std::vector<DelayedDestruction> delayed_;
+    bool sweepNeeded_ = false;
+
+    float timeScale_ = 1.0f;
+    double realTime_ = 0.0;
+    float deltaTime_ = 0.0f;
+    float unscaledDeltaTime_ = 0.0f;
+    std::uint64_t frameCount_ = 0;
+    std::vector<Vec2> queuedPresses_;
+
+    bool quitRequested_ = false;
+    int sleepTimeout_ = 0;
+    std::vector<Event> events_;
+};
+
+template <class T>
+int Engine::CountComponents() const {
+    int count = 0;
+    ForEachObject([&count](GameObject& object) {
+        if (object.activeInHierarchy() && object.GetComponent<T>() != nullptr) {
+            ++count;
+        }
+    });
+    return count;
+}
+
+}  // namespace platform

@@ -1,0 +1,26 @@
+#pragma once
+// A static text of a screen in both languages. Sits on an object with a Label and
+// writes the text of the current language into it whenever the language differs from
+// the one last written, so a language change shows in the next frame. For a language
+// other than "Turkish" and "English" the label keeps its text.
+
+#include <string>
+
+#include "platform/Component.h"
+
+namespace platform {
+
+class LocalizedText : public Component {
+  public:
+    std::string turkish;
+    std::string english;
+
+    void Awake() override { Refresh(); }
+    void Update(float /*dt*/) override { Refresh(); }
+
+  private:
+    void Refresh();
+    std::string written_;  // the language whose text the label holds
+};
+
+}  // namespace platform

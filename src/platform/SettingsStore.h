@@ -1,0 +1,39 @@
+#pragma once
+// The persistent store of integers and strings by key. Reading an absent integer
+// yields 0 and an absent string the empty string; so does reading a key that holds
+// the other type.
+
+#include <map>
+#include <string>
+#include <variant>
+
+namespace platform {
+
+class SettingsStore {
+  public:
+    virtual ~SettingsStore() = default;
+    virtual bool HasKey(const std::string& key) const = 0;
+    virtual int GetInt(const std::string& key) const = 0;
+    virtual void SetInt(const std::string& key, int value) = 0;
+    virtual std::string GetString(const std::string& key) const = 0;
+    virtual void SetString(const std::string& key, const std::string& value) = 0;
+};
+
+// Keeps everything in memory; the base of the persistent store as well.
+class MemorySettingsStore : public SettingsStore {
+  public:
+    using Value = std::variant<int, std::string>;
+
+    bool HasKey(const std::string& key) const override;
+    int GetInt(const std::string& key) const override;
+    void SetInt(const std::string& key, int value) override;
+    std::string GetString(const std::string& key) const override;
+    void SetString(const std::string& key, const std::string& value) override;
+
+    const std::map<std::string, Value>& values() const { return values_; }
+
+  protected:
+    std::map<std::string, Value> values_;
+};
+
+}  // namespace platform

@@ -1,0 +1,16 @@
+#pragma once
+// The scene setup of the eleven menu screens: main menu, four-operation menu, the
+// seven difficulty menus, settings and how to play.
+
+#include "platform/Engine.h"
+
+namespace mathquiz::scenes {
+
+void SetupMainMenu(platform::Engine& engine);
+void SetupFourOperationsMenu(platform::Engine& engine);
+// A difficulty menu; the scene's build index tells which of the seven it is.
+void SetupDifficultyMenu(platform::Engine& engine);
+void SetupSettings(platform::Engine& engine);
+void SetupHowToPlay(platform::Engine& engine);
+
+}  // namespace mathquiz::scenes

@@ -1,0 +1,15 @@
+#pragma once
+// The build list: the 32 screens of the game by build index, and the setup of each.
+
+#include <vector>
+
+#include "platform/Engine.h"
+
+namespace mathquiz::scenes {
+
+inline constexpr int kMainMenu = 0;
+inline constexpr int kSceneCount = 32;
+
+std::vector<platform::SceneDefinition> BuildList();
+
+}  // namespace mathquiz::scenes

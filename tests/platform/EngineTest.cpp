@@ -1,0 +1,173 @@
+// The engine's own behaviour: start order, frame order, deferred loads, kept-alive
+// objects, destruction, lookups and hit testing.
+
+#include "platform/Engine.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/Controls.h"
+
+namespace platform {
+namespace {
+
+std::vector<std::string>& Log() {
+    static std::vector<std::string> log;
+    return log;
+}
+
+// Writes every step it goes through into the log, with its object's name.
+class Recorder : public Component {
+  public:
+    void Awake() override { Log().push_back("awake " + gameObject().name); }
+    void Start() override { Log().push_back("start " + gameObject().name); }
+    void Update(float) override { Log().push_back("update " + gameObject().name); }
+};
+
+Continuation LogAfter(float seconds, std::string what) {
+    co_await WaitForSeconds(seconds);
+    Log().push_back(what);
+}
+
+class Starter : public Component {
+  public:
+    void Start() override { StartCoroutine(LogAfter(0.0f, "continuation")); }
+};
+
+struct EngineTest : ::testing::Test {
+    void SetUp() override { Log().clear(); }
+};
+
+TEST_F(EngineTest, SceneStartsWithAllCreationStepsBeforeAllStartSteps) {
+    Engine engine({{"One", [](Engine& e) {
+                        e.CreateObject("a").AddComponent<Recorder>();
+                        e.CreateObject("b").AddComponent<Recorder>();
+                    }}});
+    ASSERT_TRUE(engine.LoadSceneNow(0));
+    EXPECT_EQ(engine.ActiveSceneName(), "One");
+    EXPECT_EQ(Log(), (std::vector<std::string>{"awake a", "awake b", "start a", "start b"}));
+}
+
+TEST_F(EngineTest, FrameRunsUpdatesBeforeContinuations) {
+    Engine engine({{"One", [](Engine& e) {
+                        auto& o = e.CreateObject("a");
+                        o.AddComponent<Recorder>();
+                        o.AddComponent<Starter>();
+                    }}});
+    engine.LoadSceneNow(0);
+    Log().clear();
+    engine.Frame(0.1f);
+    EXPECT_EQ(Log(), (std::vector<std::string>{"update a", "continuation"}));
+}
+
+TEST_F(EngineTest, LoadAskedDuringAFrameTakesEffectAtItsEnd) {
+    Engine engine({{"One", [](Engine& e) { e.CreateObject("a").AddComponent<Recorder>(); }},
+                   {"Two", [](Engine& e) { e.CreateObject("b").AddComponent<Recorder>(); }}});
+    engine.LoadSceneNow(0);
+    engine.LoadScene(1);
+    EXPECT_EQ(engine.ActiveSceneName(), "One");
+    Log().clear();
+    engine.Frame(0.1f);
+    EXPECT_EQ(engine.ActiveSceneName(), "Two");
+    EXPECT_EQ(engine.ActiveSceneIndex(), 1);
+    EXPECT_EQ(Log(), (std::vector<std::string>{"update a", "awake b", "start b"}));
+    EXPECT_EQ(engine.Find("a"), nullptr);
+}
+
+TEST_F(EngineTest, KeptAliveObjectsSurviveLoadsAndTheTimeScaleStays) {
+    Engine engine({{"One", [](Engine& e) { e.CreateObject("keep"); }}, {"Two", nullptr}});
+    engine.LoadSceneNow(0);
+    engine.DontDestroyOnLoad(*engine.Find("keep"));
+    engine.SetTimeScale(0.0f);
+    engine.LoadSceneNow(1);
+    EXPECT_NE(engine.Find("keep"), nullptr);
+    EXPECT_EQ(engine.timeScale(), 0.0f);
+}
+
+TEST_F(EngineTest, LookupsSeeOnlyShownObjects) {
+    Engine engine({{"One", [](Engine& e) {
+                        auto& panel = e.CreateObject("panel");
+                        auto& child = panel.CreateChild("child");
+                        child.tag = "Music";
+                        child.AddComponent<Recorder>();
+                    }}});
+    engine.LoadSceneNow(0);
+    EXPECT_EQ(engine.CountComponents<Recorder>(), 1);
+    engine.Find("panel")->SetActive(false);
+    EXPECT_EQ(engine.Find("child"), nullptr);
+    EXPECT_EQ(engine.FindWithTag("Music"), nullptr);
+    EXPECT_EQ(engine.CountComponents<Recorder>(), 0);
+    engine.Find("panel");
+}
+
+TEST_F(EngineTest, DestroyIsImmediateForLookupsAndDelayedOnesWaitGameTime) {
+    Engine engine({{"One", [](Engine& e) {
+                        e.CreateObject("now");
+                        e.CreateObject("later");
+                    }}});
+    engine.LoadSceneNow(0);
+    engine.Destroy(*engine.Find("now"));
+    EXPECT_EQ(engine.Find("now"), nullptr);
+    engine.Destroy(*engine.Find("later"), 1.0f);
+    engine.SetTimeScale(0.0f);
+    engine.Frame(5.0f);
+    EXPECT_NE(engine.Find("later"), nullptr);  // game time stood still
+    engine.SetTimeScale(1.0f);
+    engine.Frame(0.5f);
+    EXPECT_NE(engine.Find("later"), nullptr);
+    engine.Frame(0.5f);
+    EXPECT_EQ(engine.Find("later"), nullptr);
+}
+
+TEST_F(EngineTest, PressGoesToTheTopmostObjectThatTakesPresses) {
+    int presses = 0;
+    Engine engine({{"One", [&presses](Engine& e) {
+                        auto& button = e.CreateObject("button");
+                        button.rect = {100, 100, 200, 200};
+                        button.AddComponent<Image>();
+                        button.AddComponent<Button>().onClick = [&presses] { ++presses; };
+                        auto& label = button.CreateChild("label");
+                        label.rect = button.rect;
+                        label.AddComponent<Label>();  // labels let presses through
+                        auto& cover = e.CreateObject("cover");
+                        cover.rect = {0, 0, 1080, 1920};
+                        cover.AddComponent<Image>();
+                    }}});
+    engine.LoadSceneNow(0);
+
+    PressResult covered = engine.Press({150, 150});
+    EXPECT_EQ(covered.hit, engine.Find("cover"));
+    EXPECT_FALSE(covered.pressed);
+
+    engine.Find("cover")->SetActive(false);
+    PressResult open = engine.Press({150, 150});
+    EXPECT_EQ(open.hit, engine.Find("button"));
+    EXPECT_TRUE(open.pressed);
+    EXPECT_EQ(presses, 1);
+
+    engine.Find("button")->GetComponent<Button>()->SetInteractable(false);
+    PressResult off = engine.Press({150, 150});
+    EXPECT_EQ(off.hit, engine.Find("button"));
+    EXPECT_FALSE(off.pressed);
+    EXPECT_EQ(presses, 1);
+
+    EXPECT_EQ(engine.Press({500, 500}).hit, nullptr);
+}
+
+TEST_F(EngineTest, GameTimeIsRealTimeTimesTheTimeScale) {
+    Engine engine({{"One", nullptr}});
+    engine.LoadSceneNow(0);
+    engine.SetTimeScale(0.0f);
+    engine.Frame(0.25f);
+    EXPECT_EQ(engine.DeltaTime(), 0.0f);
+    EXPECT_EQ(engine.UnscaledDeltaTime(), 0.25f);
+    engine.SetTimeScale(1.0f);
+    engine.Frame(0.25f);
+    EXPECT_EQ(engine.DeltaTime(), 0.25f);
+    EXPECT_DOUBLE_EQ(engine.RealTime(), 0.5);
+}
+
+}  // namespace
+}  // namespace platform
