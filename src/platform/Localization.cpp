@@ -22,4 +22,20 @@ const std::string* TextFor(const SettingsStore& store, const std::string& turkis
     return nullptr;
 }
 
+std::string SystemLanguage(const EnvironmentLookup& environment) {
+    for (const char* variable : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+        const std::string locale = environment(variable);
+        if (!locale.empty()) {
+            return locale.starts_with("tr") ? kTurkish : kEnglish;
+        }
+    }
+    return kEnglish;
+}
+
+void StoreSystemLanguageIfUnset(SettingsStore& store, const EnvironmentLookup& environment) {
+    if (!store.HasKey(kLanguageKey)) {
+        SetLanguage(store, SystemLanguage(environment));
+    }
+}
+
 }  // namespace platform

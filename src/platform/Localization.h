@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "platform/Environment.h"
 #include "platform/SettingsStore.h"
 
 namespace platform {
@@ -21,5 +22,15 @@ void SetLanguage(SettingsStore& store, const std::string& language);
 // nullptr for any other value (the caller then writes nothing).
 const std::string* TextFor(const SettingsStore& store, const std::string& turkish,
                            const std::string& english);
+
+// The system's language, from the first of LC_ALL, LC_MESSAGES and LANG that is set and
+// not empty: "Turkish" when it begins with "tr", otherwise "English".
+std::string SystemLanguage(const EnvironmentLookup& environment = SystemEnvironment);
+
+// The first start: when the store holds no language yet, stores the system's language,
+// so that every text is written from the first game on. A language already stored (any
+// value) is left as it is. Front ends call this once at start.
+void StoreSystemLanguageIfUnset(SettingsStore& store,
+                                const EnvironmentLookup& environment = SystemEnvironment);
 
 }  // namespace platform
