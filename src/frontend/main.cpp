@@ -8,22 +8,35 @@
 
 #include "frontend/headless/HeadlessDriver.h"
 
+namespace {
+
+// A command line that cannot be read: the message goes to stderr, the status is 2.
+constexpr int kUsageError = 2;
+
+}  // namespace
+
 int main(int argc, char** argv) {
     CLI::App app{"mathquiz: an arithmetic quiz game"};
     bool headless = false;
     std::uint64_t seed = 0;
-    bool seeded = false;
     std::string settingsPath;
     app.add_flag("--headless", headless, "play without a window, driven by JSON lines on stdin");
-    app.add_option("--seed", seed, "seed of the random source (the same seed, the same run)")
-        ->each([&seeded](const std::string&) { seeded = true; });
+    const CLI::Option* seedOption =
+        app.add_option("--seed", seed, "seed of the random source (the same seed, the same run)");
     app.add_option("--settings", settingsPath, "settings file to read and write");
-    CLI11_PARSE(app, argc, argv);
+    try {
+        app.parse(argc, argv);
+    } catch (const CLI::ParseError& error) {
+        const int status = app.exit(error);  // prints help, or the message to stderr
+        return status == 0 ? 0 : kUsageError;
+    }
 
     mathquiz::frontend::Options options;
-    options.seed = seeded ? std::optional<std::uint64_t>(seed) : std::nullopt;
+    if (seedOption->count() > 0) {
+        options.seed = seed;
+    }
     options.settingsPath = settingsPath;
-    // The window front end joins here; until then the game runs headless.
+    // The window front end joins here; until then the game runs headless either way.
     (void)headless;
     return mathquiz::frontend::RunHeadless(options, std::cin, std::cout);
 }

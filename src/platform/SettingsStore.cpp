@@ -2,6 +2,17 @@
 
 namespace platform {
 
+std::optional<SettingsStore::Value> SettingsStore::Get(const std::string& key) const {
+    if (!HasKey(key)) {
+        return std::nullopt;
+    }
+    std::string text = GetString(key);
+    if (!text.empty()) {
+        return Value(std::move(text));
+    }
+    return Value(GetInt(key));
+}
+
 bool MemorySettingsStore::HasKey(const std::string& key) const {
     return values_.count(key) != 0;
 }
@@ -30,6 +41,14 @@ std::string MemorySettingsStore::GetString(const std::string& key) const {
 
 void MemorySettingsStore::SetString(const std::string& key, const std::string& value) {
     values_[key] = value;
+}
+
+std::optional<SettingsStore::Value> MemorySettingsStore::Get(const std::string& key) const {
+    const auto it = values_.find(key);
+    if (it == values_.end()) {
+        return std::nullopt;
+    }
+    return it->second;
 }
 
 }  // namespace platform

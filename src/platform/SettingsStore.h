@@ -4,6 +4,7 @@
 // the other type.
 
 #include <map>
+#include <optional>
 #include <string>
 #include <variant>
 
@@ -11,24 +12,29 @@ namespace platform {
 
 class SettingsStore {
   public:
+    using Value = std::variant<int, std::string>;
+
     virtual ~SettingsStore() = default;
     virtual bool HasKey(const std::string& key) const = 0;
     virtual int GetInt(const std::string& key) const = 0;
     virtual void SetInt(const std::string& key, int value) = 0;
     virtual std::string GetString(const std::string& key) const = 0;
     virtual void SetString(const std::string& key, const std::string& value) = 0;
+    // The value under a key with its type, or nothing when the key is absent. This
+    // fallback can only guess the type from the two getters (a non-empty string, else
+    // the integer); a store that knows its types answers exactly.
+    virtual std::optional<Value> Get(const std::string& key) const;
 };
 
 // Keeps everything in memory; the base of the persistent store as well.
 class MemorySettingsStore : public SettingsStore {
   public:
-    using Value = std::variant<int, std::string>;
-
     bool HasKey(const std::string& key) const override;
     int GetInt(const std::string& key) const override;
     void SetInt(const std::string& key, int value) override;
     std::string GetString(const std::string& key) const override;
     void SetString(const std::string& key, const std::string& value) override;
+    std::optional<Value> Get(const std::string& key) const override;
 
     const std::map<std::string, Value>& values() const { return values_; }
 

@@ -1,0 +1,170 @@
+#include "frontend/headless/StateJson.h"
+
+#include <charconv>
+#include <cstdlib>
+#include <string>
+
+#include "platform/Controls.h"
+#include "quiz/TestingQuestions.h"
+
+namespace mathquiz::frontend {
+namespace {
+
+Json LabelText(const platform::Label* label) {
+    return label != nullptr ? Json(label->text()) : Json(nullptr);
+}
+
+// Writes each field of the game state into one JSON object under the field's name.
+class FieldWriter : public GameStateVisitor {
+  public:
+    explicit FieldWriter(Json& out) : out_(out) {}
+
+    void Int(std::string_view name, int value) override { Put(name, value); }
+    void Float(std::string_view name, float value) override { Put(name, ShortestDecimal(value)); }
+    void Text(std::string_view name, const std::string& value) override { Put(name, value); }
+    void IntList(std::string_view name, std::span<const int> values) override {
+        Json list = Json::array();
+        for (int value : values) {
+            list.push_back(value);
+        }
+        Put(name, std::move(list));
+    }
+    void LabelRef(std::string_view name, const platform::Label* label) override {
+        Put(name, LabelText(label));
+    }
+    void LabelList(std::string_view name, std::span<platform::Label* const> labels) override {
+        Json list = Json::array();
+        for (const platform::Label* label : labels) {
+            list.push_back(LabelText(label));
+        }
+        Put(name, std::move(list));
+    }
+    void ButtonRef(std::string_view name, const platform::Button* button) override {
+        Put(name,
+            button != nullptr ? Json{{"interactable", button->interactable()}} : Json(nullptr));
+    }
+    void Panel(std::string_view name, const platform::GameObject* panel) override {
+        Put(name, panel != nullptr ? Json{{"shown", panel->activeInHierarchy()}} : Json(nullptr));
+    }
+
+  private:
+    void Put(std::string_view name, Json value) { out_[std::string(name)] = std::move(value); }
+
+    Json& out_;
+};
+
+const mathquiz::TestingQuestions* FindController(const platform::GameObject& object) {
+    if (object.destroyed()) {
+        return nullptr;
+    }
+    if (const auto* controller = object.GetComponent<mathquiz::TestingQuestions>()) {
+        return controller;
+    }
+    for (const auto& child : object.children()) {
+        if (const auto* controller = FindController(*child)) {
+            return controller;
+        }
+    }
+    return nullptr;
+}
+
+const char* KindName(platform::Event::Kind kind) {
+    using Kind = platform::Event::Kind;
+    switch (kind) {
+        case Kind::Sound:
+            return "sound";
+        case Kind::Trigger:
+            return "trigger";
+        case Kind::Particles:
+            return "particles";
+        case Kind::Load:
+            return "load";
+        case Kind::OpenUrl:
+            return "open-url";
+        case Kind::Quit:
+            return "quit";
+    }
+    return "unknown";
+}
+
+}  // namespace
+
+double ShortestDecimal(float value) {
+    char buffer[32];
+    const auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer - 1, value);
+    if (error != std::errc()) {
+        return static_cast<double>(value);
+    }
+    *end = '\0';
+    return std::strtod(buffer, nullptr);
+}
+
+Json ObjectsJson(const platform::Engine& engine) {
+    Json objects = Json::array();
+    engine.ForEachObject([&objects](platform::GameObject& object) {
+        Json entry{{"name", object.name}, {"shown", object.activeInHierarchy()}};
+        if (const auto* label = object.GetComponent<platform::Label>()) {
+            entry["text"] = label->text();
+        }
+        if (const auto* button = object.GetComponent<platform::Button>()) {
+            entry["interactable"] = button->interactable();
+        }
+        objects.push_back(std::move(entry));
+    });
+    return objects;
+}
+
+Json GameJson(const platform::Engine& engine) {
+    // A play scene's quiz object belongs to the scene, shown or not; kept-alive objects
+    // never carry one.
+    const mathquiz::TestingQuestions* controller = nullptr;
+    for (const auto& root : engine.sceneRoots()) {
+        controller = FindController(*root);
+        if (controller != nullptr) {
+            break;
+        }
+    }
+    if (controller == nullptr) {
+        return nullptr;
+    }
+    Json game = Json::object();
+    FieldWriter writer(game);
+    controller->VisitFields(writer);
+    return game;
+}
+
+Json EventJson(const platform::Event& event) {
+    using Kind = platform::Event::Kind;
+    Json entry{{"event", KindName(event.kind)}};
+    switch (event.kind) {
+        case Kind::Sound:
+            entry["clip"] = event.value;
+            break;
+        case Kind::Trigger:
+            entry["trigger"] = event.value;
+            break;
+        case Kind::Particles:
+            entry["object"] = event.value;
+            break;
+        case Kind::Load:
+            entry["index"] = event.index;
+            break;
+        case Kind::OpenUrl:
+            entry["url"] = event.value;
+            break;
+        case Kind::Quit:
+            break;
+    }
+    entry["time"] = event.time;
+    return entry;
+}
+
+Json EventsJson(const std::vector<platform::Event>& events) {
+    Json list = Json::array();
+    for (const auto& event : events) {
+        list.push_back(EventJson(event));
+    }
+    return list;
+}
+
+}  // namespace mathquiz::frontend

@@ -1,0 +1,30 @@
+#pragma once
+// What the headless driver reports, as JSON: the objects of the screen, the game
+// state of a play scene field by field, and the events of the engine.
+
+#include <nlohmann/json.hpp>
+#include <vector>
+
+#include "platform/Engine.h"
+
+namespace mathquiz::frontend {
+
+// Keys stay in the order they were written, so answers read as the protocol shows them.
+using Json = nlohmann::ordered_json;
+
+// A float as the shortest decimal that reads back as the same float (11.7, not
+// 11.699999809265137).
+double ShortestDecimal(float value);
+
+// Every object of the active scene, then every kept-alive one, in tree order: name,
+// shown (in hierarchy), text for labels and interactable for buttons.
+Json ObjectsJson(const platform::Engine& engine);
+
+// Every field of the scene's game state by its name, or null when the active scene
+// holds no quiz controller (shown or not).
+Json GameJson(const platform::Engine& engine);
+
+Json EventJson(const platform::Event& event);
+Json EventsJson(const std::vector<platform::Event>& events);
+
+}  // namespace mathquiz::frontend

@@ -1,0 +1,238 @@
+// The real program, run as a child process with pipes: its command line, and a short
+// game played through its standard input and output.
+
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <poll.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <csignal>
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <string>
+#include <vector>
+
+extern char** environ;
+
+namespace {
+
+using nlohmann::json;
+
+// mathquiz with its three standard streams on pipes.
+class Child {
+  public:
+    explicit Child(const std::vector<std::string>& arguments) {
+        std::signal(SIGPIPE, SIG_IGN);  // a child that ended early fails a write, not the test
+        int in[2];
+        int out[2];
+        int err[2];
+        if (pipe(in) != 0 || pipe(out) != 0 || pipe(err) != 0) {
+            ADD_FAILURE() << "pipe failed";
+            return;
+        }
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_adddup2(&actions, in[0], 0);
+        posix_spawn_file_actions_adddup2(&actions, out[1], 1);
+        posix_spawn_file_actions_adddup2(&actions, err[1], 2);
+        for (int fd : {in[0], in[1], out[0], out[1], err[0], err[1]}) {
+            posix_spawn_file_actions_addclose(&actions, fd);
+        }
+        std::vector<std::string> args{MATHQUIZ_BINARY};
+        args.insert(args.end(), arguments.begin(), arguments.end());
+        std::vector<char*> argv;
+        for (auto& a : args) {
+            argv.push_back(a.data());
+        }
+        argv.push_back(nullptr);
+        const int spawned =
+            posix_spawn(&pid_, MATHQUIZ_BINARY, &actions, nullptr, argv.data(), environ);
+        posix_spawn_file_actions_destroy(&actions);
+        close(in[0]);
+        close(out[1]);
+        close(err[1]);
+        toChild_ = in[1];
+        fromChild_ = out[0];
+        errors_ = err[0];
+        if (spawned != 0) {
+            ADD_FAILURE() << "cannot start " << MATHQUIZ_BINARY;
+            pid_ = -1;
+        }
+    }
+    Child(const Child&) = delete;
+    Child& operator=(const Child&) = delete;
+    ~Child() {
+        CloseInput();
+        if (pid_ > 0 && status_ < 0) {
+            kill(pid_, SIGKILL);
+            waitpid(pid_, nullptr, 0);
+        }
+        for (int fd : {fromChild_, errors_}) {
+            if (fd >= 0) {
+                close(fd);
+            }
+        }
+    }
+
+    void Write(const std::string& line) {
+        const std::string text = line + "\n";
+        ASSERT_EQ(write(toChild_, text.data(), text.size()), static_cast<ssize_t>(text.size()));
+    }
+
+    // The next line of standard output, or nullopt at its end or after 20 s of silence.
+    std::optional<std::string> ReadLine() {
+        for (;;) {
+            const auto newline = buffer_.find('\n');
+            if (newline != std::string::npos) {
+                std::string line = buffer_.substr(0, newline);
+                buffer_.erase(0, newline + 1);
+                return line;
+            }
+            pollfd ready{fromChild_, POLLIN, 0};
+            if (poll(&ready, 1, 20'000) <= 0) {
+                return std::nullopt;
+            }
+            char chunk[4096];
+            const ssize_t n = read(fromChild_, chunk, sizeof chunk);
+            if (n <= 0) {
+                return std::nullopt;
+            }
+            buffer_.append(chunk, static_cast<std::size_t>(n));
+        }
+    }
+
+    json Send(const std::string& command) {
+        Write(command);
+        const auto line = ReadLine();
+        if (!line) {
+            ADD_FAILURE() << "no answer to " << command;
+            return nullptr;
+        }
+        return json::parse(*line);
+    }
+
+    void CloseInput() {
+        if (toChild_ >= 0) {
+            close(toChild_);
+            toChild_ = -1;
+        }
+    }
+
+    // Waits for the end of the process; its exit status, or -1 when it did not exit.
+    int Wait() {
+        if (pid_ > 0 && status_ < 0) {
+            int raw = 0;
+            while (waitpid(pid_, &raw, 0) < 0 && errno == EINTR) {
+            }
+            status_ = WIFEXITED(raw) ? WEXITSTATUS(raw) : 1000;
+        }
+        return status_;
+    }
+
+    std::string ReadErrors() {
+        std::string text;
+        char chunk[4096];
+        ssize_t n = 0;
+        while ((n = read(errors_, chunk, sizeof chunk)) > 0) {
+            text.append(chunk, static_cast<std::size_t>(n));
+        }
+        return text;
+    }
+
+  private:
+    pid_t pid_ = -1;
+    int status_ = -1;
+    int toChild_ = -1;
+    int fromChild_ = -1;
+    int errors_ = -1;
+    std::string buffer_;
+};
+
+TEST(HeadlessBinaryTest, UnknownOptionIsAUsageError) {
+    for (const std::vector<std::string>& arguments :
+         {std::vector<std::string>{"--headless", "--bogus"}, {"--headless", "--seed", "x"}}) {
+        SCOPED_TRACE(arguments.back());
+        Child child(arguments);
+        child.CloseInput();
+        EXPECT_EQ(child.Wait(), 2);
+        EXPECT_NE(child.ReadErrors(), "");
+        EXPECT_EQ(child.ReadLine(), std::nullopt);
+    }
+}
+
+TEST(HeadlessBinaryTest, EndOfInputAndQuitEndWithStatusZero) {
+    Child atEnd({"--headless"});
+    EXPECT_EQ(atEnd.Send(R"({"cmd":"get","key":"nothing"})"),
+              (json{{"ok", true}, {"value", nullptr}}));
+    atEnd.CloseInput();
+    EXPECT_EQ(atEnd.Wait(), 0);
+
+    Child quitting({"--headless"});
+    EXPECT_EQ(quitting.Send(R"({"cmd":"quit"})"), (json{{"ok", true}}));
+    EXPECT_EQ(quitting.Wait(), 0);
+}
+
+// Plays the first question of an easy addition game: the button whose label shows
+// the result scores a point.
+TEST(HeadlessBinaryTest, PlaysAShortGame) {
+    Child child({"--headless", "--seed", "12"});
+    ASSERT_EQ(child.Send(R"({"cmd":"set","key":"isSoundOn","int":1})"), (json{{"ok", true}}));
+    ASSERT_EQ(child.Send(R"({"cmd":"load","scene":"EasyAddition"})"),
+              (json{{"ok", true}, {"scene", "EasyAddition"}, {"index", 3}}));
+    const json advanced = child.Send(R"({"cmd":"advance","seconds":1.1})");
+    ASSERT_EQ(advanced["ok"], true);
+    EXPECT_NEAR(advanced["time"].get<double>(), 1.1, 1e-4);
+
+    const json state = child.Send(R"({"cmd":"state"})");
+    ASSERT_EQ(state["ok"], true);
+    ASSERT_TRUE(state.contains("game"));
+    const json& game = state["game"];
+    if (game["Guesses"][0].is_null()) {
+        GTEST_SKIP() << "the play screen has no answer buttons yet";
+    }
+    const std::string right = std::to_string(game["result"].get<int>());
+    int slot = -1;
+    for (int i = 0; i < 4; ++i) {
+        if (game["Guesses"][i] == right) {
+            slot = i;
+        }
+    }
+    ASSERT_GE(slot, 0) << "no answer label shows " << right;
+    const std::string button = "Guess " + std::to_string(slot + 1);
+    EXPECT_EQ(child.Send(R"({"cmd":"press","object":")" + button + R"("})"),
+              (json{{"ok", true}, {"hit", button}, {"pressed", true}}));
+    ASSERT_EQ(child.Send(R"({"cmd":"advance","seconds":0.5})")["ok"], true);
+
+    const json after = child.Send(R"({"cmd":"state"})");
+    EXPECT_EQ(after["game"]["TrueCounter"], 1);
+    EXPECT_EQ(after["game"]["TrueCounting"], "1");
+    bool rightSound = false;
+    for (const json& event : after["events"]) {
+        EXPECT_GE(event["time"].get<double>(), 1.1 - 1e-4);
+        rightSound = rightSound ||
+                     event == json{{"event", "sound"}, {"clip", "right"}, {"time", event["time"]}};
+    }
+    EXPECT_TRUE(rightSound) << after["events"].dump();
+}
+
+TEST(HeadlessBinaryTest, TheSameSeedGivesTheSameRun) {
+    const auto run = [] {
+        Child child({"--headless", "--seed", "2024"});
+        std::vector<json> answers;
+        for (const char* command :
+             {R"({"cmd":"load","scene":"HardMixed"})", R"({"cmd":"advance","seconds":1.5})",
+              R"({"cmd":"state"})", R"({"cmd":"press","object":"Guess 2"})",
+              R"({"cmd":"advance","seconds":2.25})", R"({"cmd":"state"})"}) {
+            answers.push_back(child.Send(command));
+        }
+        return answers;
+    };
+    const auto first = run();
+    EXPECT_EQ(first, run());
+    EXPECT_TRUE(first[2].contains("game"));
+}
+
+}  // namespace

@@ -1,0 +1,336 @@
+// The headless driver's protocol, driven in-process on small screens of its own: one
+// answer per command, errors that name the problem and leave the game alone, loads,
+// the frame count of an advance, presses through hit testing, the state with its
+// objects, game fields and drained events, the settings, and the end of a session.
+
+#include "frontend/headless/HeadlessDriver.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "frontend/headless/HeadlessHost.h"
+#include "platform/Controls.h"
+#include "quiz/TestingQuestions.h"
+
+namespace mathquiz::frontend {
+namespace {
+
+using ::testing::HasSubstr;
+
+// Keeps the real duration of every frame it sees.
+class FrameRecorder : public platform::Component {
+  public:
+    void Update(float) override { frames.push_back(engine().UnscaledDeltaTime()); }
+    std::vector<float> frames;
+};
+
+// Keeps its object alive across loads, as the game's music object does.
+class KeepAlive : public platform::Component {
+  public:
+    void Awake() override { engine().DontDestroyOnLoad(gameObject()); }
+};
+
+platform::Button& AddButton(platform::Engine& engine, const std::string& name, platform::Rect rect,
+                            std::function<void()> onClick) {
+    platform::GameObject& object = engine.CreateObject(name);
+    object.rect = rect;
+    object.AddComponent<platform::Image>();
+    auto& button = object.AddComponent<platform::Button>();
+    button.onClick = std::move(onClick);
+    return button;
+}
+
+// "Board": buttons that emit events, one switched off, one covered by an image, one
+// hidden, a label, and a kept-alive object. "Play": a hidden quiz object with a few of
+// its references wired.
+std::vector<platform::SceneDefinition> Screens() {
+    return {
+        {"Board",
+         [](platform::Engine& e) {
+             AddButton(e, "Sound Button", {0, 0, 100, 100},
+                       [&e] { e.Emit(platform::Event::Kind::Sound, "click"); });
+             AddButton(e, "Url Button", {100, 0, 100, 100},
+                       [&e] { e.OpenUrl("https://example.org/"); });
+             AddButton(e, "Exit Button", {200, 0, 100, 100}, [&e] { e.Quit(); });
+             AddButton(e, "Off Button", {300, 0, 100, 100}, [] {}).SetInteractable(false);
+             AddButton(e, "Covered Button", {400, 0, 100, 100}, [] {});
+             platform::GameObject& cover = e.CreateObject("Cover");
+             cover.rect = {400, 0, 100, 100};
+             cover.AddComponent<platform::Image>();
+             AddButton(e, "Hidden Button", {500, 0, 100, 100}, [] {}).gameObject().SetActive(false);
+             e.CreateObject("Caption").AddComponent<platform::Label>().SetText("Çarpma");
+             platform::GameObject& music = e.CreateObject("Music");
+             music.AddComponent<FrameRecorder>();
+             music.AddComponent<KeepAlive>();
+         }},
+        {"Play",
+         [](platform::Engine& e) {
+             platform::GameObject& quiz = e.CreateObject("Quiz");
+             auto& controller = quiz.AddComponent<TestingQuestions>();
+             platform::GameObject& question = quiz.CreateChild("Question");
+             controller.RandomQuestion = &question.AddComponent<platform::Label>();
+             controller.RandomQuestion->SetText("3 + 4 = ?");
+             controller.Guesses[0] = controller.RandomQuestion;
+             platform::GameObject& guess = quiz.CreateChild("Guess 1");
+             controller.Guess1 = &guess.AddComponent<platform::Button>();
+             controller.Guess1->SetInteractable(false);
+             platform::GameObject& over = quiz.CreateChild("Game Over");
+             over.SetActive(false);
+             controller.GameOverUI = &over;
+             controller.OriginalCanvas = &question;
+             quiz.SetActive(false);
+         }},
+    };
+}
+
+struct DriverTest : ::testing::Test {
+    DriverTest() : engine(Screens()), driver(engine) {
+        engine.SetHost(&host);
+        engine.LoadSceneNow(0);
+    }
+
+    nlohmann::json Send(const std::string& line) {
+        // Parsed back from text, so the tests see what a client reads.
+        return nlohmann::json::parse(driver.Handle(line).dump());
+    }
+
+    HeadlessHost host;
+    platform::Engine engine;
+    Driver driver;
+};
+
+TEST_F(DriverTest, BadCommandsNameTheProblemAndLeaveTheGameAlone) {
+    struct Case {
+        const char* line;
+        const char* error;
+    };
+    const Case cases[] = {
+        {"not json", "malformed JSON"},
+        {R"({"cmd":"state")", "malformed JSON"},
+        {"[1,2]", "must be a JSON object"},
+        {"{}", R"(missing "cmd")"},
+        {R"({"cmd":5})", R"("cmd" must be a string)"},
+        {R"({"cmd":"dance"})", R"(unknown command "dance")"},
+        {R"({"cmd":"load"})", R"(either "scene" or "index")"},
+        {R"({"cmd":"load","scene":"Board","index":0})", R"(either "scene" or "index")"},
+        {R"({"cmd":"load","scene":"board"})", R"(unknown scene "board")"},
+        {R"({"cmd":"load","scene":3})", R"("scene" must be a string)"},
+        {R"({"cmd":"load","index":2})", "no scene at index 2"},
+        {R"({"cmd":"load","index":-1})", "no scene at index -1"},
+        {R"({"cmd":"load","index":1.5})", R"("index" must be a 32-bit integer)"},
+        {R"({"cmd":"load","index":"1"})", R"("index" must be a 32-bit integer)"},
+        {R"({"cmd":"advance"})", R"(missing "seconds")"},
+        {R"({"cmd":"advance","seconds":"1"})", R"("seconds" must be a number)"},
+        {R"({"cmd":"advance","seconds":-1})", R"("seconds" must not be negative)"},
+        {R"({"cmd":"advance","seconds":1,"fps":0})", R"("fps" must be above 0)"},
+        {R"({"cmd":"advance","seconds":1,"fps":true})", R"("fps" must be a number)"},
+        {R"({"cmd":"advance","seconds":1e9})", "frames is more than"},
+        {R"({"cmd":"press"})", R"(missing "object")"},
+        {R"({"cmd":"press","object":"Hidden Button"})", R"(no shown object named "Hidden Button")"},
+        {R"({"cmd":"press","object":"Nothing"})", R"(no shown object named "Nothing")"},
+        {R"({"cmd":"tap","x":1})", R"(missing "y")"},
+        {R"({"cmd":"tap","x":"1","y":2})", R"("x" must be a number)"},
+        {R"({"cmd":"get"})", R"(missing "key")"},
+        {R"({"cmd":"get","key":null})", R"("key" must be a string)"},
+        {R"({"cmd":"set","key":"k"})", R"(either "int" or "string")"},
+        {R"({"cmd":"set","key":"k","int":1,"string":"a"})", R"(either "int" or "string")"},
+        {R"({"cmd":"set","key":"k","int":4294967296})", R"("int" must be a 32-bit integer)"},
+        {R"({"cmd":"set","key":"k","int":2.5})", R"("int" must be a 32-bit integer)"},
+        {R"({"cmd":"set","key":"k","string":3})", R"("string" must be a string)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.line);
+        const auto answer = Send(c.line);
+        EXPECT_EQ(answer, (nlohmann::json{{"ok", false}, {"error", answer.value("error", "")}}));
+        EXPECT_THAT(answer.value("error", ""), HasSubstr(c.error));
+    }
+    EXPECT_EQ(engine.ActiveSceneName(), "Board");
+    EXPECT_EQ(engine.FrameCount(), 0u);
+    EXPECT_FALSE(engine.Settings().HasKey("k"));
+    EXPECT_FALSE(driver.finished());
+}
+
+TEST_F(DriverTest, LoadByNameOrIndexRunsNoFrame) {
+    EXPECT_EQ(Send(R"({"cmd":"load","scene":"Play"})"),
+              (nlohmann::json{{"ok", true}, {"scene", "Play"}, {"index", 1}}));
+    EXPECT_EQ(engine.ActiveSceneName(), "Play");
+    EXPECT_EQ(Send(R"({"cmd":"load","index":0})"),
+              (nlohmann::json{{"ok", true}, {"scene", "Board"}, {"index", 0}}));
+    EXPECT_EQ(engine.ActiveSceneName(), "Board");
+    EXPECT_EQ(engine.FrameCount(), 0u);
+}
+
+TEST_F(DriverTest, AdvanceRunsTheRoundedNumberOfFramesOfOneOverFps) {
+    struct Case {
+        const char* line;
+        std::size_t frames;
+        float frameSeconds;
+    };
+    const Case cases[] = {
+        {R"({"cmd":"advance","seconds":1})", 60, 1 / 60.0f},
+        {R"({"cmd":"advance","seconds":1.1})", 66, 1 / 60.0f},
+        {R"({"cmd":"advance","seconds":0.5,"fps":30})", 15, 1 / 30.0f},
+        {R"({"cmd":"advance","seconds":0.01})", 1, 1 / 60.0f},
+        {R"({"cmd":"advance","seconds":0.008})", 0, 0.0f},
+        {R"({"cmd":"advance","seconds":0})", 0, 0.0f},
+    };
+    auto& recorder = *engine.Find("Music")->GetComponent<FrameRecorder>();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.line);
+        recorder.frames.clear();
+        const auto answer = Send(c.line);
+        ASSERT_EQ(recorder.frames.size(), c.frames);
+        for (float seconds : recorder.frames) {
+            EXPECT_FLOAT_EQ(seconds, c.frameSeconds);
+        }
+        EXPECT_EQ(answer, (nlohmann::json{{"ok", true}, {"time", engine.RealTime()}}));
+    }
+    EXPECT_NEAR(engine.RealTime(), 1.0 + 1.1 + 0.5 + 1 / 60.0, 1e-5);
+}
+
+TEST_F(DriverTest, PressAndTapGoThroughHitTesting) {
+    struct Case {
+        const char* line;
+        nlohmann::json hit;
+        bool pressed;
+    };
+    const Case cases[] = {
+        {R"({"cmd":"press","object":"Sound Button"})", "Sound Button", true},
+        {R"({"cmd":"press","object":"Off Button"})", "Off Button", false},
+        {R"({"cmd":"press","object":"Covered Button"})", "Cover", false},
+        {R"({"cmd":"tap","x":50,"y":50})", "Sound Button", true},
+        {R"({"cmd":"tap","x":550.5,"y":50})", nullptr, false},  // the hidden button
+        {R"({"cmd":"tap","x":-5,"y":-5})", nullptr, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.line);
+        EXPECT_EQ(Send(c.line),
+                  (nlohmann::json{{"ok", true}, {"hit", c.hit}, {"pressed", c.pressed}}));
+    }
+    EXPECT_EQ(engine.FrameCount(), 0u);  // delivered at once, between frames
+}
+
+TEST_F(DriverTest, StateListsSceneObjectsThenKeptOnesAndDrainsTheEvents) {
+    Send(R"({"cmd":"advance","seconds":0.5})");
+    Send(R"({"cmd":"press","object":"Sound Button"})");
+    Send(R"({"cmd":"press","object":"Url Button"})");
+    auto state = Send(R"({"cmd":"state"})");
+    EXPECT_EQ(state["ok"], true);
+    EXPECT_EQ(state["scene"], "Board");
+    EXPECT_EQ(state["index"], 0);
+    EXPECT_EQ(state["timeScale"], 1.0);
+    EXPECT_EQ(state["time"], engine.RealTime());
+    EXPECT_FALSE(state.contains("game"));
+    const nlohmann::json objects = nlohmann::json::parse(R"([
+        {"name":"Sound Button","shown":true,"interactable":true},
+        {"name":"Url Button","shown":true,"interactable":true},
+        {"name":"Exit Button","shown":true,"interactable":true},
+        {"name":"Off Button","shown":true,"interactable":false},
+        {"name":"Covered Button","shown":true,"interactable":true},
+        {"name":"Cover","shown":true},
+        {"name":"Hidden Button","shown":false,"interactable":true},
+        {"name":"Caption","shown":true,"text":"Çarpma"},
+        {"name":"Music","shown":true}])");
+    EXPECT_EQ(state["objects"], objects);
+    const double t = engine.RealTime();
+    EXPECT_EQ(state["events"],
+              (nlohmann::json{
+                  {{"event", "load"}, {"index", 0}, {"time", 0.0}},
+                  {{"event", "sound"}, {"clip", "click"}, {"time", t}},
+                  {{"event", "open-url"}, {"url", "https://example.org/"}, {"time", t}},
+              }));
+    EXPECT_EQ(host.openedUrls, std::vector<std::string>{"https://example.org/"});
+
+    EXPECT_EQ(Send(R"({"cmd":"state"})")["events"], nlohmann::json::array());
+
+    // A new scene: its own objects first, then the kept-alive one.
+    Send(R"({"cmd":"load","scene":"Play"})");
+    state = Send(R"({"cmd":"state"})");
+    std::vector<std::string> names;
+    for (const auto& object : state["objects"]) {
+        names.push_back(object["name"]);
+    }
+    EXPECT_EQ(names,
+              (std::vector<std::string>{"Quiz", "Question", "Guess 1", "Game Over", "Music"}));
+    EXPECT_EQ(state["events"],
+              (nlohmann::json{{{"event", "load"}, {"index", 1}, {"time", engine.RealTime()}}}));
+}
+
+TEST_F(DriverTest, GameHoldsEveryFieldOfAHiddenQuizObjectByName) {
+    Send(R"({"cmd":"load","scene":"Play"})");
+    const auto game = Send(R"({"cmd":"state"})")["game"];
+    ASSERT_TRUE(game.is_object());
+    EXPECT_EQ(game["RandomQuestion"], "3 + 4 = ?");
+    EXPECT_EQ(game["Guesses"], nlohmann::json::parse(R"(["3 + 4 = ?",null,null,null])"));
+    EXPECT_EQ(game["Guess1"], nlohmann::json::parse(R"({"interactable":false})"));
+    EXPECT_EQ(game["Guess2"], nullptr);
+    EXPECT_EQ(game["GameOverUI"], nlohmann::json::parse(R"({"shown":false})"));
+    // Shown by itself, hidden with its quiz object: shown in hierarchy counts.
+    EXPECT_EQ(game["OriginalCanvas"], nlohmann::json::parse(R"({"shown":false})"));
+    EXPECT_EQ(game["TimeLeft"], 11.7);
+    EXPECT_EQ(game["duelTimeLeft"], 64.7);
+    EXPECT_EQ(game["FourNumInOneList"], nlohmann::json::parse("[0,1,2,3]"));
+    EXPECT_EQ(game["FactorList"].size(), 50u);
+    EXPECT_EQ(game["FixedVariableFactor"], 1);
+    EXPECT_EQ(game["CheckScene"], "Play");
+}
+
+TEST_F(DriverTest, SettingsRoundTripWithTheirTypes) {
+    EXPECT_EQ(Send(R"({"cmd":"get","key":"isSoundOn"})"),
+              (nlohmann::json{{"ok", true}, {"value", nullptr}}));
+    EXPECT_EQ(Send(R"({"cmd":"set","key":"isSoundOn","int":1})"), (nlohmann::json{{"ok", true}}));
+    EXPECT_EQ(Send(R"({"cmd":"get","key":"isSoundOn"})")["value"], 1);
+    EXPECT_EQ(engine.Settings().GetInt("isSoundOn"), 1);
+    Send(R"({"cmd":"set","key":"language","string":"Türkçe"})");
+    EXPECT_EQ(Send(R"({"cmd":"get","key":"language"})")["value"], "Türkçe");
+    // An empty string stays a string, and a key may change its type.
+    Send(R"({"cmd":"set","key":"isSoundOn","string":""})");
+    EXPECT_EQ(Send(R"({"cmd":"get","key":"isSoundOn"})")["value"], "");
+    Send(R"({"cmd":"set","key":"isSoundOn","int":-2147483648})");
+    EXPECT_EQ(Send(R"({"cmd":"get","key":"isSoundOn"})")["value"], -2147483648LL);
+}
+
+TEST_F(DriverTest, QuitCommandAndTheGamesOwnQuitEndTheSession) {
+    EXPECT_EQ(Send(R"({"cmd":"quit"})"), (nlohmann::json{{"ok", true}}));
+    EXPECT_TRUE(driver.finished());
+
+    platform::Engine other(Screens());
+    HeadlessHost otherHost;
+    other.SetHost(&otherHost);
+    other.LoadSceneNow(0);
+    Driver game(other);
+    EXPECT_EQ(game.Handle(R"({"cmd":"press","object":"Exit Button"})")["pressed"], true);
+    EXPECT_TRUE(game.finished());
+    EXPECT_TRUE(otherHost.quitAsked);
+    EXPECT_EQ(game.Handle(R"({"cmd":"state"})")["events"].back()["event"], "quit");
+}
+
+TEST(RunHeadlessTest, AnswersEachCommandOnOneLineAndStopsAtQuit) {
+    std::istringstream in(
+        "{\"cmd\":\"get\",\"key\":\"x\"}\n"
+        "\n"
+        "   \r\n"
+        "oops\n"
+        "{\"cmd\":\"load\",\"scene\":\"EasyAddition\"}\r\n"
+        "{\"cmd\":\"quit\"}\n"
+        "{\"cmd\":\"state\"}\n");
+    std::ostringstream out;
+    EXPECT_EQ(RunHeadless(Options{.seed = 1, .settingsPath = {}}, in, out), 0);
+    std::vector<nlohmann::json> answers;
+    std::istringstream lines(out.str());
+    for (std::string line; std::getline(lines, line);) {
+        answers.push_back(nlohmann::json::parse(line));
+    }
+    ASSERT_EQ(answers.size(), 4u);
+    EXPECT_EQ(answers[0], (nlohmann::json{{"ok", true}, {"value", nullptr}}));
+    EXPECT_EQ(answers[1]["ok"], false);
+    EXPECT_EQ(answers[2], (nlohmann::json{{"ok", true}, {"scene", "EasyAddition"}, {"index", 3}}));
+    EXPECT_EQ(answers[3], (nlohmann::json{{"ok", true}}));
+}
+
+}  // namespace
+}  // namespace mathquiz::frontend
