@@ -1,6 +1,6 @@
 #include "frontend/headless/StateJson.h"
 
-#include <charconv>
+#include <cstdio>
 #include <cstdlib>
 #include <string>
 
@@ -90,13 +90,15 @@ const char* KindName(platform::Event::Kind kind) {
 }  // namespace
 
 double ShortestDecimal(float value) {
-    char buffer[32];
-    const auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer - 1, value);
-    if (error != std::errc()) {
-        return static_cast<double>(value);
+    // Nine significant digits always read back as the same float; fewer usually do.
+    for (int digits = 6; digits < 9; ++digits) {
+        char buffer[32];
+        std::snprintf(buffer, sizeof buffer, "%.*g", digits, static_cast<double>(value));
+        if (std::strtof(buffer, nullptr) == value) {
+            return std::strtod(buffer, nullptr);
+        }
     }
-    *end = '\0';
-    return std::strtod(buffer, nullptr);
+    return static_cast<double>(value);
 }
 
 Json ObjectsJson(const platform::Engine& engine) {
