@@ -10,6 +10,7 @@
 
 #include <cerrno>
 #include <csignal>
+#include <cstdio>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
@@ -173,6 +174,26 @@ TEST(HeadlessBinaryTest, EndOfInputAndQuitEndWithStatusZero) {
     Child quitting({"--headless"});
     EXPECT_EQ(quitting.Send(R"({"cmd":"quit"})"), (json{{"ok", true}}));
     EXPECT_EQ(quitting.Wait(), 0);
+}
+
+TEST(HeadlessBinaryTest, SettingsFileKeepsValuesForTheNextRun) {
+    const std::string path = ::testing::TempDir() + "mathquiz-headless-settings.json";
+    std::remove(path.c_str());
+    {
+        Child first({"--headless", "--settings", path});
+        EXPECT_EQ(first.Send(R"({"cmd":"get","key":"isMusicOn"})")["ok"], true);
+        EXPECT_EQ(first.Send(R"({"cmd":"set","key":"isMusicOn","int":0})"), (json{{"ok", true}}));
+        EXPECT_EQ(first.Send(R"({"cmd":"set","key":"language","string":"English"})"),
+                  (json{{"ok", true}}));
+        first.CloseInput();
+        EXPECT_EQ(first.Wait(), 0);
+    }
+    Child second({"--headless", "--settings", path});
+    EXPECT_EQ(second.Send(R"({"cmd":"get","key":"isMusicOn"})")["value"], 0);
+    EXPECT_EQ(second.Send(R"({"cmd":"get","key":"language"})")["value"], "English");
+    second.CloseInput();
+    EXPECT_EQ(second.Wait(), 0);
+    std::remove(path.c_str());
 }
 
 // Plays the first question of an easy addition game: the button whose label shows

@@ -3,7 +3,7 @@
 #include <chrono>
 #include <cmath>
 #include <cstdint>
-#include <istream>
+#include <iostream>
 #include <limits>
 #include <ostream>
 #include <stdexcept>
@@ -11,6 +11,7 @@
 #include <utility>
 
 #include "frontend/headless/HeadlessHost.h"
+#include "platform/FileSettingsStore.h"
 #include "platform/Random.h"
 #include "scenes/SceneList.h"
 
@@ -252,10 +253,13 @@ Json Driver::Quit() {
     return Ok();
 }
 
-std::unique_ptr<platform::SettingsStore> MakeSettingsStore(const std::string& /*path*/) {
-    // The settings file joins here once the persistent store exists; until then a
-    // headless run keeps its settings in memory.
-    return std::make_unique<platform::MemorySettingsStore>();
+std::unique_ptr<platform::SettingsStore> MakeSettingsStore(const std::string& path) {
+    // Without a file a run starts from empty settings and leaves the player's own alone.
+    // The store's diagnostics go to stderr: stdout carries the answers only.
+    if (path.empty()) {
+        return std::make_unique<platform::MemorySettingsStore>();
+    }
+    return std::make_unique<platform::FileSettingsStore>(path, std::cerr);
 }
 
 int RunHeadless(const Options& options, std::istream& in, std::ostream& out) {

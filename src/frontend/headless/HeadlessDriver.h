@@ -21,7 +21,7 @@ namespace mathquiz::frontend {
 
 struct Options {
     std::optional<std::uint64_t> seed;  // none: seeded from the clock
-    std::string settingsPath;           // empty: settings live in memory only
+    std::string settingsPath;           // the settings file; empty: in memory only
 };
 
 class Driver {
@@ -50,7 +50,8 @@ class Driver {
     bool quitCommand_ = false;
 };
 
-// The settings store of a headless run; the one place where it is chosen.
+// The settings store of a headless run, the one place where it is chosen: the file at
+// path, or a store in memory when path is empty.
 std::unique_ptr<platform::SettingsStore> MakeSettingsStore(const std::string& path);
 
 // Plays from the main menu, one command per line of `in`, one answer per line of `out`,
