@@ -41,6 +41,10 @@ class Component {
     virtual void Awake() {}
     virtual void Start() {}
     virtual void Update(float /*dt*/) {}
+    // True while the component changes on its own from frame to frame in game time
+    // (an animation playing, confetti flying, a clock running): a front end keeps
+    // drawing frames for it instead of sleeping until the next input.
+    virtual bool WantsFrames() const { return false; }
 
     GameObject& gameObject() const { return *owner_; }
     Engine& engine() const;

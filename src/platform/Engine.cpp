@@ -276,13 +276,29 @@ void Engine::RunDelayedDestructions(float dt) {
 }
 
 bool Engine::HasTimedWork() const {
-    if (pendingLoad_ || !delayed_.empty() || !queuedPresses_.empty() || !awaitingStart_.empty()) {
+    if (pendingLoad_ || !queuedPresses_.empty() || !awaitingStart_.empty()) {
+        return true;
+    }
+    // Everything else runs in game time and stands still at time scale 0.
+    if (timeScale_ == 0.0f) {
+        return false;
+    }
+    if (!delayed_.empty()) {
         return true;
     }
     bool pending = false;
     ForEachObject([&pending](GameObject& object) {
+        if (pending) {
+            return;
+        }
+        const bool shown = object.activeInHierarchy();
         for (const auto& component : object.components()) {
-            pending = pending || component->PendingContinuations() > 0;
+            // Continuations run on hidden objects too; updates only on shown ones.
+            if (component->PendingContinuations() > 0 ||
+                (shown && component->started() && component->WantsFrames())) {
+                pending = true;
+                return;
+            }
         }
     });
     return pending;

@@ -125,8 +125,11 @@ class Engine {
     std::uint64_t FrameCount() const { return frameCount_; }
     // Runs one frame of the given real duration, in seconds.
     void Frame(float realSeconds);
-    // True while something waits in game time or runs on its own in real time
-    // (continuations, delayed destructions, pending loads); a front end may sleep otherwise.
+    // True while the next frame has something to do without new input: a load, a press or
+    // a start step pending, or, unless the time scale is 0, a continuation or delayed
+    // destruction waiting in game time or a shown component that wants frames (an
+    // animation playing, confetti in the air, a clock running). A front end may sleep
+    // until the next input otherwise.
     bool HasTimedWork() const;
 
     // --- input ----------------------------------------------------------------

@@ -36,27 +36,4 @@ void SoundSource::Update(float /*dt*/) {
     }
 }
 
-void Animator::SetTrigger(const std::string& trigger) {
-    fired_.push_back(trigger);
-    engine().Emit(Event::Kind::Trigger, trigger);
-}
-
-void Animator::EnterState(const AnimatorStateInfo& state) {
-    for (auto& hook : hooks_) {
-        if (hook.state == state.name) {
-            hook.behaviour->OnStateEnter(*this, state, 0);
-        }
-    }
-}
-
-void Animator::AddBehaviour(const std::string& stateName,
-                            std::unique_ptr<StateMachineBehaviour> hook) {
-    hooks_.push_back({stateName, std::move(hook)});
-}
-
-void ParticleEffect::Play() {
-    ++timesPlayed_;
-    engine().Emit(Event::Kind::Particles, gameObject().name);
-}
-
 }  // namespace platform
