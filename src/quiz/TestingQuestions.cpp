@@ -1,12 +1,216 @@
 #include "quiz/TestingQuestions.h"
 
+#include <algorithm>
+
+#include <cmath>
+
+#include "answering/GenerateGuessesList.h"
+#include "answering/GetAnswersGuesses.h"
 #include "platform/Engine.h"
+#include "quiz/ButtonActivities.h"
+#include "quiz/GameOverPOP.h"
+#include "quiz/ResumePop.h"
+#include "quiz/SceneGroups.h"
 
 namespace mathquiz {
+namespace {
+
+// A clock on screen: whole seconds, halves away from zero.
+std::string Formatted(float seconds) {
+    return std::to_string(std::lround(seconds));
+}
+
+void SetText(Label* label, const std::string& text) {
+    if (label != nullptr) {
+        label->SetText(text);
+    }
+}
+
+bool Shown(const GameObject* panel) {
+    return panel != nullptr && panel->activeInHierarchy();
+}
+
+}  // namespace
 
 void TestingQuestions::Awake() {
     CheckScene = engine().ActiveSceneName();
-    // The sibling lookups join here as the components they name are built.
+    GenerateGuessesList = GetComponent<mathquiz::GenerateGuessesList>();
+    GetAnswersGuesses = GetComponent<mathquiz::GetAnswersGuesses>();
+    GameOverPOP = GetComponent<mathquiz::GameOverPOP>();
+    ButtonActivities = GetComponent<mathquiz::ButtonActivities>();
+    ResumePop = GetComponent<mathquiz::ResumePop>();
+}
+
+void TestingQuestions::Start() {
+    StartCoroutine(AnimationTime());
+}
+
+platform::Continuation TestingQuestions::AnimationTime() {
+    if (!IsDuelScene(CheckScene)) {
+        co_await platform::WaitForSeconds(1.0f);
+        AnimationCanvas->SetActive(false);
+        OriginalCanvas->SetActive(true);
+        generateQuestions();
+        co_return;
+    }
+    // The duel: a second of stillness, then the countdown and its animation.
+    animator->SetEnabled(false);
+    co_await platform::WaitForSeconds(1.0f);
+    PlayCountdownSound();
+    animator->SetEnabled(true);
+    co_await platform::WaitForSeconds(3.0f);
+    OriginalCanvas->SetActive(true);
+    generateQuestions();
+    if (!ButtonActivities::buttonControl) {
+        ButtonActivities->activeButtons();
+    }
+    co_await platform::WaitForSeconds(0.1f);
+    AnimationCanvas->SetActive(false);
+}
+
+platform::Continuation TestingQuestions::wait() {
+    co_await platform::WaitForSeconds(1.0f);
+    if (IsDuelScene(CheckScene)) {
+        generateQuestions();
+        // Behind the duel's result or its start animation the buttons stay off.
+        if (Shown(mathDuelWinnerAnim) || Shown(AnimationCanvas)) {
+            co_return;
+        }
+        ButtonActivities->activeButtons();
+        co_return;
+    }
+    SetText(Answers, "");
+    SetText(PassButtonLimit, "");
+    if (WrongCounter == 3) {
+        GameOverPOP->gameOverPop();
+    } else {
+        generateQuestions();
+    }
+    ButtonActivities->activeButtons();
+}
+
+void TestingQuestions::generateQuestions() {
+    GenerateGuessesList->generateGuessesList();
+}
+
+void TestingQuestions::Update(float dt) {
+    if (IsTenSecondsScene(CheckScene)) {
+        TenSecondsClock(dt);
+    } else if (IsDuelScene(CheckScene)) {
+        DuelClock(dt);
+    }
+}
+
+void TestingQuestions::TenSecondsClock(float dt) {
+    const float t = TimeLeft;
+    if (t >= 10.5f && t <= 11.7f) {
+        TimeLeft = t - dt;
+        SetText(TimeLeftText, "10");
+    } else if (t > 0.4f && t < 10.5f) {
+        TimeLeft = t - dt;
+        SetText(TimeLeftText, Formatted(TimeLeft));
+    }
+    // Out of time; after the third wrong answer the next-question continuation ends
+    // the game instead. The clock then stands still at 0.4.
+    if (TimeLeft < 0.4f && WrongCounter != 3) {
+        TimeLeft -= dt;
+        GameOverPOP->gameOverPop();
+        if (TimeLeft < 0.4f) {
+            TimeLeft = 0.4f;
+        }
+    }
+}
+
+void TestingQuestions::DuelClock(float dt) {
+    const float d = duelTimeLeft;
+    if (d >= 60.5f && d <= 64.7f) {
+        // The first band shows "60" and holds both scores at 0.
+        duelTimeLeft -= dt;
+        duelTimeLeft2 -= dt;
+        SetText(duelTimeleftText, "60");
+        SetText(duelTimeleftText2, "60");
+        SetText(TrueCounting, "0");
+        SetText(trueCounting2, "0");
+    } else if (d > 0.4f && d < 60.5f) {
+        duelTimeLeft -= dt;
+        duelTimeLeft2 -= dt;
+        SetText(duelTimeleftText, Formatted(duelTimeLeft));
+        SetText(duelTimeleftText2, Formatted(duelTimeLeft2));
+    } else if (d < 0.4f) {
+        duelTimeLeft -= dt;
+        duelTimeLeft2 -= dt;
+        GameOverPOP->GameOverDuel();
+        duelTimeLeft = std::max(duelTimeLeft, 0.4f);
+        duelTimeLeft2 = std::max(duelTimeLeft2, 0.4f);
+    }
+}
+
+void TestingQuestions::PlaySound(SoundSource* source) {
+    if (source != nullptr && engine().Settings().GetInt("isSoundOn") == 1) {
+        source->Play();
+    }
+}
+
+void TestingQuestions::PlayTrueSound() {
+    PlaySound(TrueSound);
+}
+void TestingQuestions::PlayWrongSound() {
+    PlaySound(WrongSound);
+}
+void TestingQuestions::PlayDefeatSound() {
+    PlaySound(DefeatSound);
+}
+void TestingQuestions::PlayVictorySound() {
+    PlaySound(victorySound);
+}
+void TestingQuestions::PlayCountdownSound() {
+    PlaySound(countdownSound);
+}
+
+void TestingQuestions::PressGuess(int position) {
+    GetAnswersGuesses->getAnswersGuesses(position);
+    SetText(TrueCounting, std::to_string(TrueCounter));
+    if (!IsDuelScene(CheckScene)) {
+        SetText(WrongCounting, std::to_string(WrongCounter));
+    }
+}
+
+void TestingQuestions::PressGuess2(int position) {
+    GetAnswersGuesses->GetAnswersGuesses2(position);
+    SetText(trueCounting2, std::to_string(trueCounter2));
+}
+
+void TestingQuestions::onPressGuess1() {
+    PressGuess(0);
+}
+void TestingQuestions::onPressGuess2() {
+    PressGuess(1);
+}
+void TestingQuestions::onPressGuess3() {
+    PressGuess(2);
+}
+void TestingQuestions::onPressGuess4() {
+    PressGuess(3);
+}
+void TestingQuestions::OnPressGuess2to1() {
+    PressGuess2(0);
+}
+void TestingQuestions::OnPressGuess2to2() {
+    PressGuess2(1);
+}
+void TestingQuestions::OnPressGuess2to3() {
+    PressGuess2(2);
+}
+void TestingQuestions::OnPressGuess2to4() {
+    PressGuess2(3);
+}
+
+void TestingQuestions::playAgainButton() {
+    GameOverPOP->playAgainButton();
+}
+
+void TestingQuestions::PlayAgainButton() {
+    ResumePop->playAgainButton();
 }
 
 void TestingQuestions::VisitFields(GameStateVisitor& v) const {

@@ -130,6 +130,43 @@ class TestingQuestions : public platform::Component {
 
     // Creation step: takes the active scene's name, looks up the sibling components.
     void Awake() override;
+    // Scene start: the first game begins with its start animation.
+    void Start() override;
+    // The ten-second clock and the duel clock.
+    void Update(float dt) override;
+
+    // --- the game loop ----------------------------------------------------------
+    // The start of a game: the start animation (with the countdown in a duel), then the
+    // first question. Built, not started.
+    platform::Continuation AnimationTime();
+    // A second after an answer or a pass: the next question, or the game's end after
+    // the third wrong answer. Built, not started.
+    platform::Continuation wait();
+    // The next question and its four answer choices.
+    void generateQuestions();
+
+    // Each plays its sound only when "isSoundOn" reads 1.
+    void PlayTrueSound();
+    void PlayWrongSound();
+    void PlayDefeatSound();
+    void PlayVictorySound();
+    void PlayCountdownSound();
+
+    // --- the buttons ------------------------------------------------------------
+    // The answer buttons of the single player or duel player 1, in position order.
+    void onPressGuess1();
+    void onPressGuess2();
+    void onPressGuess3();
+    void onPressGuess4();
+    // The answer buttons of duel player 2, in position order.
+    void OnPressGuess2to1();
+    void OnPressGuess2to2();
+    void OnPressGuess2to3();
+    void OnPressGuess2to4();
+    // The game-over panel's play-again.
+    void playAgainButton();
+    // The duel result panel's play-again: the restart of the pause panel.
+    void PlayAgainButton();
 
     // Hands every field to the visitor by its name.
     void VisitFields(GameStateVisitor& visitor) const;
@@ -137,6 +174,12 @@ class TestingQuestions : public platform::Component {
     const std::string& sceneName() const { return CheckScene; }
 
   private:
+    void PressGuess(int position);
+    void PressGuess2(int position);
+    void PlaySound(SoundSource* source);
+    void TenSecondsClock(float dt);
+    void DuelClock(float dt);
+
     std::string CheckScene;  // the active scene's name, taken once at creation
     mathquiz::GenerateGuessesList* GenerateGuessesList = nullptr;
     mathquiz::GetAnswersGuesses* GetAnswersGuesses = nullptr;

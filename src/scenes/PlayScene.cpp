@@ -1,12 +1,443 @@
 #include "scenes/PlayScene.h"
 
+#include <array>
+#include <functional>
+#include <string>
+#include <utility>
+
+#include "platform/Controls.h"
+#include "platform/LocalizedText.h"
+#include "platform/Media.h"
+#include "quiz/GameOverPOP.h"
+#include "quiz/PassButtonLimit.h"
+#include "quiz/ResumePop.h"
+#include "quiz/SceneGroups.h"
 #include "quiz/TestingQuestions.h"
+#include "scenes/QuizComponents.h"
 
 namespace mathquiz::scenes {
+namespace {
+
+using platform::Color;
+using platform::GameObject;
+using platform::Rect;
+
+// Bright, calm faces with dark ink: every text stands well above 4.5:1 against the
+// face or card behind it.
+constexpr Color kBackground{233, 242, 250, 255};  // pale sky
+constexpr Color kInk{22, 36, 61, 255};            // deep navy
+constexpr Color kCard{255, 255, 255, 255};
+constexpr Color kAnswerFace{255, 234, 167, 255};   // soft yellow
+constexpr Color kAnswerFace2{255, 218, 193, 255};  // soft peach: duel player 2
+constexpr Color kPassFace{221, 212, 247, 255};     // lavender
+constexpr Color kControlFace{198, 226, 247, 255};  // light blue
+constexpr Color kAgainFace{190, 236, 205, 255};    // mint
+constexpr Color kCorrectInk{150, 40, 40, 255};     // the correct answer after a wrong one
+constexpr Color kOverlay{22, 36, 61, 200};         // dims the play area under a panel
+constexpr float kRadius = 28.0f;
+
+constexpr Rect kFullCanvas{0, 0, platform::kCanvasWidth, platform::kCanvasHeight};
+
+// --- single player ------------------------------------------------------------------
+constexpr Rect kPause{40, 60, 150, 150};
+constexpr Rect kRightCaption{230, 50, 260, 70};
+constexpr Rect kRightCount{230, 120, 260, 110};
+constexpr Rect kWrongCaption{510, 50, 260, 70};
+constexpr Rect kWrongCount{510, 120, 260, 110};
+constexpr Rect kClockCaption{790, 50, 250, 70};
+constexpr Rect kClock{790, 120, 250, 110};
+constexpr Rect kQuestionCard{60, 290, 960, 360};
+constexpr Rect kQuestion{80, 310, 920, 320};
+constexpr Rect kCorrectAnswer{60, 680, 960, 110};
+constexpr std::array<Rect, 4> kAnswers{{
+    {60, 820, 450, 250},
+    {570, 820, 450, 250},
+    {60, 1130, 450, 250},
+    {570, 1130, 450, 250},
+}};
+constexpr Rect kPassButton{290, 1440, 500, 160};
+constexpr Rect kPassMessage{60, 1630, 960, 100};
+constexpr float kQuestionSize = 100.0f;
+constexpr float kAnswerSize = 120.0f;
+
+// --- duel: player 1's half, the lower one; player 2's half is the same turned -------
+constexpr Rect kLowerHalf{0, 960, 1080, 960};
+constexpr Rect kDuelPause{480, 900, 120, 120};  // on the line between the halves
+constexpr Rect kScoreCaption{40, 990, 300, 50};
+constexpr Rect kScore{40, 1040, 300, 100};
+constexpr Rect kDuelClockCaption{740, 990, 300, 50};
+constexpr Rect kDuelClock{740, 1040, 300, 100};
+constexpr Rect kDuelQuestionCard{40, 1160, 1000, 190};
+constexpr Rect kDuelQuestion{60, 1170, 960, 170};
+constexpr std::array<Rect, 4> kDuelAnswers{{
+    {40, 1380, 480, 200},
+    {560, 1380, 480, 200},
+    {40, 1610, 480, 200},
+    {560, 1610, 480, 200},
+}};
+constexpr Rect kWinnerText{40, 1240, 1000, 220};
+constexpr std::array<Rect, 6> kParticles{{
+    {90, 1020, 220, 220},
+    {430, 1020, 220, 220},
+    {770, 1020, 220, 220},
+    {90, 1560, 220, 220},
+    {430, 1560, 220, 220},
+    {770, 1560, 220, 220},
+}};
+constexpr Rect kReadyText{40, 1300, 1000, 200};
+constexpr float kDuelQuestionSize = 80.0f;
+constexpr float kDuelAnswerSize = 96.0f;
+
+// --- panels over the play area --------------------------------------------------------
+constexpr Rect kReady{40, 860, 1000, 200};
+constexpr Rect kPanelCard{90, 420, 900, 1080};
+constexpr Rect kPanelTitle{90, 470, 900, 130};
+constexpr Rect kOverRightCaption{140, 630, 380, 70};
+constexpr Rect kOverWrongCaption{560, 630, 380, 70};
+constexpr Rect kOverRightCount{140, 700, 380, 160};
+constexpr Rect kOverWrongCount{560, 700, 380, 160};
+constexpr std::array<Rect, 2> kPanelButtons{{
+    {190, 920, 700, 170},
+    {190, 1130, 700, 170},
+}};
+constexpr Rect kPauseFirst{190, 680, 700, 170};  // the pause panel has three buttons
+constexpr float kTitleSize = 96.0f;
+constexpr float kButtonTextSize = 72.0f;
+constexpr float kCaptionSize = 52.0f;
+
+// The press operations of the answer buttons, in position order.
+using PressOperation = void (TestingQuestions::*)();
+constexpr std::array<PressOperation, 4> kPlayer1Presses{
+    &TestingQuestions::onPressGuess1, &TestingQuestions::onPressGuess2,
+    &TestingQuestions::onPressGuess3, &TestingQuestions::onPressGuess4};
+constexpr std::array<PressOperation, 4> kPlayer2Presses{
+    &TestingQuestions::OnPressGuess2to1, &TestingQuestions::OnPressGuess2to2,
+    &TestingQuestions::OnPressGuess2to3, &TestingQuestions::OnPressGuess2to4};
+
+// --- building blocks ------------------------------------------------------------------
+
+// A full-canvas panel whose background takes the presses meant for what lies beneath.
+GameObject& Panel(platform::Engine& engine, std::string name, Color color) {
+    GameObject& panel = engine.CreateObject(std::move(name));
+    panel.rect = kFullCanvas;
+    panel.AddComponent<platform::Image>().color = color;
+    return panel;
+}
+
+// A rounded face that only decorates.
+GameObject& Card(GameObject& parent, std::string name, Rect rect, Color color) {
+    GameObject& card = parent.CreateChild(std::move(name));
+    card.rect = rect;
+    auto& image = card.AddComponent<platform::Image>();
+    image.color = color;
+    image.cornerRadius = kRadius;
+    image.raycastTarget = false;
+    return card;
+}
+
+platform::Label& Text(GameObject& parent, std::string name, Rect rect, float size,
+                      bool bold = false, Color color = kInk) {
+    GameObject& object = parent.CreateChild(std::move(name));
+    object.rect = rect;
+    auto& label = object.AddComponent<platform::Label>();
+    label.fontSize = size;
+    label.bold = bold;
+    label.color = color;
+    label.wrap = true;
+    return label;
+}
+
+// A static text of the screen in both languages.
+platform::Label& Caption(GameObject& parent, std::string name, Rect rect, float size,
+                         std::string turkish, std::string english, bool bold = false) {
+    platform::Label& label = Text(parent, std::move(name), rect, size, bold);
+    auto& text = label.gameObject().AddComponent<platform::LocalizedText>();
+    text.turkish = std::move(turkish);
+    text.english = std::move(english);
+    return label;
+}
+
+struct LabelledButton {
+    platform::Button& button;
+    platform::Label& label;
+};
+
+// A button with its face and its label (a child of the same place, "<name> Text").
+LabelledButton AddButton(GameObject& parent, const std::string& name, Rect rect, Color face,
+                         float textSize, std::function<void()> onClick) {
+    GameObject& object = parent.CreateChild(name);
+    object.rect = rect;
+    auto& image = object.AddComponent<platform::Image>();
+    image.color = face;
+    image.cornerRadius = kRadius;
+    auto& button = object.AddComponent<platform::Button>();
+    button.colors.normalColor = face;
+    button.onClick = std::move(onClick);
+    platform::Label& label = Text(object, name + " Text", rect, textSize, true);
+    return {button, label};
+}
+
+LabelledButton AddCaptionButton(GameObject& parent, const std::string& name, Rect rect, Color face,
+                                std::string turkish, std::string english,
+                                std::function<void()> onClick) {
+    LabelledButton made = AddButton(parent, name, rect, face, kButtonTextSize, std::move(onClick));
+    auto& text = made.label.gameObject().AddComponent<platform::LocalizedText>();
+    text.turkish = std::move(turkish);
+    text.english = std::move(english);
+    return made;
+}
+
+Rect Below(Rect rect, float by) {
+    return {rect.x, rect.y + by, rect.w, rect.h};
+}
+
+// Player 2's place of a rectangle laid out for player 1.
+Rect ForPlayer(int player, Rect rect) {
+    return player == 1 ? rect : rect.Turned();
+}
+
+platform::SoundSource& Sound(GameObject& parent, std::string name, std::string clip) {
+    GameObject& object = parent.CreateChild(std::move(name));
+    auto& sound = object.AddComponent<platform::SoundSource>();
+    sound.clip = std::move(clip);
+    return sound;
+}
+
+// --- the screens ---------------------------------------------------------------------
+
+void AddSounds(platform::Engine& engine, TestingQuestions& q) {
+    GameObject& sounds = engine.CreateObject("Sounds");
+    q.TrueSound = &Sound(sounds, "True Sound", "right");
+    q.WrongSound = &Sound(sounds, "Wrong Sound", "wrong");
+    q.DefeatSound = &Sound(sounds, "Defeat Sound", "defeat");
+    q.victorySound = &Sound(sounds, "Victory Sound", "victory");
+    q.countdownSound = &Sound(sounds, "Countdown Sound", "countdown");
+}
+
+void SinglePlayerArea(GameObject& area, TestingQuestions& q, bool tenSeconds) {
+    auto* resume = q.GetComponent<ResumePop>();
+    auto* pass = q.GetComponent<PassButtonLimit>();
+
+    AddButton(area, "Pause Button", kPause, kControlFace, kButtonTextSize, [resume] {
+        resume->ResumeMenu();
+    }).label.SetText("II");
+    Caption(area, "Right Caption", kRightCaption, kCaptionSize, "Doğru", "Right");
+    q.TrueCounting = &Text(area, "Right Count", kRightCount, kAnswerSize, true);
+    Caption(area, "Wrong Caption", kWrongCaption, kCaptionSize, "Yanlış", "Wrong");
+    q.WrongCounting = &Text(area, "Wrong Count", kWrongCount, kAnswerSize, true);
+    q.TrueCounting->SetText("0");
+    q.WrongCounting->SetText("0");
+    if (tenSeconds) {
+        Caption(area, "Clock Caption", kClockCaption, kCaptionSize, "Süre", "Time");
+        q.TimeLeftText = &Text(area, "Clock", kClock, kAnswerSize, true);
+        q.TimeLeftText->SetText("10");
+    }
+
+    Card(area, "Question Card", kQuestionCard, kCard);
+    q.RandomQuestion = &Text(area, "Question", kQuestion, kQuestionSize, true);
+    q.Answers = &Text(area, "Correct Answer", kCorrectAnswer, kCaptionSize, true, kCorrectInk);
+
+    std::array<platform::Button*, 4> buttons{};
+    for (std::size_t i = 0; i < kAnswers.size(); ++i) {
+        LabelledButton made =
+            AddButton(area, "Guess " + std::to_string(i + 1), kAnswers[i], kAnswerFace, kAnswerSize,
+                      [qp = &q, press = kPlayer1Presses[i]] { (qp->*press)(); });
+        buttons[i] = &made.button;
+        q.Guesses[i] = &made.label;
+    }
+    q.Guess1 = buttons[0];
+    q.Guess2 = buttons[1];
+    q.Guess3 = buttons[2];
+    q.Guess4 = buttons[3];
+
+    q.PassButton =
+        &AddCaptionButton(area, "Pass Button", kPassButton, kPassFace, "Pas", "Pass", [pass] {
+             pass->passQuestion();
+         }).button;
+    q.PassButtonLimit = &Text(area, "Pass Message", kPassMessage, kCaptionSize, true);
+}
+
+// One player's half of the duel: score, clock, question and four answer buttons.
+void DuelHalf(GameObject& half, TestingQuestions& q, int player) {
+    const auto at = [player](Rect rect) { return ForPlayer(player, rect); };
+    const std::string suffix = " " + std::to_string(player);
+    Caption(half, "Score Caption" + suffix, at(kScoreCaption), kCaptionSize * 0.8f, "Puan",
+            "Score");
+    platform::Label& score = Text(half, "Score" + suffix, at(kScore), kDuelAnswerSize, true);
+    score.SetText("0");
+    Caption(half, "Clock Caption" + suffix, at(kDuelClockCaption), kCaptionSize * 0.8f, "Süre",
+            "Time");
+    platform::Label& clock = Text(half, "Clock" + suffix, at(kDuelClock), kDuelAnswerSize, true);
+    clock.SetText("60");
+    Card(half, "Question Card" + suffix, at(kDuelQuestionCard), kCard);
+    platform::Label& question =
+        Text(half, "Question" + suffix, at(kDuelQuestion), kDuelQuestionSize, true);
+
+    const auto& presses = player == 1 ? kPlayer1Presses : kPlayer2Presses;
+    std::array<platform::Button*, 4> buttons{};
+    std::array<platform::Label*, 4> labels{};
+    for (std::size_t i = 0; i < kDuelAnswers.size(); ++i) {
+        LabelledButton made =
+            AddButton(half, "Guess " + std::to_string(player) + "-" + std::to_string(i + 1),
+                      at(kDuelAnswers[i]), player == 1 ? kAnswerFace : kAnswerFace2,
+                      kDuelAnswerSize, [qp = &q, press = presses[i]] { (qp->*press)(); });
+        buttons[i] = &made.button;
+        labels[i] = &made.label;
+    }
+
+    if (player == 1) {
+        q.TrueCounting = &score;
+        q.duelTimeleftText = &clock;
+        q.RandomQuestion = &question;
+        q.Guesses = labels;
+        q.Guess1 = buttons[0];
+        q.Guess2 = buttons[1];
+        q.Guess3 = buttons[2];
+        q.Guess4 = buttons[3];
+    } else {
+        q.trueCounting2 = &score;
+        q.duelTimeleftText2 = &clock;
+        q.randomQuestion2 = &question;
+        q.Guesses2 = labels;
+        q.guess2to1 = buttons[0];
+        q.guess2to2 = buttons[1];
+        q.guess2to3 = buttons[2];
+        q.guess2to4 = buttons[3];
+    }
+}
+
+void DuelArea(GameObject& area, TestingQuestions& q) {
+    for (int player : {1, 2}) {
+        GameObject& half = area.CreateChild("Player " + std::to_string(player) + " Half");
+        half.rect = ForPlayer(player, kLowerHalf);
+        half.turned = player == 2;
+        DuelHalf(half, q, player);
+    }
+    auto* resume = q.GetComponent<ResumePop>();
+    AddButton(area, "Pause Button", kDuelPause, kControlFace, kButtonTextSize, [resume] {
+        resume->ResumeMenu();
+    }).label.SetText("II");
+}
+
+void StartAnimation(platform::Engine& engine, TestingQuestions& q, bool duel) {
+    GameObject& panel = Panel(engine, "Animation Canvas", kBackground);
+    q.AnimationCanvas = &panel;
+    q.animator = &panel.AddComponent<platform::Animator>();
+    if (!duel) {
+        Caption(panel, "Ready Text", kReady, kTitleSize, "Hazır ol!", "Get ready!", true);
+        return;
+    }
+    for (int player : {1, 2}) {
+        GameObject& side = panel.CreateChild("Ready " + std::to_string(player));
+        side.rect = ForPlayer(player, kLowerHalf);
+        side.turned = player == 2;
+        Caption(side, "Ready Text " + std::to_string(player), ForPlayer(player, kReadyText),
+                kTitleSize, "Hazır mısın?", "Get ready!", true);
+    }
+}
+
+void GameOverPanel(platform::Engine& engine, TestingQuestions& q) {
+    GameObject& panel = Panel(engine, "Game Over Panel", kOverlay);
+    q.GameOverUI = &panel;
+    Card(panel, "Game Over Card", kPanelCard, kCard);
+    Caption(panel, "Game Over Title", kPanelTitle, kTitleSize, "Oyun Bitti", "Game Over", true);
+    Caption(panel, "Final Right Caption", kOverRightCaption, kCaptionSize, "Doğru", "Right");
+    Caption(panel, "Final Wrong Caption", kOverWrongCaption, kCaptionSize, "Yanlış", "Wrong");
+    q.TrueCountingOver = &Text(panel, "Final Right Count", kOverRightCount, 140.0f, true);
+    q.WrongCountingOver = &Text(panel, "Final Wrong Count", kOverWrongCount, 140.0f, true);
+    auto* resume = q.GetComponent<ResumePop>();
+    AddCaptionButton(panel, "Play Again Button", kPanelButtons[0], kAgainFace, "Tekrar Oyna",
+                     "Play Again", [qp = &q] { qp->playAgainButton(); });
+    AddCaptionButton(panel, "Game Over Menu Button", kPanelButtons[1], kControlFace, "Ana Menü",
+                     "Main Menu", [resume] { resume->LoadMainScene(); });
+    panel.SetActive(false);
+}
+
+void DuelResult(platform::Engine& engine, TestingQuestions& q) {
+    auto* over = q.GetComponent<GameOverPOP>();
+    GameObject& anim = Panel(engine, "Duel Result Animation", kBackground);
+    q.mathDuelWinnerAnim = &anim;
+    over->transition = &anim.AddComponent<platform::Animator>();
+    for (int player : {1, 2}) {
+        GameObject& side = anim.CreateChild("Result " + std::to_string(player));
+        side.rect = ForPlayer(player, kLowerHalf);
+        side.turned = player == 2;
+        for (std::size_t i = 0; i < kParticles.size(); ++i) {
+            GameObject& effect = side.CreateChild("Particles " + std::to_string(player) + "-" +
+                                                  std::to_string(i + 1));
+            effect.rect = ForPlayer(player, kParticles[i]);
+            over->particles[static_cast<std::size_t>(player - 1) * kParticles.size() + i] =
+                &effect.AddComponent<platform::ParticleEffect>();
+        }
+        platform::Label& text = Text(side, "Winner Text " + std::to_string(player),
+                                     ForPlayer(player, kWinnerText), 140.0f, true);
+        (player == 1 ? over->winnerText1 : over->winnerText2) = &text;
+    }
+    anim.SetActive(false);
+
+    GameObject& panel = Panel(engine, "Duel Result Panel", kOverlay);
+    q.duelGameOverPanel = &panel;
+    Card(panel, "Duel Result Card", {90, 560, 900, 760}, kCard);
+    Caption(panel, "Duel Result Title", {90, 610, 900, 130}, kTitleSize, "Düello Bitti",
+            "Duel Over", true);
+    auto* resume = q.GetComponent<ResumePop>();
+    AddCaptionButton(panel, "Duel Play Again Button", {190, 820, 700, 170}, kAgainFace,
+                     "Tekrar Oyna", "Play Again", [qp = &q] { qp->PlayAgainButton(); });
+    AddCaptionButton(panel, "Duel Menu Button", {190, 1040, 700, 170}, kControlFace, "Ana Menü",
+                     "Main Menu", [resume] { resume->LoadMainScene(); });
+    panel.SetActive(false);
+}
+
+void PausePanel(platform::Engine& engine, TestingQuestions& q) {
+    auto* resume = q.GetComponent<ResumePop>();
+    GameObject& panel = Panel(engine, "Pause Panel", kOverlay);
+    resume->ResumeBackground = &panel;
+    Card(panel, "Pause Card", kPanelCard, kCard);
+    Caption(panel, "Pause Title", kPanelTitle, kTitleSize, "Duraklatıldı", "Paused", true);
+    AddCaptionButton(panel, "Resume Button", kPauseFirst, kAgainFace, "Devam Et", "Resume",
+                     [resume] { resume->ResumeGame(); });
+    AddCaptionButton(panel, "Restart Button", Below(kPauseFirst, 220), kControlFace,
+                     "Yeniden Başlat", "Restart", [resume] { resume->playAgainButton(); });
+    AddCaptionButton(panel, "Pause Menu Button", Below(kPauseFirst, 440), kControlFace, "Ana Menü",
+                     "Main Menu", [resume] { resume->LoadMainScene(); });
+    panel.SetActive(false);
+}
+
+}  // namespace
 
 void SetupPlayScene(platform::Engine& engine) {
-    platform::GameObject& quiz = engine.CreateObject("Quiz");
-    quiz.AddComponent<TestingQuestions>();
+    const std::string& scene = engine.ActiveSceneName();
+    const bool duel = IsDuelScene(scene);
+
+    GameObject& quiz = engine.CreateObject("Quiz");
+    auto& q = quiz.AddComponent<TestingQuestions>();
+    AddQuizComponents(quiz);
+    AddSounds(engine, q);
+
+    GameObject& background = engine.CreateObject("Background");
+    background.rect = kFullCanvas;
+    auto& image = background.AddComponent<platform::Image>();
+    image.color = kBackground;
+    image.raycastTarget = false;
+
+    // Drawing order is creation order: every panel lies over the play area.
+    GameObject& area = engine.CreateObject("Original Canvas");
+    area.rect = kFullCanvas;
+    q.OriginalCanvas = &area;
+    if (duel) {
+        DuelArea(area, q);
+    } else {
+        SinglePlayerArea(area, q, IsTenSecondsScene(scene));
+    }
+    area.SetActive(false);  // the start animation shows it
+
+    StartAnimation(engine, q, duel);
+    if (duel) {
+        DuelResult(engine, q);
+    } else {
+        GameOverPanel(engine, q);
+    }
+    PausePanel(engine, q);
 }
 
 }  // namespace mathquiz::scenes

@@ -1,0 +1,98 @@
+#include "answering/RenderingQuestionAnswers.h"
+
+#include <vector>
+
+#include "platform/Engine.h"
+#include "quiz/TestingQuestions.h"
+
+namespace mathquiz {
+
+void RenderingQuestionAnswers::Awake() {
+    TestingQuestions = GetComponent<mathquiz::TestingQuestions>();
+    CheckingScenes = engine().ActiveSceneName();
+}
+
+std::string RenderingQuestionAnswers::ChooseOperator() const {
+    const std::string& s = CheckingScenes;
+    const int code = TestingQuestions->CheckFunctionNumber;
+    // The addition text carries its own spaces, so an answered addition shows two
+    // spaces either side of its plus sign.
+    if (s == "EasyAddition" || s == "MediumAddition" || s == "HardAddition" || code == 2) {
+        return " + ";
+    }
+    if (s == "EasySubtraction" || s == "MediumSubtraction" || s == "HardSubtraction" || code == 3) {
+        return "-";
+    }
+    if (s == "EasyMultiplication" || s == "MediumMultiplication" || s == "HardMultiplication" ||
+        code == 4) {
+        return "x";
+    }
+    if (s == "EasyDivision" || s == "MediumDivision" || s == "HardDivision" || code == 1 ||
+        code == 5) {
+        return "/";
+    }
+    return {};
+}
+
+void RenderingQuestionAnswers::Minimize(platform::Label* target,
+                                        const std::string& CurrentOperator) const {
+    const mathquiz::TestingQuestions& q = *TestingQuestions;
+    std::vector<int> order;  // indices into MaxNumberList, in the order shown
+    switch (q.DigitChoices) {
+        case 1:
+            order = {0, 1};
+            break;
+        case 2:
+            order = {0, 1, 2};
+            break;
+        case 3:
+            order = {0, 1, 2, 3};
+            break;
+        case 4:
+            order.assign(q.TwoNumInOneList.begin(), q.TwoNumInOneList.end());
+            break;
+        case 5:
+            order.assign(q.ThreeNumInOneList.begin(), q.ThreeNumInOneList.end());
+            break;
+        case 6:
+            order.assign(q.FourNumInOneList.begin(), q.FourNumInOneList.end());
+            break;
+        default:
+            return;
+    }
+    if (q.TrueOrFalse != 0 && q.TrueOrFalse != 1) {
+        return;
+    }
+
+    std::string text = std::to_string(q.MaxNumberList[static_cast<std::size_t>(order[0])]);
+    for (std::size_t k = 1; k < order.size(); ++k) {
+        text += " " + CurrentOperator + " " +
+                std::to_string(q.MaxNumberList[static_cast<std::size_t>(order[k])]);
+    }
+    if (q.TrueOrFalse == 1) {
+        text += " =  " + std::to_string(q.result) + "      <sprite=1>";
+    } else if (q.DigitChoices <= 4) {
+        text += " =  ?      <sprite=0>";
+    } else {
+        text += " =  ?       <sprite=0>";  // one space more for three and four shuffled operands
+    }
+    if (target != nullptr) {
+        target->SetText(text);
+    }
+}
+
+void RenderingQuestionAnswers::renderingQuestionAnswers() {
+    const std::string CurrentOperator = ChooseOperator();
+    if (!CurrentOperator.empty()) {
+        Minimize(TestingQuestions->RandomQuestion, CurrentOperator);
+    }
+}
+
+void RenderingQuestionAnswers::RenderingQuestionAnswers2() {
+    const std::string CurrentOperator = ChooseOperator();
+    if (!CurrentOperator.empty()) {
+        Minimize(TestingQuestions->randomQuestion2, CurrentOperator);
+    }
+}
+
+}  // namespace mathquiz

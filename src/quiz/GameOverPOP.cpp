@@ -1,0 +1,117 @@
+#include "quiz/GameOverPOP.h"
+
+#include "platform/Engine.h"
+#include "quiz/GameTexts.h"
+#include "quiz/TestingQuestions.h"
+
+namespace mathquiz {
+namespace {
+
+void SetText(platform::Label* label, const std::string& text) {
+    if (label != nullptr) {
+        label->SetText(text);
+    }
+}
+
+void Show(platform::GameObject* panel, bool shown) {
+    if (panel != nullptr) {
+        panel->SetActive(shown);
+    }
+}
+
+}  // namespace
+
+void GameOverPOP::Awake() {
+    CheckingScenes = engine().ActiveSceneName();
+    TestingQuestions = GetComponent<mathquiz::TestingQuestions>();
+}
+
+void GameOverPOP::gameOverPop() {
+    mathquiz::TestingQuestions& q = *TestingQuestions;
+    Show(q.GameOverUI, true);
+    q.PlayDefeatSound();
+    SetText(q.TrueCountingOver, std::to_string(q.TrueCounter));
+    SetText(q.WrongCountingOver, std::to_string(q.WrongCounter));
+}
+
+void GameOverPOP::playAgainButton() {
+    mathquiz::TestingQuestions& q = *TestingQuestions;
+    Show(q.GameOverUI, false);
+    SetText(q.TrueCounting, "0");
+    SetText(q.WrongCounting, "0");
+    q.AdditionCount = 0;
+    q.SubtractionCount = 0;
+    q.MultiplicationCount = 0;
+    q.DivisionCount = 0;
+    q.WrongCounter = 0;
+    q.TrueCounter = 0;
+    q.PassCounter = 0;
+    if (CheckingScenes == "Easy10Seconds" || CheckingScenes == "Medium10Seconds" ||
+        CheckingScenes == "Hard10Seconds") {
+        // The question follows at once, so the clock starts where a question shows.
+        q.TimeLeft = 10.7f;
+    }
+    q.generateQuestions();
+}
+
+void GameOverPOP::GameOverDuel() {
+    mathquiz::TestingQuestions& q = *TestingQuestions;
+    const int first = q.TrueCounter;
+    const int second = q.trueCounter2;
+    Show(q.OriginalCanvas, false);
+    Show(q.mathDuelWinnerAnim, true);
+
+    const platform::SettingsStore& settings = engine().Settings();
+    const auto winner = InLanguage(settings, "KAZANAN", "WINNER");
+    const auto draw = InLanguage(settings, "BERABERE", "DRAW");
+    if (first > second) {
+        transition->SetTrigger("Winner1");
+        if (winner) {
+            SetText(winnerText1, *winner);
+        }
+        q.PlayVictorySound();
+        StartCoroutine(WaitParticleForWinner1());
+    } else if (second > first) {
+        transition->SetTrigger("Winner2");
+        if (winner) {
+            SetText(winnerText2, *winner);
+        }
+        q.PlayVictorySound();
+        StartCoroutine(WaitParticleForWinner2());
+    } else {
+        transition->SetTrigger("NoWinner");
+        if (draw) {
+            SetText(winnerText1, *draw);
+            SetText(winnerText2, *draw);
+        }
+        StartCoroutine(WaitParticleForWinner1());
+        StartCoroutine(WaitParticleForWinner2());
+    }
+    StartCoroutine(LoadWinnerAnimation());
+}
+
+platform::Continuation GameOverPOP::LoadWinnerAnimation() {
+    co_await platform::WaitForSeconds(3.0f);
+    Show(TestingQuestions->duelGameOverPanel, true);
+    SetText(winnerText1, "");
+    SetText(winnerText2, "");
+}
+
+platform::Continuation GameOverPOP::PlayParticles(std::size_t first) {
+    for (std::size_t i = first; i < first + 6; ++i) {
+        if (particles[i] != nullptr) {
+            particles[i]->Play();
+        }
+        co_await platform::WaitForSeconds(0.5f);
+    }
+}
+
+platform::Continuation GameOverPOP::WaitParticleForWinner1() {
+    return PlayParticles(0);
+}
+
+platform::Continuation GameOverPOP::WaitParticleForWinner2() {
+    return PlayParticles(6);
+}
+
+}  // namespace mathquiz

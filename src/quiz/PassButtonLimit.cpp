@@ -1,0 +1,60 @@
+#include "quiz/PassButtonLimit.h"
+
+#include <string>
+
+#include "platform/Engine.h"
+#include "quiz/ButtonActivities.h"
+#include "quiz/GameTexts.h"
+#include "quiz/TestingQuestions.h"
+
+namespace mathquiz {
+namespace {
+constexpr int kPassesPerGame = 3;
+}
+
+void PassButtonLimit::passQuestion() {
+    TestingQuestions = GetComponent<mathquiz::TestingQuestions>();
+    ButtonActivities = GetComponent<mathquiz::ButtonActivities>();
+    mathquiz::TestingQuestions& q = *TestingQuestions;
+    const platform::SettingsStore& settings = engine().Settings();
+    ++q.PassCounter;
+
+    if (q.PassCounter > kPassesPerGame) {
+        const auto message =
+            InLanguage(settings, "( Hiç Hakkın kalmadı )", "( You can no longer use )");
+        if (message && q.PassButtonLimit != nullptr) {
+            q.PassButtonLimit->SetText(*message);
+        }
+        disablePassButton();
+        return;
+    }
+
+    q.TimeLeft = 11.7f;  // a ten-second question that follows a pass shows 10.7
+    const std::string left = std::to_string(kPassesPerGame - q.PassCounter);
+    const auto message =
+        InLanguage(settings, "( " + left + " hakkın kaldı )", "( " + left + " left )");
+    if (message && q.PassButtonLimit != nullptr) {
+        q.PassButtonLimit->SetText(*message);
+    }
+    ButtonActivities->disableButtons();
+    StartCoroutine(q.wait());
+}
+
+void PassButtonLimit::disablePassButton() {
+    if (TestingQuestions->PassButton != nullptr) {
+        TestingQuestions->PassButton->SetInteractable(false);
+    }
+    StartCoroutine(wait());
+}
+
+platform::Continuation PassButtonLimit::wait() {
+    co_await platform::WaitForSeconds(1.0f);
+    if (TestingQuestions->PassButtonLimit != nullptr) {
+        TestingQuestions->PassButtonLimit->SetText("");
+    }
+    if (TestingQuestions->PassButton != nullptr) {
+        TestingQuestions->PassButton->SetInteractable(true);
+    }
+}
+
+}  // namespace mathquiz

@@ -1,0 +1,35 @@
+#pragma once
+// ResumePop: the pause panel. Pauses by stopping game time, resumes, leaves for the
+// main menu, and restarts the game from its start animation; the same restart serves
+// the duel result panel's play-again, and takes the duel result down.
+//
+// Game state: resets TrueCounting, trueCounting2, the question counters, TrueCounter,
+// trueCounter2 and both duel clocks; in single-player scenes also WrongCounter,
+// PassCounter, WrongCounting, TimeLeft, Answers and PassButtonLimit. Hides
+// duelGameOverPanel, mathDuelWinnerAnim or OriginalCanvas, shows AnimationCanvas.
+
+#include "platform/Component.h"
+#include "platform/GameObject.h"
+
+namespace mathquiz {
+
+class TestingQuestions;
+
+class ResumePop : public platform::Component {
+  public:
+    platform::GameObject* ResumeBackground = nullptr;        // the pause panel
+    mathquiz::TestingQuestions* testingQuestions = nullptr;  // taken at creation
+
+    void Awake() override;
+
+    // Pause: game time stands still, the pause panel shows.
+    void ResumeMenu();
+    // Resume: game time runs again, the pause panel goes.
+    void ResumeGame();
+    // Restart from the start animation (pause panel and duel result panel).
+    void playAgainButton();
+    // Leave for the main menu, with game time running again.
+    void LoadMainScene();
+};
+
+}  // namespace mathquiz
