@@ -34,6 +34,18 @@ class KeepAlive : public platform::Component {
     void Awake() override { engine().DontDestroyOnLoad(gameObject()); }
 };
 
+// Quits the game after half a second of game time.
+class Quitter : public platform::Component {
+  public:
+    void Update(float dt) override {
+        waited += dt;
+        if (waited >= 0.5f && !engine().quitRequested()) {
+            engine().Quit();
+        }
+    }
+    float waited = 0.0f;
+};
+
 platform::Button& AddButton(platform::Engine& engine, const std::string& name, platform::Rect rect,
                             std::function<void()> onClick) {
     platform::GameObject& object = engine.CreateObject(name);
@@ -84,6 +96,7 @@ std::vector<platform::SceneDefinition> Screens() {
              controller.OriginalCanvas = &question;
              quiz.SetActive(false);
          }},
+        {"Closing", [](platform::Engine& e) { e.CreateObject("Door").AddComponent<Quitter>(); }},
     };
 }
 
@@ -119,7 +132,7 @@ TEST_F(DriverTest, BadCommandsNameTheProblemAndLeaveTheGameAlone) {
         {R"({"cmd":"load","scene":"Board","index":0})", R"(either "scene" or "index")"},
         {R"({"cmd":"load","scene":"board"})", R"(unknown scene "board")"},
         {R"({"cmd":"load","scene":3})", R"("scene" must be a string)"},
-        {R"({"cmd":"load","index":2})", "no scene at index 2"},
+        {R"({"cmd":"load","index":3})", "no scene at index 3 (0 to 2)"},
         {R"({"cmd":"load","index":-1})", "no scene at index -1"},
         {R"({"cmd":"load","index":1.5})", R"("index" must be a 32-bit integer)"},
         {R"({"cmd":"load","index":"1"})", R"("index" must be a 32-bit integer)"},
@@ -307,6 +320,15 @@ TEST_F(DriverTest, QuitCommandAndTheGamesOwnQuitEndTheSession) {
     EXPECT_TRUE(game.finished());
     EXPECT_TRUE(otherHost.quitAsked);
     EXPECT_EQ(game.Handle(R"({"cmd":"state"})")["events"].back()["event"], "quit");
+
+    // A quit during an advance runs no frame after it.
+    platform::Engine closingEngine(Screens());
+    closingEngine.SetHost(&otherHost);
+    closingEngine.LoadSceneNow(2);
+    Driver closing(closingEngine);
+    EXPECT_EQ(closing.Handle(R"({"cmd":"advance","seconds":5})")["ok"], true);
+    EXPECT_TRUE(closing.finished());
+    EXPECT_EQ(closingEngine.FrameCount(), 30u);
 }
 
 TEST(RunHeadlessTest, AnswersEachCommandOnOneLineAndStopsAtQuit) {
