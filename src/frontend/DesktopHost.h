@@ -1,0 +1,38 @@
+#pragma once
+// The application around the game on a desktop: opens web addresses in the system
+// browser. Only http:// and https:// addresses are opened, by running xdg-open with
+// the address as its single argument (no shell between); anything else is refused
+// with one line on the diagnostics stream. Quitting and keeping the screen awake are
+// the window's own business.
+
+#include <sys/types.h>
+#include <iosfwd>
+#include <string>
+#include <vector>
+
+#include "platform/Engine.h"
+
+namespace mathquiz::frontend {
+
+// An address the browser may be asked to open: http:// or https:// (in any case),
+// something after it, and no spaces or control characters anywhere.
+bool IsBrowserAddress(const std::string& url);
+
+class DesktopHost : public platform::Host {
+  public:
+    explicit DesktopHost(std::ostream& diagnostics);
+    ~DesktopHost() override;
+    DesktopHost(const DesktopHost&) = delete;
+    DesktopHost& operator=(const DesktopHost&) = delete;
+
+    void OpenUrl(const std::string& url) override;
+
+  private:
+    // Collects the browser launchers that have finished, without waiting for others.
+    void ReapFinished();
+
+    std::ostream& diagnostics_;
+    std::vector<pid_t> launched_;
+};
+
+}  // namespace mathquiz::frontend

@@ -1,0 +1,23 @@
+#include "menus/ClickSoundFixed.h"
+
+#include "platform/Engine.h"
+
+namespace mathquiz {
+
+void ClickSoundFixed::Start() {
+    engine().DontDestroyOnLoad(gameObject());
+}
+
+void ClickSoundFixed::PlayClickSound() {
+    if (engine().Settings().GetInt("isSoundOn") == 1 && ClickSound != nullptr) {
+        ClickSound->Play();
+    }
+    StartCoroutine(wait());
+}
+
+platform::Continuation ClickSoundFixed::wait() {
+    co_await platform::WaitForSeconds(1.0f);
+    engine().Destroy(gameObject());
+}
+
+}  // namespace mathquiz
