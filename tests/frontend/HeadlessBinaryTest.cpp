@@ -211,9 +211,7 @@ TEST(HeadlessBinaryTest, PlaysAShortGame) {
     ASSERT_EQ(state["ok"], true);
     ASSERT_TRUE(state.contains("game"));
     const json& game = state["game"];
-    if (game["Guesses"][0].is_null()) {
-        GTEST_SKIP() << "the play screen has no answer buttons yet";
-    }
+    EXPECT_EQ(game["TrueCounting"], "0");
     const std::string right = std::to_string(game["result"].get<int>());
     int slot = -1;
     for (int i = 0; i < 4; ++i) {
@@ -230,6 +228,7 @@ TEST(HeadlessBinaryTest, PlaysAShortGame) {
     const json after = child.Send(R"({"cmd":"state"})");
     EXPECT_EQ(after["game"]["TrueCounter"], 1);
     EXPECT_EQ(after["game"]["TrueCounting"], "1");
+    EXPECT_EQ(after["game"]["WrongCounter"], 0);
     bool rightSound = false;
     for (const json& event : after["events"]) {
         EXPECT_GE(event["time"].get<double>(), 1.1 - 1e-4);
