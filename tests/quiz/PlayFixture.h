@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -44,7 +45,22 @@ class PlayFixture : public ::testing::Test {
         }
     }
     void Run(float seconds) { Frames(static_cast<int>(std::lround(seconds * 60.0f))); }
+    // Runs frames until the object of that name shows; returns how many (or -1 past max).
+    int FramesUntilShown(const std::string& name, int max) {
+        for (int i = 1; i <= max; ++i) {
+            engine.Frame(1.0f / 60.0f);
+            if (Shown(name)) {
+                return i;
+            }
+        }
+        return -1;
+    }
 
+    // Whether a tap on the shown object of that name reaches it, or something lies over it.
+    bool Reachable(const std::string& name) const {
+        platform::GameObject* object = engine.Find(name);
+        return object != nullptr && engine.HitTest(object->rect.Centre()) == object;
+    }
     bool Shown(const std::string& name) const { return engine.Find(name) != nullptr; }
     std::string TextOf(const std::string& name) const {
         const platform::GameObject* object = engine.Find(name);
@@ -84,6 +100,9 @@ class PlayFixture : public ::testing::Test {
         return taken;
     }
     std::vector<std::string> Sounds() { return Taken(platform::Event::Kind::Sound); }
+    static int Count(const std::vector<std::string>& list, const std::string& value) {
+        return static_cast<int>(std::count(list.begin(), list.end(), value));
+    }
 
     platform::Engine engine{scenes::BuildList()};
 };

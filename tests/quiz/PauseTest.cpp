@@ -1,0 +1,101 @@
+// The pause panel: game time standing still, resuming, leaving for the main menu, and
+// the restart, which starts a single-player game clean.
+
+#include <gtest/gtest.h>
+
+#include "quiz/PlayFixture.h"
+
+namespace mathquiz {
+namespace {
+
+using PauseTest = test::PlayFixture;
+
+TEST_F(PauseTest, PauseFreezesTheClockAndPendingWaitsAndCoversTheButtons) {
+    Load("Hard10Seconds");
+    Run(2.0f);
+    ASSERT_TRUE(Press(RightButton()));
+    Frames(30);  // half of the second before the next question
+    const float clock = q().TimeLeft;
+    const std::string label = TextOf("Clock");
+    ASSERT_TRUE(Press("Pause Button"));
+    EXPECT_EQ(engine.timeScale(), 0.0f);
+    EXPECT_TRUE(Shown("Pause Panel"));
+    EXPECT_FALSE(Reachable("Guess 1"));
+
+    ClearChoices();
+    Run(5.0f);
+    EXPECT_EQ(q().TimeLeft, clock);
+    EXPECT_EQ(TextOf("Clock"), label);
+    EXPECT_FALSE(NewChoices());
+
+    ASSERT_TRUE(Press("Resume Button"));
+    EXPECT_EQ(engine.timeScale(), 1.0f);
+    EXPECT_FALSE(Shown("Pause Panel"));
+    Frames(29);
+    EXPECT_FALSE(NewChoices());
+    Frames(1);
+    EXPECT_TRUE(NewChoices());
+    EXPECT_NEAR(q().TimeLeft, 10.7f, 1e-3f);
+}
+
+TEST_F(PauseTest, MenuButtonLeavesForTheMainMenuWithTimeRunning) {
+    Load("EasyDivision");
+    Run(1.0f);
+    ASSERT_TRUE(Press("Pause Button"));
+    ASSERT_TRUE(Press("Pause Menu Button"));
+    Frames(1);
+    EXPECT_EQ(engine.ActiveSceneIndex(), 0);
+    EXPECT_EQ(engine.timeScale(), 1.0f);
+}
+
+TEST_F(PauseTest, RestartStartsTheSinglePlayerGameCleanFromItsStartAnimation) {
+    Load("MediumMixed", "Turkish");
+    Run(1.0f);
+    for (int wrong = 0; wrong < 2; ++wrong) {
+        ASSERT_TRUE(Press(WrongButton()));
+        Run(1.0f);
+    }
+    ASSERT_TRUE(Press(RightButton()));
+    Run(1.0f);
+    ASSERT_TRUE(Press("Pass Button"));
+    ASSERT_TRUE(Press("Pause Button"));
+    ASSERT_TRUE(Press("Restart Button"));
+
+    EXPECT_EQ(engine.timeScale(), 1.0f);
+    EXPECT_FALSE(Shown("Pause Panel"));
+    EXPECT_FALSE(Shown("Original Canvas"));
+    EXPECT_TRUE(Shown("Animation Canvas"));
+    EXPECT_EQ(q().TrueCounter + q().WrongCounter + q().PassCounter, 0);
+    Run(1.0f);
+    EXPECT_TRUE(Shown("Original Canvas"));
+    EXPECT_EQ(TextOf("Right Count"), "0");
+    EXPECT_EQ(TextOf("Wrong Count"), "0");
+    EXPECT_EQ(TextOf("Pass Message"), "");
+    EXPECT_EQ(TextOf("Correct Answer"), "");
+
+    // The new game's first wrong answer is its first: no game over.
+    ASSERT_TRUE(Press(WrongButton()));
+    EXPECT_EQ(TextOf("Wrong Count"), "1");
+    Run(2.0f);
+    EXPECT_FALSE(Shown("Game Over Panel"));
+    // And its three passes are all there.
+    ASSERT_TRUE(Press("Pass Button"));
+    EXPECT_EQ(TextOf("Pass Message"), "( 2 hakkın kaldı )");
+}
+
+TEST_F(PauseTest, RestartNearATimeOutGivesTheTenSecondGameAFullClock) {
+    Load("Easy10Seconds");
+    Run(1.0f);
+    Run(9.9f);  // 0.8 seconds left
+    ASSERT_TRUE(Press("Pause Button"));
+    ASSERT_TRUE(Press("Restart Button"));
+    EXPECT_EQ(q().TimeLeft, 11.7f);
+    Run(1.0f);
+    EXPECT_FALSE(Shown("Game Over Panel"));
+    EXPECT_TRUE(Shown("Original Canvas"));
+    EXPECT_NEAR(q().TimeLeft, 10.7f, 1e-3f);
+    EXPECT_EQ(TextOf("Clock"), "10");
+}
+
+}  // namespace
+}  // namespace mathquiz
