@@ -6,6 +6,7 @@
 
 #include "answering/GenerateGuessesList.h"
 #include "answering/GetAnswersGuesses.h"
+#include "generation/CheckingScenes.h"
 #include "platform/Engine.h"
 #include "quiz/ButtonActivities.h"
 #include "quiz/GameOverPOP.h"
@@ -37,6 +38,7 @@ void TestingQuestions::Awake() {
     GenerateGuessesList = GetComponent<mathquiz::GenerateGuessesList>();
     GetAnswersGuesses = GetComponent<mathquiz::GetAnswersGuesses>();
     GameOverPOP = GetComponent<mathquiz::GameOverPOP>();
+    CheckingScenes = GetComponent<mathquiz::CheckingScenes>();
     ButtonActivities = GetComponent<mathquiz::ButtonActivities>();
     ResumePop = GetComponent<mathquiz::ResumePop>();
 }
@@ -90,6 +92,7 @@ platform::Continuation TestingQuestions::wait() {
 }
 
 void TestingQuestions::generateQuestions() {
+    CheckingScenes->checkingScenes();
     GenerateGuessesList->generateGuessesList();
 }
 

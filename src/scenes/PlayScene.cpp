@@ -412,6 +412,7 @@ void SetupPlayScene(platform::Engine& engine) {
     GameObject& quiz = engine.CreateObject("Quiz");
     auto& q = quiz.AddComponent<TestingQuestions>();
     AddQuizComponents(quiz);
+    AddGenerationComponents(quiz);
     AddSounds(engine, q);
 
     GameObject& background = engine.CreateObject("Background");

@@ -9,4 +9,8 @@ namespace mathquiz::scenes {
 // the pause panel and the game's end.
 void AddQuizComponents(platform::GameObject& quiz);
 
+// The mode dispatch, the mixed, ten-second and duel selections, the twelve operation
+// generators, the question composer and the divisor choice.
+void AddGenerationComponents(platform::GameObject& quiz);
+
 }  // namespace mathquiz::scenes

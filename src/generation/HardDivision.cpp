@@ -1,0 +1,77 @@
+#include "generation/HardDivision.h"
+
+#include "generation/FindingFactors.h"
+#include "generation/GenerateDigits.h"
+#include "generation/Progression.h"
+#include "platform/Random.h"
+#include "quiz/TestingQuestions.h"
+
+namespace mathquiz {
+namespace {
+
+// Last question number of the band, DigitChoices, the FixedVariableFactor it sets (0
+// leaves it), the dividend's range, whether prime dividends are drawn again, and the
+// range of such a redraw.
+constexpr DivisionBand kBands[] = {
+    {15, 1, 0, {100, 301}, true, {100, 301}},
+    {18, 2, 0, {100, 301}, true, {100, 301}},
+    {28, 1, 0, {150, 301}, true, {150, 301}},
+    {31, 2, 0, {200, 301}, true, {200, 501}},
+    {41, 1, 0, {300, 501}, true, {300, 501}},
+    {44, 2, 0, {300, 501}, true, {300, 501}},
+    {54, 1, 0, {400, 701}, true, {400, 701}},
+    {63, 1, 0, {100, 1001}, true, {100, 1001}},
+    // question 64: the count is set back to 32 first, so a redraw uses the
+    // range of count 32
+    {64, 1, 0, {100, 1001}, true, {300, 501}},
+};
+
+// After question 64 the game cycles through questions 33 to 64.
+constexpr Progression<DivisionBand> kProgression{64, 32, kBands};
+
+}  // namespace
+
+void HardDivision::hardDivision() {
+    TestingQuestions = GetComponent<mathquiz::TestingQuestions>();
+    GenerateDigits = GetComponent<mathquiz::GenerateDigits>();
+    FindingFactors = GetComponent<mathquiz::FindingFactors>();
+    if (TestingQuestions == nullptr || GenerateDigits == nullptr || FindingFactors == nullptr) {
+        return;
+    }
+    mathquiz::TestingQuestions& state = *TestingQuestions;
+    const DivisionBand& band = CountQuestion(state.DivisionCount, kProgression);
+    state.DigitChoices = band.layout;
+    if (band.fixedVariableFactor != 0) {
+        state.FixedVariableFactor = band.fixedVariableFactor;
+    }
+    state.MaxNumberList[0] = platform::RandomRange(band.dividend.low, band.dividend.high);
+    if (band.primesRedrawn) {
+        Minimize();
+    } else {
+        FindingFactors->findingFactors();
+        GenerateDigits->generateDigits();
+    }
+}
+
+void HardDivision::Minimize() {
+    mathquiz::TestingQuestions& state = *TestingQuestions;
+    while (true) {
+        FindingFactors->isPrime();
+        if (state.PrimeCounter != 1) {
+            break;
+        }
+        getRandomRange();
+        state.PrimeCounter = 0;
+    }
+    FindingFactors->findingFactors();
+    state.PrimeCounter = 0;
+    GenerateDigits->generateDigits();
+}
+
+void HardDivision::getRandomRange() {
+    mathquiz::TestingQuestions& state = *TestingQuestions;
+    const DrawRange range = BandFor(kProgression, state.DivisionCount).redraw;
+    state.MaxNumberList[0] = platform::RandomRange(range.low, range.high);
+}
+
+}  // namespace mathquiz

@@ -1,0 +1,75 @@
+#include "generation/MediumDivision.h"
+
+#include "generation/FindingFactors.h"
+#include "generation/GenerateDigits.h"
+#include "generation/Progression.h"
+#include "platform/Random.h"
+#include "quiz/TestingQuestions.h"
+
+namespace mathquiz {
+namespace {
+
+// Last question number of the band, DigitChoices, the FixedVariableFactor it sets (0
+// leaves it), the dividend's range, whether prime dividends are drawn again, and the
+// range of such a redraw.
+constexpr DivisionBand kBands[] = {
+    {20, 1, 0, {50, 101}, true, {50, 101}},
+    {25, 2, 0, {50, 101}, true, {50, 101}},
+    {35, 1, 0, {100, 151}, true, {100, 151}},
+    {40, 2, 0, {100, 151}, true, {100, 151}},
+    {55, 1, 0, {100, 201}, true, {100, 201}},
+    {59, 2, 0, {100, 201}, true, {100, 201}},
+    // question 60: the count is set back to 10 first, so a redraw uses the
+    // range of count 10
+    {60, 2, 0, {100, 201}, true, {50, 101}},
+};
+
+// After question 60 the game cycles through questions 11 to 60.
+constexpr Progression<DivisionBand> kProgression{60, 10, kBands};
+
+}  // namespace
+
+void MediumDivision::mediumDivision() {
+    TestingQuestions = GetComponent<mathquiz::TestingQuestions>();
+    GenerateDigits = GetComponent<mathquiz::GenerateDigits>();
+    FindingFactors = GetComponent<mathquiz::FindingFactors>();
+    if (TestingQuestions == nullptr || GenerateDigits == nullptr || FindingFactors == nullptr) {
+        return;
+    }
+    mathquiz::TestingQuestions& state = *TestingQuestions;
+    const DivisionBand& band = CountQuestion(state.DivisionCount, kProgression);
+    state.DigitChoices = band.layout;
+    if (band.fixedVariableFactor != 0) {
+        state.FixedVariableFactor = band.fixedVariableFactor;
+    }
+    state.MaxNumberList[0] = platform::RandomRange(band.dividend.low, band.dividend.high);
+    if (band.primesRedrawn) {
+        Minimize();
+    } else {
+        FindingFactors->findingFactors();
+        GenerateDigits->generateDigits();
+    }
+}
+
+void MediumDivision::Minimize() {
+    mathquiz::TestingQuestions& state = *TestingQuestions;
+    while (true) {
+        FindingFactors->isPrime();
+        if (state.PrimeCounter != 1) {
+            break;
+        }
+        getRandomRange();
+        state.PrimeCounter = 0;
+    }
+    FindingFactors->findingFactors();
+    state.PrimeCounter = 0;
+    GenerateDigits->generateDigits();
+}
+
+void MediumDivision::getRandomRange() {
+    mathquiz::TestingQuestions& state = *TestingQuestions;
+    const DrawRange range = BandFor(kProgression, state.DivisionCount).redraw;
+    state.MaxNumberList[0] = platform::RandomRange(range.low, range.high);
+}
+
+}  // namespace mathquiz

@@ -1,0 +1,133 @@
+// The division questions with scripted draws: the divisor drawn from the dividend's own
+// divisors, the prime dividend that stays in the first easy bands, the second divisor
+// from the first quotient, and the redraw of a prime from the range of the current
+// count at the wrap questions.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "generation/QuizScene.h"
+#include "platform/Random.h"
+
+namespace mathquiz::testing {
+namespace {
+
+struct DivisionCase {
+    const char* name;
+    const char* scene;
+    int countBefore;  // DivisionCount before the first question
+    int questions;
+    std::vector<int> draws;
+    std::vector<std::pair<int, int>> asked;  // the (low, high) of every draw
+    std::string text;                        // of the last question
+    int result;
+    int countAfter;
+};
+
+class DivisionTest : public ::testing::TestWithParam<DivisionCase> {};
+
+TEST_P(DivisionTest, DrawsDividendAndDivisors) {
+    const DivisionCase& c = GetParam();
+    QuizScene scene(c.scene);
+    TestingQuestions& s = *scene.state;
+    s.DivisionCount = c.countBefore;
+
+    platform::ScriptedDraws draws(c.draws);
+    for (int i = 0; i < c.questions; ++i) {
+        scene.Ask();
+    }
+    std::vector<std::pair<int, int>> asked;
+    for (const auto& ask : draws.asked()) {
+        asked.emplace_back(ask.low, ask.high);
+    }
+    EXPECT_EQ(asked, c.asked);
+    EXPECT_EQ(draws.remaining(), 0u);
+    EXPECT_EQ(scene.question(), c.text);
+    EXPECT_EQ(s.result, c.result);
+    EXPECT_EQ(s.DivisionCount, c.countAfter);
+    EXPECT_EQ(s.FactorCounter, 0);
+    EXPECT_EQ(s.PrimeCounter, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Examples, DivisionTest,
+    ::testing::Values(
+        // Question 1: the list of 2 is 1, 2 and the number itself is left out.
+        DivisionCase{"EasyFirstBandDividesByOne",
+                     "EasyDivision",
+                     0,
+                     1,
+                     {2, 0},
+                     {{2, 11}, {0, 1}},
+                     "2 / 1 =  ?",
+                     2,
+                     1},
+        // Question 7: the list of 17 from 2 holds 17 alone, and RandomRange(0, 0) takes it.
+        DivisionCase{"EasyPrimeStaysInSecondBand",
+                     "EasyDivision",
+                     6,
+                     1,
+                     {17, 0},
+                     {{2, 21}, {0, 0}},
+                     "17 / 17 =  ?",
+                     1,
+                     7},
+        // Question 36: 12 / 6 leaves the prime 2, which is its own second divisor.
+        DivisionCase{"EasyThreeOperands",
+                     "EasyDivision",
+                     35,
+                     1,
+                     {12, 3, 0},
+                     {{2, 31}, {0, 4}, {0, 0}},
+                     "12 / 6 / 2 =  ?",
+                     1,
+                     36},
+        // Question 40 draws from (2, 41) but sets the count to 11 first, so the prime 37 is
+        // drawn again from the range of count 11.
+        DivisionCase{"EasyWrapRedrawsFromRestartRange",
+                     "EasyDivision",
+                     39,
+                     1,
+                     {37, 30, 2, 1},
+                     {{2, 41}, {2, 31}, {0, 6}, {0, 2}},
+                     "30 / 5 / 3 =  ?",
+                     2,
+                     11},
+        // Question 64 draws from (100, 1001), redraws the prime 997 from the range of count
+        // 32; question 33 then draws from (300, 501).
+        DivisionCase{"HardWrapRedrawsFromRestartRange",
+                     "HardDivision",
+                     63,
+                     2,
+                     {997, 300, 0, 301, 1},
+                     {{100, 1001}, {300, 501}, {0, 16}, {300, 501}, {0, 2}},
+                     "301 / 43 =  ?",
+                     7,
+                     33},
+        // Hard questions 29 to 31 draw from (200, 301) but redraw from (200, 501).
+        DivisionCase{"HardRedrawRangeDiffersFromFirstDraw",
+                     "HardDivision",
+                     28,
+                     1,
+                     {211, 400, 0, 0},
+                     {{200, 301}, {200, 501}, {0, 13}, {0, 10}},
+                     "400 / 2 / 2 =  ?",
+                     100,
+                     29},
+        // In an easy mixed scene code 1 takes the easy path, where question 1 lists from 1.
+        DivisionCase{"EasyMixedUsesEasyPath",
+                     "EasyMixed",
+                     0,
+                     1,
+                     {0, 9, 1},
+                     {{0, 4}, {2, 11}, {0, 2}},
+                     "9 / 3 =  ?",
+                     3,
+                     1}),
+    [](const ::testing::TestParamInfo<DivisionCase>& c) { return c.param.name; });
+
+}  // namespace
+}  // namespace mathquiz::testing
