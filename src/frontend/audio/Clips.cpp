@@ -1,0 +1,276 @@
+#include "frontend/audio/Clips.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstddef>
+#include <numbers>
+
+namespace mathquiz::audio {
+namespace {
+
+constexpr double kRate = kSampleRate;
+constexpr double kPi = std::numbers::pi;
+
+using Mix = std::vector<double>;
+
+std::size_t SamplesOf(double seconds) {
+    return static_cast<std::size_t>(std::lround(seconds * kRate));
+}
+
+double Midi(int note) {
+    return 440.0 * std::pow(2.0, (note - 69) / 12.0);
+}
+
+// The colour and the shape of a note.
+struct Voice {
+    std::vector<double> partials{1.0};  // amplitudes of the harmonics 1, 2, 3, ...
+    double attack = 0.01;               // seconds of rise from silence
+    double decay = 0.0;                 // time constant of the fall after the rise; 0 holds
+    double release = 0.05;              // the note's last seconds fade to silence
+    double vibratoHz = 0.0;
+    double vibratoDepth = 0.0;  // share of the frequency
+};
+
+// Adds one note of `length` seconds (its release included) from `start`. With `wrap`,
+// what runs past the end of the mix goes on at its start: the music is a loop.
+void AddNote(Mix& mix, double start, double length, double freq, double amp, const Voice& v,
+             bool wrap = false) {
+    const std::size_t first = SamplesOf(start);
+    const std::size_t count = SamplesOf(length);
+    const double releaseAt = length - v.release;
+
+    // One turning phasor per harmonic instead of a sine per sample; set right now and then.
+    struct Partial {
+        double amp, c, s, cr, sr, w, phase;
+    };
+    std::vector<Partial> partials;
+    for (std::size_t h = 0; h < v.partials.size(); ++h) {
+        const double f = freq * static_cast<double>(h + 1);
+        if (f > kRate * 0.45 || v.partials[h] == 0.0) {
+            continue;  // above what the rate can hold
+        }
+        const double w = 2.0 * kPi * f / kRate;
+        partials.push_back({amp * v.partials[h], 1.0, 0.0, std::cos(w), std::sin(w), w, 0.0});
+    }
+    const double fall = v.decay > 0.0 ? std::exp(-1.0 / (v.decay * kRate)) : 1.0;
+    double decayed = 1.0;
+    for (std::size_t i = 0; i < count; ++i) {
+        const double t = static_cast<double>(i) / kRate;
+        double env = 1.0;
+        if (t < v.attack) {
+            env = 0.5 - 0.5 * std::cos(kPi * t / v.attack);
+        } else {
+            env = decayed;
+            decayed *= fall;
+        }
+        if (t > releaseAt && v.release > 0.0) {
+            env *= 0.5 + 0.5 * std::cos(kPi * std::min(1.0, (t - releaseAt) / v.release));
+        }
+        const double wobble = v.vibratoDepth > 0.0
+                                  ? 1.0 + v.vibratoDepth * std::sin(2.0 * kPi * v.vibratoHz * t)
+                                  : 1.0;
+        double value = 0.0;
+        for (Partial& p : partials) {
+            if (v.vibratoDepth > 0.0) {
+                p.phase += p.w * wobble;
+                value += p.amp * std::sin(p.phase);
+                continue;
+            }
+            value += p.amp * p.s;
+            const double nc = p.c * p.cr - p.s * p.sr;
+            p.s = p.c * p.sr + p.s * p.cr;
+            p.c = nc;
+            if ((i & 1023u) == 1023u) {
+                const double norm = std::sqrt(p.c * p.c + p.s * p.s);
+                p.c /= norm;
+                p.s /= norm;
+            }
+        }
+        std::size_t at = first + i;
+        if (wrap) {
+            at %= mix.size();
+        } else if (at >= mix.size()) {
+            break;
+        }
+        mix[at] += env * value;
+    }
+}
+
+// Scales the mix so that its loudest sample sits at `peak` of full scale.
+Pcm ToPcm(const Mix& mix, double peak) {
+    double loudest = 0.0;
+    for (double x : mix) {
+        loudest = std::max(loudest, std::abs(x));
+    }
+    const double scale = loudest > 0.0 ? peak * 32767.0 / loudest : 0.0;
+    Pcm pcm(mix.size());
+    for (std::size_t i = 0; i < mix.size(); ++i) {
+        pcm[i] =
+            static_cast<std::int16_t>(std::clamp(std::lround(mix[i] * scale), -32767L, 32767L));
+    }
+    return pcm;
+}
+
+}  // namespace
+
+Pcm RightChime() {
+    Mix mix(SamplesOf(0.75), 0.0);
+    const Voice bell{{1.0, 0.3, 0.1}, 0.004, 0.2, 0.1};
+    AddNote(mix, 0.0, 0.5, Midi(88), 0.5, bell);    // E6
+    AddNote(mix, 0.09, 0.66, Midi(95), 0.5, bell);  // B6
+    return ToPcm(mix, 0.7);
+}
+
+Pcm WrongBuzz() {
+    Mix mix(SamplesOf(0.48), 0.0);
+    const Voice buzz{{1.0, 0.5, 0.35, 0.2, 0.12}, 0.02, 0.0, 0.08};
+    AddNote(mix, 0.0, 0.17, 155.0, 0.5, buzz);
+    AddNote(mix, 0.2, 0.26, 130.0, 0.5, buzz);
+    return ToPcm(mix, 0.5);
+}
+
+Pcm DefeatPhrase() {
+    Mix mix(SamplesOf(1.8), 0.0);
+    const Voice step{{1.0, 0.4, 0.2, 0.1}, 0.02, 0.0, 0.06};
+    Voice last = step;
+    last.release = 0.55;
+    last.vibratoHz = 5.0;
+    last.vibratoDepth = 0.006;
+    AddNote(mix, 0.0, 0.28, Midi(67), 0.5, step);   // G4
+    AddNote(mix, 0.28, 0.28, Midi(65), 0.5, step);  // F4
+    AddNote(mix, 0.56, 0.28, Midi(63), 0.5, step);  // E flat 4
+    AddNote(mix, 0.84, 0.94, Midi(60), 0.5, last);  // C4
+    return ToPcm(mix, 0.65);
+}
+
+Pcm VictoryFanfare() {
+    Mix mix(SamplesOf(1.35), 0.0);
+    const Voice brass{{1.0, 0.6, 0.45, 0.3, 0.2, 0.12}, 0.02, 0.0, 0.04};
+    Voice held = brass;
+    held.release = 0.45;
+    AddNote(mix, 0.0, 0.13, Midi(72), 0.4, brass);   // C5
+    AddNote(mix, 0.13, 0.13, Midi(76), 0.4, brass);  // E5
+    AddNote(mix, 0.26, 0.13, Midi(79), 0.4, brass);  // G5
+    AddNote(mix, 0.39, 0.94, Midi(84), 0.4, held);   // C6 over its chord
+    AddNote(mix, 0.39, 0.94, Midi(76), 0.2, held);
+    AddNote(mix, 0.39, 0.94, Midi(79), 0.2, held);
+    return ToPcm(mix, 0.7);
+}
+
+Pcm Countdown() {
+    Mix mix(SamplesOf(3.6), 0.0);
+    const Voice beep{{1.0, 0.3}, 0.005, 0.0, 0.05};
+    const Voice go{{1.0, 0.3, 0.1}, 0.005, 0.25, 0.1};
+    for (int second = 0; second < 3; ++second) {
+        AddNote(mix, second, 0.16, Midi(81), 0.5, beep);  // A5
+    }
+    AddNote(mix, 3.0, 0.55, Midi(88), 0.6, go);  // E6, the start
+    return ToPcm(mix, 0.65);
+}
+
+Pcm Click() {
+    Mix mix(SamplesOf(0.035), 0.0);
+    AddNote(mix, 0.0, 0.035, 2200.0, 0.6, Voice{{1.0, 0.2}, 0.0006, 0.004, 0.005});
+    // A breath of noise gives the tick its edge.
+    std::uint32_t noise = 12345u;
+    for (std::size_t i = 0; i < SamplesOf(0.006); ++i) {
+        noise = noise * 1664525u + 1013904223u;
+        const double t = static_cast<double>(i) / kRate;
+        const double n = static_cast<double>(noise >> 8) / static_cast<double>(1u << 23) - 1.0;
+        mix[i] += 0.25 * n * std::sin(kPi * t / 0.006);
+    }
+    return ToPcm(mix, 0.5);
+}
+
+Pcm MenuMusic() {
+    // Eight bars at 72 beats a minute: C, A minor 7, F major 7, G, two bars each.
+    constexpr double kBeat = 60.0 / 72.0;
+    constexpr int kBeats = 32;
+    Mix mix(SamplesOf(kBeat * kBeats), 0.0);
+
+    const Voice pad{{1.0, 0.25, 0.08}, 0.9, 0.0, 1.3};
+    const Voice bass{{1.0, 0.5, 0.2}, 0.02, 1.4, 0.4};
+    const Voice pluck{{1.0, 0.15, 0.1}, 0.012, 0.6, 0.25};
+
+    const std::array<std::array<int, 4>, 4> chords{{
+        {48, 55, 64, 67},  // C
+        {45, 52, 60, 67},  // A minor 7
+        {41, 48, 57, 64},  // F major 7
+        {43, 50, 62, 67},  // G
+    }};
+    const std::array<int, 4> roots{36, 33, 41, 43};
+    for (std::size_t c = 0; c < chords.size(); ++c) {
+        const double at = static_cast<double>(c) * 8.0 * kBeat;
+        for (int note : chords[c]) {
+            // Each chord swells in and rings on into the next one; the last into the first.
+            AddNote(mix, at, 8.0 * kBeat + 1.2, Midi(note), 0.09, pad, true);
+        }
+        AddNote(mix, at, 3.6, Midi(roots[c]), 0.16, bass, true);
+        AddNote(mix, at + 4.0 * kBeat, 3.6, Midi(roots[c]), 0.12, bass, true);
+    }
+
+    struct Note {
+        double beat;
+        int midi;
+        double beats;
+    };
+    // C major pentatonic only: C D E G A.
+    const Note melody[] = {
+        {0, 76, 1},      {1, 79, 1},  {2, 81, 1.5}, {3.5, 79, 0.5}, {4, 76, 2},      {6, 74, 1},
+        {7, 72, 1},      {8, 72, 1},  {9, 76, 1},   {10, 81, 2},    {12, 79, 1},     {13, 76, 1},
+        {14, 74, 2},     {16, 72, 1}, {17, 74, 1},  {18, 76, 1.5},  {19.5, 79, 0.5}, {20, 81, 2},
+        {22, 84, 1},     {23, 81, 1}, {24, 79, 2},  {26, 76, 1},    {27, 74, 1},     {28, 74, 0.5},
+        {28.5, 76, 0.5}, {29, 74, 3},
+    };
+    for (const Note& n : melody) {
+        AddNote(mix, n.beat * kBeat, n.beats * kBeat + 0.9, Midi(n.midi), 0.2, pluck, true);
+    }
+
+    // A soft echo, taken round the loop so that the end runs on into the start.
+    Mix wet(mix.size(), 0.0);
+    const std::size_t d1 = SamplesOf(0.75 * kBeat);
+    const std::size_t d2 = SamplesOf(1.5 * kBeat);
+    const std::size_t size = mix.size();
+    for (std::size_t i = 0; i < size; ++i) {
+        wet[i] = mix[i] + 0.25 * mix[(i + size - d1) % size] + 0.1 * mix[(i + size - d2) % size];
+    }
+    return ToPcm(wet, 0.45);
+}
+
+std::span<const std::string_view> ClipNames() {
+    static constexpr std::array<std::string_view, 7> names{
+        "right", "wrong", "defeat", "victory", "countdown", "click", "music"};
+    return names;
+}
+
+Pcm Synthesize(std::string_view name) {
+    if (name == "right") {
+        return RightChime();
+    }
+    if (name == "wrong") {
+        return WrongBuzz();
+    }
+    if (name == "defeat") {
+        return DefeatPhrase();
+    }
+    if (name == "victory") {
+        return VictoryFanfare();
+    }
+    if (name == "countdown") {
+        return Countdown();
+    }
+    if (name == "click") {
+        return Click();
+    }
+    if (name == "music") {
+        return MenuMusic();
+    }
+    return {};
+}
+
+bool Loops(std::string_view name) {
+    return name == "music";
+}
+
+}  // namespace mathquiz::audio
