@@ -7,6 +7,7 @@
 #include <string>
 
 #include "frontend/headless/HeadlessDriver.h"
+#include "frontend/sdl/GameWindow.h"
 
 namespace {
 
@@ -24,6 +25,11 @@ int main(int argc, char** argv) {
     const CLI::Option* seedOption =
         app.add_option("--seed", seed, "seed of the random source (the same seed, the same run)");
     app.add_option("--settings", settingsPath, "settings file to read and write");
+    bool fullscreen = false;
+    bool reportFirstFrame = false;
+    app.add_flag("--fullscreen", fullscreen, "start in full screen (F11 switches)");
+    app.add_flag("--report-first-frame", reportFirstFrame,
+                 "print the monotonic clock at the first frame shown");
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& error) {
@@ -36,7 +42,13 @@ int main(int argc, char** argv) {
         options.seed = seed;
     }
     options.settingsPath = settingsPath;
-    // The window front end joins here; until then the game runs headless either way.
-    (void)headless;
+    if (!headless) {
+        mathquiz::frontend::WindowOptions window;
+        window.seed = options.seed;
+        window.settingsPath = settingsPath;
+        window.fullscreen = fullscreen;
+        window.reportFirstFrame = reportFirstFrame;
+        return mathquiz::frontend::RunWindow(window);
+    }
     return mathquiz::frontend::RunHeadless(options, std::cin, std::cout);
 }

@@ -1,0 +1,463 @@
+#include "frontend/sdl/GameWindow.h"
+
+#include <SDL.h>
+#include <SDL_ttf.h>
+
+#include <time.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <iostream>
+#include <map>
+#include <memory>
+#include <random>
+
+#include "frontend/DesktopHost.h"
+#include "frontend/sdl/FrameSignature.h"
+#include "frontend/sdl/KeyMap.h"
+#include "frontend/sdl/Letterbox.h"
+#include "frontend/sdl/Renderer.h"
+#include "platform/Controls.h"
+#include "platform/Engine.h"
+#include "platform/FileSettingsStore.h"
+#include "platform/Localization.h"
+#include "platform/Random.h"
+#include "quiz/TestingQuestions.h"
+#include "scenes/SceneList.h"
+
+#if __has_include("quiz/ResumePop.h")
+#include "quiz/ResumePop.h"
+#define MATHQUIZ_HAS_RESUME_POP 1
+#endif
+
+namespace mathquiz::frontend {
+namespace {
+
+using platform::GameObject;
+using platform::Vec2;
+
+constexpr int kDefaultWidth = 540;
+constexpr int kDefaultHeight = 960;
+constexpr int kMinimumWidth = 270;
+constexpr int kMinimumHeight = 480;
+constexpr double kFrameSeconds = 1.0 / 60.0;
+// While nothing moves the loop sleeps until an event comes, waking now and then.
+constexpr int kIdleWakeMilliseconds = 250;
+// A frame never steps the game by more than this, however long the last one took.
+constexpr float kLongestStep = 0.25f;
+constexpr SDL_FingerID kMouse = -1;
+
+double MonotonicSeconds() {
+    timespec now{};
+    clock_gettime(CLOCK_MONOTONIC, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
+
+// The application around the game in a window: links open in the browser.
+class WindowHost : public DesktopHost {
+  public:
+    WindowHost() : DesktopHost(std::cerr) {}
+    void Quit() override { quit = true; }
+    void SetScreenSleepTimeout(int seconds) override {
+        if (seconds == platform::kNeverSleep) {
+            SDL_DisableScreenSaver();
+        } else {
+            SDL_EnableScreenSaver();
+        }
+    }
+    bool quit = false;
+};
+
+class GameWindow {
+  public:
+    GameWindow(SDL_Window* window, SDL_Renderer* renderer, const FontFiles& fonts,
+               platform::SettingsStore& settings, bool reportFirstFrame)
+        : window_(window),
+          sdl_(renderer),
+          renderer_(renderer, fonts),
+          engine_(scenes::BuildList()),
+          reportFirstFrame_(reportFirstFrame) {
+        engine_.SetSettings(settings);
+        engine_.SetHost(&host_);
+    }
+
+    void Run() {
+        engine_.LoadSceneNow(scenes::kMainMenu);
+        const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
+        std::uint64_t last = SDL_GetPerformanceCounter();
+        std::uint64_t lastDraw = last;
+        while (!Finished()) {
+            // Input: sleep while nothing moves, else take what has come.
+            SDL_Event event;
+            if (!Busy() && !mustDraw_ && SDL_WaitEventTimeout(&event, kIdleWakeMilliseconds)) {
+                HandleEvent(event);
+            }
+            while (SDL_PollEvent(&event)) {
+                HandleEvent(event);
+            }
+            if (Finished()) {
+                break;
+            }
+
+            // Update: one frame of the game on real time.
+            const std::uint64_t frameStart = SDL_GetPerformanceCounter();
+            const float step =
+                std::clamp(static_cast<float>(static_cast<double>(frameStart - last) / frequency),
+                           0.0f, kLongestStep);
+            last = frameStart;
+            engine_.Frame(step);
+            for (const platform::Event& happened : engine_.TakeEvents()) {
+                OnEngineEvent(happened);
+            }
+
+            // Draw, only when the picture changed.
+            const PointerLook look = Look();
+            const Letterbox box = Box();
+            std::uint64_t signature = FrameSignature(engine_);
+            signature = MixSignature(signature, &box, sizeof box);
+            signature = MixSignature(signature, &look.hovered, sizeof look.hovered);
+            for (const GameObject* held : look.held) {
+                signature = MixSignature(signature, &held, sizeof held);
+            }
+            if (mustDraw_ || signature != drawnSignature_ || renderer_.Fading()) {
+                const std::uint64_t now = SDL_GetPerformanceCounter();
+                renderer_.Draw(engine_, box, look,
+                               static_cast<float>(static_cast<double>(now - lastDraw) / frequency));
+                lastDraw = now;
+                SDL_RenderPresent(sdl_);
+                ReportFirstFrame();
+                drawnSignature_ = signature;
+                mustDraw_ = false;
+            }
+
+            // Pace: at most sixty frames a second while something moves.
+            if (Busy()) {
+                WaitUntil(frameStart + static_cast<std::uint64_t>(kFrameSeconds * frequency));
+            }
+        }
+    }
+
+  private:
+    struct Pointer {
+        const GameObject* down = nullptr;  // what the press began on
+        std::optional<Vec2> at;            // where it is now; nothing off the canvas
+    };
+
+    bool Finished() const { return quit_ || host_.quit || engine_.quitRequested(); }
+
+    bool PlayScreen() const { return engine_.CountComponents<mathquiz::TestingQuestions>() > 0; }
+
+    // Something changes from frame to frame without input: a fade, a wait, a clock.
+    bool Busy() const {
+        if (renderer_.Fading()) {
+            return true;
+        }
+        if (engine_.timeScale() == 0.0f) {
+            return false;
+        }
+        return engine_.HasTimedWork() || PlayScreen();
+    }
+
+    void WaitUntil(std::uint64_t deadline) {
+        const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
+        for (;;) {
+            const std::uint64_t now = SDL_GetPerformanceCounter();
+            if (now >= deadline) {
+                return;
+            }
+            const int ms = std::max(1, static_cast<int>((deadline - now) * 1000.0 / frequency));
+            SDL_Event event;
+            if (SDL_WaitEventTimeout(&event, ms)) {
+                HandleEvent(event);
+            }
+        }
+    }
+
+    Letterbox Box() const {
+        int w = 0;
+        int h = 0;
+        SDL_GetRendererOutputSize(sdl_, &w, &h);
+        return FitCanvas(w, h);
+    }
+
+    // A point in window coordinates (points, not pixels), on the canvas or nowhere.
+    std::optional<Vec2> FromWindow(float x, float y) const {
+        int windowW = 0;
+        int windowH = 0;
+        int outputW = 0;
+        int outputH = 0;
+        SDL_GetWindowSize(window_, &windowW, &windowH);
+        SDL_GetRendererOutputSize(sdl_, &outputW, &outputH);
+        if (windowW <= 0 || windowH <= 0) {
+            return std::nullopt;
+        }
+        return FitCanvas(outputW, outputH)
+            .ToCanvas(x * static_cast<float>(outputW) / static_cast<float>(windowW),
+                      y * static_cast<float>(outputH) / static_cast<float>(windowH));
+    }
+
+    // A finger's place, given as fractions of the window.
+    std::optional<Vec2> FromTouch(float fx, float fy) const {
+        int outputW = 0;
+        int outputH = 0;
+        SDL_GetRendererOutputSize(sdl_, &outputW, &outputH);
+        return FitCanvas(outputW, outputH)
+            .ToCanvas(fx * static_cast<float>(outputW), fy * static_cast<float>(outputH));
+    }
+
+    // A press begins; in the bars it goes nowhere.
+    void Down(SDL_FingerID id, std::optional<Vec2> at) {
+        if (!at) {
+            pointers_.erase(id);
+            return;
+        }
+        pointers_[id] = {engine_.HitTest(*at), at};
+    }
+
+    void Move(SDL_FingerID id, std::optional<Vec2> at) {
+        if (auto it = pointers_.find(id); it != pointers_.end()) {
+            it->second.at = at;
+        }
+    }
+
+    // A press ends: it presses what it began on if it ends there too, as a button
+    // does under a finger that slides off it.
+    void Up(SDL_FingerID id, std::optional<Vec2> at) {
+        auto it = pointers_.find(id);
+        if (it == pointers_.end()) {
+            return;
+        }
+        const GameObject* down = it->second.down;
+        pointers_.erase(it);
+        if (at && down != nullptr && engine_.HitTest(*at) == down) {
+            engine_.QueuePress(*at);
+        }
+    }
+
+    PointerLook Look() const {
+        PointerLook look;
+        if (mouse_) {
+            look.hovered = engine_.HitTest(*mouse_);
+        }
+        for (const auto& [id, pointer] : pointers_) {
+            if (pointer.down != nullptr && pointer.at &&
+                engine_.HitTest(*pointer.at) == pointer.down) {
+                look.held.push_back(pointer.down);
+            }
+        }
+        return look;
+    }
+
+    // Presses the first shown button of those names at its centre, as a tap would.
+    void PressNamed(const std::vector<std::string>& names) {
+        for (const std::string& name : names) {
+            if (const GameObject* object = engine_.Find(name)) {
+                engine_.QueuePress(object->rect.Centre());
+                return;
+            }
+        }
+    }
+
+    // Leaving the window during a game opens the pause panel, as the pause button would.
+    void PauseGame() {
+        if (!PlayScreen() || engine_.timeScale() == 0.0f) {
+            return;
+        }
+        GameObject* pause = engine_.Find("Pause Button");
+        if (pause == nullptr || engine_.HitTest(pause->rect.Centre()) != pause) {
+            return;
+        }
+        const auto* button = pause->GetComponent<platform::Button>();
+        if (button == nullptr || !button->interactable()) {
+            return;
+        }
+#ifdef MATHQUIZ_HAS_RESUME_POP
+        mathquiz::ResumePop* resume = nullptr;
+        engine_.ForEachObject([&resume](GameObject& object) {
+            if (resume == nullptr) {
+                resume = object.GetComponent<mathquiz::ResumePop>();
+            }
+        });
+        if (resume != nullptr) {
+            resume->ResumeMenu();
+            return;
+        }
+#endif
+        engine_.QueuePress(pause->rect.Centre());
+    }
+
+    void ToggleFullscreen() {
+        const bool full = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN) != 0;
+        SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+        mustDraw_ = true;
+    }
+
+    void HandleEvent(const SDL_Event& event) {
+        switch (event.type) {
+            case SDL_QUIT:
+                quit_ = true;
+                break;
+            case SDL_WINDOWEVENT:
+                switch (event.window.event) {
+                    case SDL_WINDOWEVENT_FOCUS_LOST:
+                    case SDL_WINDOWEVENT_MINIMIZED:
+                        pointers_.clear();
+                        PauseGame();
+                        break;
+                    case SDL_WINDOWEVENT_LEAVE:
+                        mouse_.reset();
+                        break;
+                    default:
+                        break;
+                }
+                mustDraw_ = true;
+                break;
+            case SDL_RENDER_TARGETS_RESET:
+            case SDL_RENDER_DEVICE_RESET:
+                mustDraw_ = true;
+                break;
+            case SDL_MOUSEMOTION:
+                if (event.motion.which != SDL_TOUCH_MOUSEID) {
+                    mouse_ = FromWindow(static_cast<float>(event.motion.x),
+                                        static_cast<float>(event.motion.y));
+                    Move(kMouse, mouse_);
+                }
+                break;
+            case SDL_MOUSEBUTTONDOWN:
+            case SDL_MOUSEBUTTONUP:
+                if (event.button.which != SDL_TOUCH_MOUSEID &&
+                    event.button.button == SDL_BUTTON_LEFT) {
+                    const auto at = FromWindow(static_cast<float>(event.button.x),
+                                               static_cast<float>(event.button.y));
+                    mouse_ = at;
+                    if (event.type == SDL_MOUSEBUTTONDOWN) {
+                        Down(kMouse, at);
+                    } else {
+                        Up(kMouse, at);
+                    }
+                }
+                break;
+            case SDL_FINGERDOWN:
+                Down(event.tfinger.fingerId, FromTouch(event.tfinger.x, event.tfinger.y));
+                break;
+            case SDL_FINGERMOTION:
+                Move(event.tfinger.fingerId, FromTouch(event.tfinger.x, event.tfinger.y));
+                break;
+            case SDL_FINGERUP:
+                Up(event.tfinger.fingerId, FromTouch(event.tfinger.x, event.tfinger.y));
+                break;
+            case SDL_KEYDOWN:
+                if (event.key.repeat != 0) {
+                    break;
+                }
+                if (event.key.keysym.sym == SDLK_F11) {
+                    ToggleFullscreen();
+                } else {
+                    PressNamed(ButtonsForKey(event.key.keysym.sym,
+                                             PlayScreen() ? ScreenKind::Play : ScreenKind::Menu));
+                }
+                break;
+            default:
+                break;
+        }
+    }
+
+    void OnEngineEvent(const platform::Event& event) {
+        if (event.kind == platform::Event::Kind::Load) {
+            // A press begun on the screen that was left ends nowhere.
+            pointers_.clear();
+            mustDraw_ = true;
+        }
+    }
+
+    void ReportFirstFrame() {
+        if (reportFirstFrame_) {
+            std::printf("first-frame %.6f\n", MonotonicSeconds());
+            std::fflush(stdout);
+            reportFirstFrame_ = false;
+        }
+    }
+
+    SDL_Window* window_;
+    SDL_Renderer* sdl_;
+    Renderer renderer_;
+    WindowHost host_;
+    platform::Engine engine_;
+    bool reportFirstFrame_;
+    bool quit_ = false;
+    bool mustDraw_ = true;
+    std::uint64_t drawnSignature_ = 0;
+    std::optional<Vec2> mouse_;
+    std::map<SDL_FingerID, Pointer> pointers_;
+};
+
+SDL_Renderer* CreateRenderer(SDL_Window* window) {
+    // Acceleration where the machine has it, SDL's software renderer where not.
+    if (SDL_Renderer* r =
+            SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC)) {
+        return r;
+    }
+    return SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+}
+
+}  // namespace
+
+int RunWindow(const WindowOptions& options) {
+    platform::SeedRandom(options.seed ? *options.seed : std::random_device{}());
+    const auto fonts = FindGameFonts();
+    if (!fonts) {
+        std::fputs(kMissingFontMessage, stderr);
+        return 1;
+    }
+
+    // The screen may sleep until the game asks it not to; presses come from fingers
+    // and the mouse each once, never one made up from the other.
+    SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+    if (SDL_Init(SDL_INIT_VIDEO) != 0) {
+        std::fprintf(stderr, "mathquiz: cannot start the video system: %s\n", SDL_GetError());
+        return 1;
+    }
+    if (TTF_Init() != 0) {
+        std::fprintf(stderr, "mathquiz: cannot start the text system: %s\n", TTF_GetError());
+        SDL_Quit();
+        return 1;
+    }
+    Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+    if (options.fullscreen) {
+        flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    }
+    SDL_Window* window =
+        SDL_CreateWindow("mathquiz", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kDefaultWidth,
+                         kDefaultHeight, flags);
+    SDL_Renderer* renderer = window ? CreateRenderer(window) : nullptr;
+    int status = 0;
+    if (renderer == nullptr) {
+        std::fprintf(stderr, "mathquiz: cannot open the game window: %s\n", SDL_GetError());
+        status = 1;
+    } else {
+        SDL_SetWindowMinimumSize(window, kMinimumWidth, kMinimumHeight);
+        platform::FileSettingsStore settings(options.settingsPath.empty()
+                                                 ? platform::FileSettingsStore::DefaultPath()
+                                                 : options.settingsPath,
+                                             std::cerr);
+        platform::StoreSystemLanguageIfUnset(settings);
+        try {
+            GameWindow game(window, renderer, *fonts, settings, options.reportFirstFrame);
+            game.Run();
+        } catch (const std::exception& error) {
+            std::fprintf(stderr, "mathquiz: %s\n", error.what());
+            status = 1;
+        }
+        SDL_DestroyRenderer(renderer);
+    }
+    if (window != nullptr) {
+        SDL_DestroyWindow(window);
+    }
+    TTF_Quit();
+    SDL_Quit();
+    return status;
+}
+
+}  // namespace mathquiz::frontend

@@ -1,0 +1,17 @@
+#pragma once
+// A picture of the current frame: the renderer draws the whole canvas, at its full
+// 1080 x 1920, into a surface with SDL's software renderer (no window, no video
+// device needed), and the picture is written as a PNG file.
+
+#include <string>
+
+#include "frontend/sdl/Fonts.h"
+#include "platform/Engine.h"
+
+namespace mathquiz::frontend {
+
+// Writes the PNG; on failure returns false with the reason in error.
+bool SaveScreenshot(const platform::Engine& engine, const FontFiles& fonts, const std::string& path,
+                    std::string& error);
+
+}  // namespace mathquiz::frontend
