@@ -70,6 +70,10 @@ struct LanguageCase {
     const char* message;  // nullptr: the label keeps its text
 };
 
+void PrintTo(const LanguageCase& c, std::ostream* os) {
+    *os << '"' << c.language << '"';
+}
+
 class CorrectAnswerLanguageTest : public test::PlayFixture,
                                   public ::testing::WithParamInterface<LanguageCase> {};
 

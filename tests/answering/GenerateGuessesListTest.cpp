@@ -77,6 +77,10 @@ struct RuleCase {
     bool wide;
 };
 
+void PrintTo(const RuleCase& c, std::ostream* os) {
+    *os << c.scene << " operation " << c.operation;
+}
+
 class DistractorRuleTest : public test::PlayFixture,
                            public ::testing::WithParamInterface<RuleCase> {};
 

@@ -20,6 +20,10 @@ struct RenderCase {
     const char* expected;  // nullptr: the label keeps its text
 };
 
+void PrintTo(const RenderCase& c, std::ostream* os) {
+    *os << c.scene << " operation " << c.operation << " layout " << c.layout;
+}
+
 class RenderingQuestionAnswersTest : public test::PlayFixture,
                                      public ::testing::WithParamInterface<RenderCase> {};
 

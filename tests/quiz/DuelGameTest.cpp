@@ -67,6 +67,10 @@ struct DuelEndCase {
     bool victory;
 };
 
+void PrintTo(const DuelEndCase& c, std::ostream* os) {
+    *os << c.language << " " << c.score1 << ":" << c.score2;
+}
+
 class DuelEndTest : public test::PlayFixture, public ::testing::WithParamInterface<DuelEndCase> {};
 
 TEST_P(DuelEndTest, ClockEndsTheDuelWithTheResultAndThreeSecondsLaterItsPanel) {

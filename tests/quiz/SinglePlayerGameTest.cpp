@@ -64,6 +64,10 @@ struct PassCase {
     const char* refused;                  // from the fourth press on
 };
 
+void PrintTo(const PassCase& c, std::ostream* os) {
+    *os << c.language;
+}
+
 class PassLimitTest : public test::PlayFixture, public ::testing::WithParamInterface<PassCase> {};
 
 TEST_P(PassLimitTest, ThreePassesAGameThenTheNoPassMessageForASecond) {
