@@ -10,12 +10,6 @@
 namespace mathquiz {
 namespace {
 
-// Makes the question on show an addition of two operands, whatever the scene drew.
-void AskAddition(TestingQuestions& g) {
-    g.CheckFunctionNumber = 2;
-    g.DigitChoices = 1;
-}
-
 using AnswerCheckingTest = test::PlayFixture;
 
 const std::vector<std::string> kSinglePlayerButtons{"Guess 1", "Guess 2", "Guess 3", "Guess 4",
@@ -25,7 +19,6 @@ TEST_F(AnswerCheckingTest, RightAnswerCountsSoundsMarksAndLocksTheButtons) {
     Load("EasyAddition");
     Run(1.0f);
     ASSERT_TRUE(NewChoices());
-    AskAddition(q());
     ASSERT_TRUE(Press(RightButton()));
 
     EXPECT_EQ(q().TrueOrFalse, 1);
@@ -52,7 +45,6 @@ TEST_F(AnswerCheckingTest, RightAnswerCountsSoundsMarksAndLocksTheButtons) {
 TEST_F(AnswerCheckingTest, WrongAnswerCountsAndShowsTheCorrectAnswerForASecond) {
     Load("EasyAddition", "English", /*soundOn=*/false);
     Run(1.0f);
-    AskAddition(q());
     ASSERT_TRUE(Press(WrongButton()));
     EXPECT_EQ(q().TrueOrFalse, 0);
     EXPECT_EQ(q().WrongCounter, 1);
@@ -110,7 +102,6 @@ TEST_F(AnswerCheckingTest, DuelWrongAnswersCostAPointNeverBelowZeroAndKeepTheQue
     Load("EasyMathDuel");
     Run(4.5f);  // past the start and the "60" band
     Sounds();
-    AskAddition(q());
     ASSERT_TRUE(Press(WrongButton(1)));
     EXPECT_EQ(q().TrueCounter, 0);
     EXPECT_EQ(TextOf("Score 1"), "0");

@@ -51,7 +51,7 @@ TEST_F(SinglePlayerGameTest, PlainQuizEndsASecondAfterTheThirdWrongAnswerAndPlay
     EXPECT_EQ(TextOf("Right Count"), "0");
     EXPECT_EQ(TextOf("Wrong Count"), "0");
     EXPECT_EQ(q().TrueCounter + q().WrongCounter + q().PassCounter, 0);
-    EXPECT_LE(q().AdditionCount, 1);  // counting from the new game's first question
+    EXPECT_EQ(q().AdditionCount, 1);  // the new game's first question
 
     ASSERT_TRUE(Press(WrongButton()));
     Run(2.0f);
