@@ -107,6 +107,17 @@ INSTANTIATE_TEST_SUITE_P(
                      "301 / 43 =  ?",
                      7,
                      33},
+        // Medium question 60 draws from (100, 201); the prime 101 is drawn again from the
+        // range of count 10.
+        DivisionCase{"MediumWrapRedrawsFromRestartRange",
+                     "MediumDivision",
+                     59,
+                     1,
+                     {101, 60, 0, 5},
+                     {{100, 201}, {50, 101}, {0, 10}, {0, 6}},
+                     "60 / 2 / 15 =  ?",
+                     2,
+                     10},
         // Hard questions 29 to 31 draw from (200, 301) but redraw from (200, 501).
         DivisionCase{"HardRedrawRangeDiffersFromFirstDraw",
                      "HardDivision",
