@@ -17,8 +17,7 @@ std::uint8_t Tint(std::uint8_t face, std::uint8_t tint, float multiplier) {
 
 void ReadableCaption::Refresh() {
     const platform::Button* button = GetComponent<platform::Button>();
-    platform::Label* label = GetComponent<platform::Label>();
-    if (button == nullptr || label == nullptr) {
+    if (button == nullptr || caption == nullptr) {
         return;
     }
     platform::Color face = button->colors.normalColor;
@@ -27,7 +26,7 @@ void ReadableCaption::Refresh() {
         face = {Tint(image->color.r, face.r, m), Tint(image->color.g, face.g, m),
                 Tint(image->color.b, face.b, m), 255};
     }
-    label->color =
+    caption->color =
         platform::ContrastRatio(face, darkText) >= platform::ContrastRatio(face, lightText)
             ? darkText
             : lightText;

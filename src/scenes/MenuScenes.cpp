@@ -1,28 +1,537 @@
 #include "scenes/MenuScenes.h"
 
-namespace mathquiz::scenes {
+#include <array>
+#include <functional>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
 
-// The menu screens come with their own setup; until then each holds its title only.
+#include "menus/ClickSound.h"
+#include "menus/ClickSoundFixed.h"
+#include "menus/CommunicationButtons.h"
+#include "menus/DestroyAnimationForSettingsMenu.h"
+#include "menus/DontDestroy.h"
+#include "menus/LanguageChoice.h"
+#include "menus/LoadScene.h"
+#include "menus/ManageAudio.h"
+#include "menus/ReadableCaption.h"
+#include "platform/Animator.h"
+#include "platform/Controls.h"
+#include "platform/LocalizedText.h"
+#include "platform/Media.h"
+
+namespace mathquiz::scenes {
 namespace {
-void Titled(platform::Engine& engine) {
-    engine.CreateObject("Title");
+
+using platform::AnimatedProperty;
+using platform::Color;
+using platform::GameObject;
+using platform::Rect;
+
+// Bright, calm faces with deep navy ink: every caption stands far above 4.5:1 against
+// its face.
+constexpr Color kBackground{233, 242, 250, 255};  // pale sky
+constexpr Color kInk{22, 36, 61, 255};            // deep navy
+constexpr Color kCard{255, 255, 255, 255};
+constexpr Color kYellow{255, 234, 167, 255};
+constexpr Color kPeach{255, 218, 193, 255};
+constexpr Color kMint{190, 236, 205, 255};
+constexpr Color kLavender{221, 212, 247, 255};
+constexpr Color kBlue{198, 226, 247, 255};
+constexpr Color kRose{250, 208, 216, 255};
+constexpr Color kSwitchFace{255, 255, 255, 255};  // tinted white or dark grey by its switch
+constexpr float kRadius = 36.0f;
+
+constexpr Rect kFullCanvas{0, 0, platform::kCanvasWidth, platform::kCanvasHeight};
+constexpr Rect kTitle{60, 130, 960, 170};
+constexpr Rect kSubtitle{60, 300, 960, 90};
+constexpr float kTitleSize = 116.0f;
+constexpr float kSubtitleSize = 56.0f;
+constexpr float kButtonTextSize = 72.0f;
+constexpr float kSmallButtonTextSize = 64.0f;
+
+// A column of big buttons, one below the other.
+constexpr float kColumnX = 120.0f;
+constexpr float kColumnWidth = 840.0f;
+constexpr Rect kBack{240, 1620, 600, 150};
+
+// The main menu's seven buttons.
+constexpr float kMainFirstY = 460.0f;
+constexpr float kMainHeight = 150.0f;
+constexpr float kMainGap = 30.0f;
+
+// The four-operation menu's four buttons and the difficulty menus' three.
+constexpr float kChoiceFirstY = 470.0f;
+constexpr float kChoiceHeight = 190.0f;
+constexpr float kChoiceGap = 46.0f;
+
+// The settings screen: rows of a heading and two buttons side by side.
+constexpr float kRowFirstY = 330.0f;
+constexpr float kRowStep = 300.0f;
+constexpr float kRowHeadingHeight = 80.0f;
+constexpr float kPairHeight = 150.0f;
+constexpr float kPairWidth = 400.0f;
+constexpr float kPairGap = 40.0f;
+constexpr Rect kSettingsBack{240, 1530, 600, 150};
+constexpr Rect kNote{90, 1730, 900, 120};
+constexpr float kNoteSeconds = 3.0f;  // the note's animation: in, hold, out, then gone
+
+// The how-to-play card and its sections.
+constexpr Rect kHowCard{40, 320, 1000, 1280};
+constexpr float kHowFirstY = 340.0f;
+constexpr float kHowHeadingHeight = 72.0f;
+constexpr float kHowBodyHeight = 236.0f;
+constexpr float kHowStep = 312.0f;
+constexpr float kHowHeadingSize = 56.0f;
+constexpr float kHowBodySize = 40.0f;
+
+// The transitions: the screen comes in when it loads and fades out when it is left.
+constexpr float kEnterSeconds = 0.3f;
+constexpr float kLeaveSeconds = 0.25f;
+constexpr float kEnterRise = 60.0f;
+constexpr float kOpeningSeconds = 0.7f;
+
+using Operation = void (LoadScene::*)();
+
+// --- building blocks ------------------------------------------------------------------
+
+Rect Column(float y, float height) {
+    return {kColumnX, y, kColumnWidth, height};
 }
+
+Rect Row(int index, float firstY, float height, float gap) {
+    return Column(firstY + static_cast<float>(index) * (height + gap), height);
+}
+
+// The left and right buttons of a settings row.
+Rect Pair(int row, int side) {
+    const float y = kRowFirstY + static_cast<float>(row) * kRowStep + kRowHeadingHeight + 10.0f;
+    const float x = kColumnX + (side == 0 ? 0.0f : kPairWidth + kPairGap);
+    return {x, y, kPairWidth, kPairHeight};
+}
+
+Rect RowHeading(int row) {
+    return Column(kRowFirstY + static_cast<float>(row) * kRowStep, kRowHeadingHeight);
+}
+
+platform::Label& Text(GameObject& parent, std::string name, Rect rect, float size,
+                      bool bold = false) {
+    GameObject& object = parent.CreateChild(std::move(name));
+    object.rect = rect;
+    auto& label = object.AddComponent<platform::Label>();
+    label.fontSize = size;
+    label.bold = bold;
+    label.color = kInk;
+    label.wrap = true;
+    return label;
+}
+
+// A static text of the screen in both languages, stored in the case it is shown in.
+platform::Label& Caption(GameObject& parent, std::string name, Rect rect, float size,
+                         std::string turkish, std::string english, bool bold = false) {
+    platform::Label& label = Text(parent, std::move(name), rect, size, bold);
+    auto& text = label.gameObject().AddComponent<platform::LocalizedText>();
+    text.turkish = std::move(turkish);
+    text.english = std::move(english);
+    return label;
+}
+
+struct MenuButton {
+    platform::Button& button;
+    platform::Label& caption;
+};
+
+// A rounded button with its caption on a child ("<name> Text") of the same place.
+MenuButton AddButton(GameObject& parent, const std::string& name, Rect rect, Color face,
+                     std::string turkish, std::string english, std::function<void()> onClick,
+                     float textSize = kButtonTextSize) {
+    GameObject& object = parent.CreateChild(name);
+    object.rect = rect;
+    auto& image = object.AddComponent<platform::Image>();
+    image.color = face;
+    image.cornerRadius = kRadius;
+    auto& button = object.AddComponent<platform::Button>();
+    button.onClick = std::move(onClick);
+    platform::Label& caption = Caption(object, name + " Text", rect, textSize, std::move(turkish),
+                                       std::move(english), true);
+    return {button, caption};
+}
+
+void Background(platform::Engine& engine) {
+    GameObject& background = engine.CreateObject("Background");
+    background.rect = kFullCanvas;
+    auto& image = background.AddComponent<platform::Image>();
+    image.color = kBackground;
+    image.raycastTarget = false;
+}
+
+// The screen's content with its navigation and transition animation. The animator
+// brings the content in when the screen loads and fades it out on every trigger that
+// the screen's buttons fire.
+struct Screen {
+    GameObject& root;
+    LoadScene& load;
+};
+
+platform::AnimatorController Transitions(const std::vector<std::string>& leavingTriggers) {
+    platform::AnimatorController controller;
+    controller.entry = "Entering";
+    controller.State(
+        {"Entering", kEnterSeconds,
+         platform::AnimationClip()
+             .Animate("", AnimatedProperty::Alpha, {{0.0f, 0.0f}, {kEnterSeconds, 1.0f}})
+             .Animate("", AnimatedProperty::OffsetY, {{0.0f, kEnterRise}, {kEnterSeconds, 0.0f}}),
+         false, "Shown"});
+    controller.State({"Shown", 0.0f, {}, false, ""});
+    controller.State({"Leaving", kLeaveSeconds,
+                      platform::AnimationClip().Animate("", AnimatedProperty::Alpha,
+                                                        {{0.0f, 1.0f}, {kLeaveSeconds, 0.0f}}),
+                      false, ""});
+    for (const std::string& trigger : leavingTriggers) {
+        controller.On(trigger, "Leaving");
+    }
+    return controller;
+}
+
+Screen MakeScreen(platform::Engine& engine, const std::vector<std::string>& leavingTriggers,
+                  const std::string& turkishTitle, const std::string& englishTitle) {
+    Background(engine);
+    GameObject& root = engine.CreateObject("Screen");
+    root.rect = kFullCanvas;
+    auto& animator = root.AddComponent<platform::Animator>();
+    animator.controller = Transitions(leavingTriggers);
+    auto& load = root.AddComponent<LoadScene>();
+    load.transition = &animator;
+    Caption(root, "Title", kTitle, kTitleSize, turkishTitle, englishTitle, true);
+    return {root, load};
+}
+
+// The click of the buttons that leave the screen; it outlives the screen by a second.
+ClickSoundFixed& LeavingClick(platform::Engine& engine) {
+    GameObject& object = engine.CreateObject("Leaving Click");
+    auto& sound = object.AddComponent<platform::SoundSource>();
+    sound.clip = "click";
+    auto& click = object.AddComponent<ClickSoundFixed>();
+    click.ClickSound = &sound;
+    return click;
+}
+
+// The click of the buttons that stay on the screen.
+ClickSound& StayingClick(platform::Engine& engine) {
+    GameObject& object = engine.CreateObject("Click");
+    auto& sound = object.AddComponent<platform::SoundSource>();
+    sound.clip = "click";
+    auto& click = object.AddComponent<ClickSound>();
+    click.PlayClickSound = &sound;
+    return click;
+}
+
+// A button's press that leaves the screen: the click, then the transition.
+std::function<void()> Leave(Screen& screen, ClickSoundFixed& click, Operation operation) {
+    LoadScene* load = &screen.load;
+    ClickSoundFixed* sound = &click;
+    return [load, sound, operation] {
+        sound->PlayClickSound();
+        (load->*operation)();
+    };
+}
+
+// A button's press that stays on the screen: the click, then the action.
+std::function<void()> Stay(ClickSound& click, std::function<void()> action) {
+    ClickSound* sound = &click;
+    return [sound, action = std::move(action)] {
+        action();
+        sound->playClickSound();
+    };
+}
+
+// --- the screens ---------------------------------------------------------------------
+
+struct MainMenuButton {
+    const char* name;
+    const char* turkish;
+    const char* english;
+    Color face;
+    Operation operation;
+};
+
+void MusicObject(platform::Engine& engine) {
+    GameObject& music = engine.CreateObject("Music");
+    music.tag = "Music";
+    auto& source = music.AddComponent<platform::SoundSource>();
+    source.clip = "music";
+    source.loop = true;
+    music.AddComponent<DontDestroy>();
+}
+
 }  // namespace
 
 void SetupMainMenu(platform::Engine& engine) {
-    Titled(engine);
+    MusicObject(engine);
+    Screen screen = MakeScreen(engine, {"MainMenu"}, "Matematik Oyunu", "Math Quiz");
+    // One second in, "Start" plays the opening: the title springs up once.
+    screen.load.transition->controller.State(
+        {"Opening", kOpeningSeconds,
+         platform::AnimationClip().Animate("Title", AnimatedProperty::Scale,
+                                           {{0.0f, 1.0f, platform::Ease::Out},
+                                            {kOpeningSeconds * 0.4f, 1.15f},
+                                            {kOpeningSeconds, 1.0f}}),
+         false, "Shown"});
+    screen.load.transition->controller.On("Start", "Opening");
+    Caption(screen.root, "Subtitle", kSubtitle, kSubtitleSize, "Hadi, biraz matematik!",
+            "Let's do some maths!");
+
+    ClickSoundFixed& click = LeavingClick(engine);
+    const std::array<MainMenuButton, 6> buttons{{
+        {"Four Operations Button", "Dört İşlem", "Four Operations", kYellow,
+         &LoadScene::MainMenuToLoadFourOperations},
+        {"Mixed Button", "Karışık", "Mixed", kPeach, &LoadScene::LoadMixedMenuScene},
+        {"Ten Seconds Button", "10 Saniye", "Ten Seconds", kMint,
+         &LoadScene::Load10SecondsMenuScene},
+        {"Duel Button", "Düello", "Duel", kLavender, &LoadScene::LoadMathDuelScene},
+        {"Settings Button", "Ayarlar", "Settings", kBlue, &LoadScene::SettingsScene},
+        {"How To Play Button", "Nasıl Oynanır?", "How to Play", kBlue, &LoadScene::HowToPlayScene},
+    }};
+    for (std::size_t i = 0; i < buttons.size(); ++i) {
+        const MainMenuButton& b = buttons[i];
+        AddButton(screen.root, b.name, Row(static_cast<int>(i), kMainFirstY, kMainHeight, kMainGap),
+                  b.face, b.turkish, b.english, Leave(screen, click, b.operation));
+    }
+    AddButton(screen.root, "Exit Button",
+              Row(static_cast<int>(buttons.size()), kMainFirstY, kMainHeight, kMainGap), kRose,
+              "Çıkış", "Exit", Leave(screen, click, &LoadScene::ExitGame));
 }
+
 void SetupFourOperationsMenu(platform::Engine& engine) {
-    Titled(engine);
+    Screen screen = MakeScreen(engine, {"FourOperationMenu"}, "Dört İşlem", "Four Operations");
+    Caption(screen.root, "Subtitle", kSubtitle, kSubtitleSize, "Bir işlem seç",
+            "Choose an operation");
+    ClickSoundFixed& click = LeavingClick(engine);
+    const std::array<MainMenuButton, 4> buttons{{
+        {"Addition Button", "Toplama", "Addition", kYellow, &LoadScene::LoadAdditionMenuScene},
+        {"Subtraction Button", "Çıkarma", "Subtraction", kPeach,
+         &LoadScene::LoadASubtractionMenuScene},
+        {"Multiplication Button", "Çarpma", "Multiplication", kMint,
+         &LoadScene::LoadMultiplicationMenuScene},
+        {"Division Button", "Bölme", "Division", kLavender, &LoadScene::LoadDivisionMenuScene},
+    }};
+    for (std::size_t i = 0; i < buttons.size(); ++i) {
+        const MainMenuButton& b = buttons[i];
+        AddButton(screen.root, b.name,
+                  Row(static_cast<int>(i), kChoiceFirstY, kChoiceHeight, kChoiceGap), b.face,
+                  b.turkish, b.english, Leave(screen, click, b.operation));
+    }
+    AddButton(screen.root, "Back Button", kBack, kBlue, "Geri", "Back",
+              Leave(screen, click, &LoadScene::LoadFourOperationMenuToMainMenu));
 }
+
+namespace {
+
+// The seven difficulty menus by build index: their title and where each button leads.
+// The four single-operation menus sit below the four-operation menu and go back to it;
+// the mixed, ten-second and duel menus sit below the main menu and go back there.
+struct DifficultyMenu {
+    int index;
+    const char* turkish;
+    const char* english;
+    Operation easy;
+    Operation medium;
+    Operation hard;
+    Operation back;
+};
+
+constexpr std::array<DifficultyMenu, 7> kDifficultyMenus{{
+    {2, "Toplama", "Addition", &LoadScene::EasyAdditionScene, &LoadScene::MediumAdditionScene,
+     &LoadScene::HardAdditionScene, &LoadScene::AdditionMenuToLoadFourOperations},
+    {6, "Çıkarma", "Subtraction", &LoadScene::EasySubtractionScene,
+     &LoadScene::MediumSubtractionScene, &LoadScene::HardSubtractionScene,
+     &LoadScene::AdditionMenuToLoadFourOperations},
+    {10, "Çarpma", "Multiplication", &LoadScene::EasyMultiplicationScene,
+     &LoadScene::MediumMultiplicationScene, &LoadScene::HardMultiplicationScene,
+     &LoadScene::AdditionMenuToLoadFourOperations},
+    {14, "Bölme", "Division", &LoadScene::EasyDivisionScene, &LoadScene::MediumDivisionScene,
+     &LoadScene::HardDivisionScene, &LoadScene::AdditionMenuToLoadFourOperations},
+    {18, "Karışık", "Mixed", &LoadScene::EasyMixedScene, &LoadScene::MediumMixedScene,
+     &LoadScene::HardMixedScene, &LoadScene::LoadDifficultMenuToMainMenu},
+    {22, "10 Saniye", "Ten Seconds", &LoadScene::Easy10SecondsScene,
+     &LoadScene::Medium10SecondsScene, &LoadScene::Hard10SecondsScene,
+     &LoadScene::LoadDifficultMenuToMainMenu},
+    {28, "Düello", "Duel", &LoadScene::EasyMathDuelScene, &LoadScene::MediumMathDuelScene,
+     &LoadScene::HardMathDuelScene, &LoadScene::LoadDifficultMenuToMainMenu},
+}};
+
+}  // namespace
+
 void SetupDifficultyMenu(platform::Engine& engine) {
-    Titled(engine);
+    const DifficultyMenu* menu = nullptr;
+    for (const DifficultyMenu& candidate : kDifficultyMenus) {
+        if (candidate.index == engine.ActiveSceneIndex()) {
+            menu = &candidate;
+        }
+    }
+    if (menu == nullptr) {
+        return;
+    }
+    Screen screen = MakeScreen(engine, {"DifficultMenu"}, menu->turkish, menu->english);
+    Caption(screen.root, "Subtitle", kSubtitle, kSubtitleSize, "Bir zorluk seç",
+            "Choose a difficulty");
+    ClickSoundFixed& click = LeavingClick(engine);
+    const std::array<MainMenuButton, 3> buttons{{
+        {"Easy Button", "Kolay", "Easy", kMint, menu->easy},
+        {"Medium Button", "Orta", "Medium", kYellow, menu->medium},
+        {"Hard Button", "Zor", "Hard", kPeach, menu->hard},
+    }};
+    for (std::size_t i = 0; i < buttons.size(); ++i) {
+        const MainMenuButton& b = buttons[i];
+        AddButton(screen.root, b.name,
+                  Row(static_cast<int>(i), kChoiceFirstY, kChoiceHeight, kChoiceGap), b.face,
+                  b.turkish, b.english, Leave(screen, click, b.operation));
+    }
+    AddButton(screen.root, "Back Button", kBack, kBlue, "Geri", "Back",
+              Leave(screen, click, menu->back));
 }
+
+namespace {
+
+// A switch of the settings screen: white or dark grey by the setting it stands for,
+// with a caption that stays readable on both.
+platform::Button& Switch(GameObject& parent, const std::string& name, Rect rect,
+                         std::string turkish, std::string english, std::function<void()> onClick) {
+    MenuButton made = AddButton(parent, name, rect, kSwitchFace, std::move(turkish),
+                                std::move(english), std::move(onClick), kSmallButtonTextSize);
+    made.button.gameObject().AddComponent<ReadableCaption>().caption = &made.caption;
+    return made.button;
+}
+
+// A note that comes in, stays a moment and removes itself once its animation is over.
+void SavedNote(GameObject& parent) {
+    GameObject& note = parent.CreateChild("Saved Note");
+    note.rect = kNote;
+    auto& image = note.AddComponent<platform::Image>();
+    image.color = kCard;
+    image.cornerRadius = kRadius;
+    image.raycastTarget = false;
+    Caption(note, "Saved Note Text", kNote, kSubtitleSize, "Seçimlerin hemen kaydedilir.",
+            "Your choices are saved at once.");
+    auto& animator = note.AddComponent<platform::Animator>();
+    animator.controller.entry = "Show";
+    animator.controller.State(
+        {"Show", kNoteSeconds,
+         platform::AnimationClip().Animate(
+             "", AnimatedProperty::Alpha,
+             {{0.0f, 0.0f}, {0.4f, 1.0f}, {kNoteSeconds - 0.5f, 1.0f}, {kNoteSeconds, 0.0f}}),
+         false, ""});
+    animator.AddBehaviour("Show", std::make_unique<DestroyAnimationForSettingsMenu>());
+}
+
+}  // namespace
+
 void SetupSettings(platform::Engine& engine) {
-    Titled(engine);
+    // The switches take their look before the captions take theirs in every frame, so
+    // the controls come first.
+    GameObject& controls = engine.CreateObject("Settings Controls");
+    auto& audio = controls.AddComponent<ManageAudio>();
+    auto& language = controls.AddComponent<LanguageChoice>();
+    auto& links = controls.AddComponent<CommunicationButtons>();
+    ManageAudio* a = &audio;
+    LanguageChoice* l = &language;
+    CommunicationButtons* c = &links;
+
+    Screen screen = MakeScreen(engine, {"SettingsMenu"}, "Ayarlar", "Settings");
+    ClickSoundFixed& leavingClick = LeavingClick(engine);
+    ClickSound& click = StayingClick(engine);
+    GameObject& root = screen.root;
+
+    Caption(root, "Music Heading", RowHeading(0), kSubtitleSize, "Müzik", "Music", true);
+    audio.MusicOn = &Switch(root, "Music On Button", Pair(0, 0), "Açık", "On",
+                            Stay(click, [a] { a->PlayMenuMusic(); }));
+    audio.MusicOff = &Switch(root, "Music Off Button", Pair(0, 1), "Kapalı", "Off",
+                             Stay(click, [a] { a->StopMenuMusic(); }));
+
+    Caption(root, "Sound Heading", RowHeading(1), kSubtitleSize, "Ses", "Sound", true);
+    audio.SoundOn = &Switch(root, "Sound On Button", Pair(1, 0), "Açık", "On",
+                            Stay(click, [a] { a->PlaySound(); }));
+    audio.SoundOff = &Switch(root, "Sound Off Button", Pair(1, 1), "Kapalı", "Off",
+                             Stay(click, [a] { a->StopSound(); }));
+
+    // Each language is named in its own tongue, so a player finds it in either.
+    Caption(root, "Language Heading", RowHeading(2), kSubtitleSize, "Dil", "Language", true);
+    language.TurkishButton = &Switch(root, "Turkish Button", Pair(2, 0), "Türkçe", "Türkçe",
+                                     Stay(click, [l] { l->ChooseTurkish(); }));
+    language.EnglishButton = &Switch(root, "English Button", Pair(2, 1), "English", "English",
+                                     Stay(click, [l] { l->ChooseEnglish(); }));
+
+    Caption(root, "Links Heading", RowHeading(3), kSubtitleSize, "Bizi takip edin", "Follow us",
+            true);
+    AddButton(root, "Instagram Button", Pair(3, 0), kRose, "Instagram", "Instagram",
+              Stay(click, [c] { c->getInstagram(); }), kSmallButtonTextSize);
+    AddButton(root, "Twitter Button", Pair(3, 1), kBlue, "Twitter", "Twitter",
+              Stay(click, [c] { c->getTwitter(); }), kSmallButtonTextSize);
+
+    AddButton(root, "Back Button", kSettingsBack, kBlue, "Geri", "Back",
+              Leave(screen, leavingClick, &LoadScene::LoadSettingToMainMenu));
+    SavedNote(root);
 }
+
+namespace {
+
+struct HowToPlaySection {
+    const char* name;
+    const char* turkishHeading;
+    const char* englishHeading;
+    const char* turkish;
+    const char* english;
+};
+
+constexpr std::array<HowToPlaySection, 4> kHowToPlay{{
+    {"Quiz", "Dört İşlem ve Karışık", "Four Operations and Mixed",
+     "Soruyu oku ve dört cevaptan doğru olana dokun. Üçüncü yanlış cevapta oyun biter. Pas "
+     "düğmesiyle en fazla üç soruyu geçebilirsin. Karışık oyunda her soru başka bir işlemden "
+     "gelebilir.",
+     "Read the question and tap the right one of the four answers. The game ends at the third "
+     "wrong answer. The pass button skips up to three questions. In the mixed game every "
+     "question may come from another operation."},
+    {"Ten Seconds", "10 Saniye", "Ten Seconds",
+     "Sorular dört işlemden karışık gelir ve her soru için on saniyen var. Süre biterse ya da "
+     "üç kez yanlış cevap verirsen oyun biter.",
+     "The questions come from all four operations, and you have ten seconds for each. The game "
+     "ends when the time runs out or after three wrong answers."},
+    {"Duel", "Düello", "Duel",
+     "İki oyuncu aynı ekranda karşı karşıya oynar. Doğru cevap bir puan kazandırır, yanlış cevap "
+     "bir puan götürür; puan sıfırın altına inmez. Altmış saniye sonunda puanı yüksek olan "
+     "kazanır.",
+     "Two players face each other on one screen. A right answer wins a point, a wrong one loses "
+     "a point, but never below zero. After sixty seconds the player with more points wins."},
+    {"Difficulty", "Zorluk", "Difficulty",
+     "Her oyunu kolay, orta ya da zor seviyede oynayabilirsin. Oyun ilerledikçe sorular zorlaşır.",
+     "Play every game at easy, medium or hard. The questions grow harder as the game goes on."},
+}};
+
+}  // namespace
+
 void SetupHowToPlay(platform::Engine& engine) {
-    Titled(engine);
+    Screen screen = MakeScreen(engine, {"HowToPlay"}, "Nasıl Oynanır?", "How to Play");
+    GameObject& card = screen.root.CreateChild("How To Play Card");
+    card.rect = kHowCard;
+    auto& image = card.AddComponent<platform::Image>();
+    image.color = kCard;
+    image.cornerRadius = kRadius;
+    image.raycastTarget = false;
+    for (std::size_t i = 0; i < kHowToPlay.size(); ++i) {
+        const HowToPlaySection& s = kHowToPlay[i];
+        const float y = kHowFirstY + static_cast<float>(i) * kHowStep;
+        const Rect heading{kHowCard.x + 40, y, kHowCard.w - 80, kHowHeadingHeight};
+        const Rect body{kHowCard.x + 40, y + kHowHeadingHeight, kHowCard.w - 80, kHowBodyHeight};
+        Caption(card, std::string(s.name) + " Heading", heading, kHowHeadingSize, s.turkishHeading,
+                s.englishHeading, true)
+            .align = platform::TextAlign::Left;
+        Caption(card, std::string(s.name) + " Text", body, kHowBodySize, s.turkish, s.english)
+            .align = platform::TextAlign::Left;
+    }
+    ClickSoundFixed& click = LeavingClick(engine);
+    AddButton(screen.root, "Back Button", kBack, kBlue, "Geri", "Back",
+              Leave(screen, click, &LoadScene::LoadHowToPlayToMainMenu));
 }
 
 }  // namespace mathquiz::scenes

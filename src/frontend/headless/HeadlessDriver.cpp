@@ -12,6 +12,7 @@
 
 #include "frontend/headless/HeadlessHost.h"
 #include "platform/FileSettingsStore.h"
+#include "platform/Localization.h"
 #include "platform/Random.h"
 #include "scenes/SceneList.h"
 
@@ -270,6 +271,8 @@ int RunHeadless(const Options& options, std::istream& in, std::ostream& out) {
     platform::Engine engine(scenes::BuildList());
     engine.SetSettings(*settings);
     engine.SetHost(&host);
+    // The first start speaks the system's language.
+    platform::StoreSystemLanguageIfUnset(*settings);
     engine.LoadSceneNow(scenes::kMainMenu);
 
     Driver driver(engine);

@@ -1,0 +1,301 @@
+// The menu screens as the player meets them: the named buttons lead everywhere and
+// back, the main menu alone opens with "Start", the settings screen's switches, language
+// choice, links and note, the settings kept between runs, and the layout rules (big
+// buttons, readable captions, every text in both languages).
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "menus/DontDestroy.h"
+#include "menus/LoadScene.h"
+#include "platform/Animator.h"
+#include "platform/ColorContrast.h"
+#include "platform/Controls.h"
+#include "platform/Engine.h"
+#include "platform/FileSettingsStore.h"
+#include "platform/Localization.h"
+#include "platform/LocalizedText.h"
+#include "platform/Media.h"
+#include "scenes/SceneList.h"
+
+namespace mathquiz {
+namespace {
+
+using platform::Engine;
+using platform::Event;
+using platform::GameObject;
+
+constexpr float kFrame = 1 / 60.f;
+const std::vector<int> kMenuScreens = {0, 1, 2, 6, 10, 14, 18, 22, 26, 27, 28};
+
+void RunFor(Engine& engine, float seconds) {
+    for (float t = 0; t < seconds; t += kFrame) {
+        engine.Frame(kFrame);
+    }
+}
+
+// Presses the shown object of that name and lets a second pass, enough for any load.
+void Press(Engine& engine, const std::string& name) {
+    GameObject* object = engine.Find(name);
+    ASSERT_NE(object, nullptr) << name << " on " << engine.ActiveSceneName();
+    EXPECT_TRUE(engine.Press(object->rect.Centre()).pressed)
+        << name << " on " << engine.ActiveSceneName();
+    RunFor(engine, 1.0f);
+}
+
+struct MenuScreensTest : ::testing::Test {
+    MenuScreensTest() : engine(scenes::BuildList()) {
+        platform::SetLanguage(engine.Settings(), platform::kEnglish);
+        engine.LoadSceneNow(scenes::kMainMenu);
+    }
+    Engine engine;
+};
+
+TEST_F(MenuScreensTest, NamedButtonsLeadToEveryPlaySceneAndBack) {
+    struct Route {
+        std::vector<std::string> presses;
+        int index;
+    };
+    const std::vector<Route> routes = {
+        {{"Four Operations Button", "Addition Button", "Easy Button"}, 3},
+        {{"Four Operations Button", "Addition Button", "Medium Button"}, 4},
+        {{"Four Operations Button", "Addition Button", "Hard Button"}, 5},
+        {{"Four Operations Button", "Subtraction Button", "Easy Button"}, 7},
+        {{"Four Operations Button", "Subtraction Button", "Medium Button"}, 8},
+        {{"Four Operations Button", "Subtraction Button", "Hard Button"}, 9},
+        {{"Four Operations Button", "Multiplication Button", "Easy Button"}, 11},
+        {{"Four Operations Button", "Multiplication Button", "Medium Button"}, 12},
+        {{"Four Operations Button", "Multiplication Button", "Hard Button"}, 13},
+        {{"Four Operations Button", "Division Button", "Easy Button"}, 15},
+        {{"Four Operations Button", "Division Button", "Medium Button"}, 16},
+        {{"Four Operations Button", "Division Button", "Hard Button"}, 17},
+        {{"Mixed Button", "Easy Button"}, 19},
+        {{"Mixed Button", "Medium Button"}, 20},
+        {{"Mixed Button", "Hard Button"}, 21},
+        {{"Ten Seconds Button", "Easy Button"}, 23},
+        {{"Ten Seconds Button", "Medium Button"}, 24},
+        {{"Ten Seconds Button", "Hard Button"}, 25},
+        {{"Duel Button", "Easy Button"}, 29},
+        {{"Duel Button", "Medium Button"}, 30},
+        {{"Duel Button", "Hard Button"}, 31},
+    };
+    for (const Route& route : routes) {
+        SCOPED_TRACE(engine.SceneName(route.index));
+        for (const std::string& name : route.presses) {
+            Press(engine, name);
+        }
+        ASSERT_EQ(engine.ActiveSceneIndex(), route.index);
+        RunFor(engine, 4.0f);  // past the start animation (a duel counts down)
+        Press(engine, "Pause Button");
+        Press(engine, "Pause Menu Button");
+        ASSERT_EQ(engine.ActiveSceneIndex(), scenes::kMainMenu);
+        EXPECT_EQ(engine.timeScale(), 1.0f);
+    }
+    // One music object played all along.
+    EXPECT_EQ(engine.CountComponents<DontDestroy>(), 1);
+}
+
+TEST_F(MenuScreensTest, BackButtonsLeadOneStepUp) {
+    struct Step {
+        std::vector<std::string> presses;  // from the main menu
+        int backTo;
+    };
+    const std::vector<Step> steps = {
+        {{"Four Operations Button"}, 0},
+        {{"Four Operations Button", "Addition Button"}, 1},
+        {{"Four Operations Button", "Subtraction Button"}, 1},
+        {{"Four Operations Button", "Multiplication Button"}, 1},
+        {{"Four Operations Button", "Division Button"}, 1},
+        {{"Mixed Button"}, 0},
+        {{"Ten Seconds Button"}, 0},
+        {{"Duel Button"}, 0},
+        {{"Settings Button"}, 0},
+        {{"How To Play Button"}, 0},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.presses.back());
+        engine.LoadSceneNow(scenes::kMainMenu);
+        for (const std::string& name : step.presses) {
+            Press(engine, name);
+        }
+        Press(engine, "Back Button");
+        EXPECT_EQ(engine.ActiveSceneIndex(), step.backTo);
+    }
+}
+
+TEST_F(MenuScreensTest, ExitEndsTheGame) {
+    Press(engine, "Exit Button");
+    EXPECT_TRUE(engine.quitRequested());
+}
+
+TEST_F(MenuScreensTest, OnlyTheMainMenuOpensWithStartOneSecondIn) {
+    for (int index : kMenuScreens) {
+        SCOPED_TRACE(engine.SceneName(index));
+        engine.LoadSceneNow(index);
+        const auto& animator = *engine.Find("Screen")->GetComponent<LoadScene>()->transition;
+        RunFor(engine, 0.95f);
+        EXPECT_TRUE(animator.firedTriggers().empty());
+        RunFor(engine, 0.1f);
+        if (index == scenes::kMainMenu) {
+            EXPECT_EQ(animator.firedTriggers(), std::vector<std::string>{"Start"});
+            EXPECT_EQ(animator.currentState(), "Opening");
+        } else {
+            EXPECT_TRUE(animator.firedTriggers().empty());
+        }
+    }
+}
+
+// Every button big and readable, every text written in both languages.
+TEST_F(MenuScreensTest, ScreensFollowTheLayoutRulesInBothLanguages) {
+    // Both looks of every switch, both languages.
+    const std::vector<std::pair<std::string, int>> looks = {{platform::kTurkish, 1},
+                                                            {platform::kEnglish, 0}};
+    for (const auto& [language, switches] : looks) {
+        engine.Settings().SetInt("isMusicOn", switches);
+        engine.Settings().SetInt("isSoundOn", switches);
+        platform::SetLanguage(engine.Settings(), language);
+        for (int index : kMenuScreens) {
+            SCOPED_TRACE(engine.SceneName(index) + " in " + language);
+            engine.LoadSceneNow(index);
+            engine.Frame(kFrame);
+            int buttons = 0;
+            engine.ForEachObject([&](GameObject& object) {
+                if (!object.activeInHierarchy()) {
+                    return;
+                }
+                if (object.GetComponent<platform::Button>() != nullptr) {
+                    ++buttons;
+                    EXPECT_GE(object.rect.h, 130.0f) << object.name;
+                    EXPECT_GE(object.rect.x, 0.0f) << object.name;
+                    EXPECT_GE(object.rect.y, 0.0f) << object.name;
+                    EXPECT_LE(object.rect.x + object.rect.w, platform::kCanvasWidth);
+                    EXPECT_LE(object.rect.y + object.rect.h, platform::kCanvasHeight);
+                }
+                const auto* label = object.GetComponent<platform::Label>();
+                if (label == nullptr) {
+                    return;
+                }
+                const auto* text = object.GetComponent<platform::LocalizedText>();
+                ASSERT_NE(text, nullptr) << object.name << " has no text in both languages";
+                EXPECT_FALSE(text->turkish.empty()) << object.name;
+                EXPECT_FALSE(text->english.empty()) << object.name;
+                EXPECT_EQ(label->text(),
+                          language == platform::kTurkish ? text->turkish : text->english)
+                    << object.name;
+                // A caption on a button stands against the button's face.
+                GameObject* face = object.parent();
+                const auto* button = face ? face->GetComponent<platform::Button>() : nullptr;
+                const auto* image = face ? face->GetComponent<platform::Image>() : nullptr;
+                if (button != nullptr && image != nullptr) {
+                    const platform::Color tint = button->colors.normalColor;
+                    const platform::Color shown{
+                        static_cast<std::uint8_t>(image->color.r * tint.r / 255),
+                        static_cast<std::uint8_t>(image->color.g * tint.g / 255),
+                        static_cast<std::uint8_t>(image->color.b * tint.b / 255), 255};
+                    EXPECT_GE(platform::ContrastRatio(shown, label->color), 4.5) << object.name;
+                }
+            });
+            EXPECT_GT(buttons, 0);
+        }
+    }
+}
+
+TEST_F(MenuScreensTest, SettingsScreenSwitchesChoosesTheLanguageAndOpensTheLinks) {
+    Press(engine, "Settings Button");
+    ASSERT_EQ(engine.ActiveSceneName(), "Settings");
+    const auto normal = [this](const char* name) {
+        return engine.Find(name)->GetComponent<platform::Button>()->colors.normalColor;
+    };
+    const platform::Color white{255, 255, 255, 255};
+    const platform::Color grey{55, 48, 48, 255};
+    EXPECT_EQ(normal("Music On Button"), white);
+    EXPECT_EQ(normal("Music Off Button"), grey);
+    EXPECT_EQ(normal("English Button"), white);
+    EXPECT_EQ(normal("Turkish Button"), grey);
+
+    engine.TakeEvents();
+    Press(engine, "Music Off Button");
+    EXPECT_FALSE(engine.FindWithTag("Music")->GetComponent<platform::SoundSource>()->IsPlaying());
+    EXPECT_EQ(engine.Settings().GetInt("isMusicOn"), 0);
+    EXPECT_EQ(normal("Music On Button"), grey);
+    EXPECT_EQ(normal("Music Off Button"), white);
+
+    Press(engine, "Sound Off Button");
+    EXPECT_EQ(engine.Settings().GetInt("isSoundOn"), 0);
+    EXPECT_EQ(normal("Sound On Button"), grey);
+    Press(engine, "Sound On Button");
+    EXPECT_EQ(engine.Settings().GetInt("isSoundOn"), 1);
+
+    Press(engine, "Turkish Button");
+    EXPECT_EQ(platform::CurrentLanguage(engine.Settings()), platform::kTurkish);
+    EXPECT_EQ(engine.Find("Title")->GetComponent<platform::Label>()->text(), "Ayarlar");
+    EXPECT_EQ(engine.Find("Back Button Text")->GetComponent<platform::Label>()->text(), "Geri");
+    EXPECT_EQ(normal("Turkish Button"), white);
+    Press(engine, "English Button");
+    EXPECT_EQ(engine.Find("Title")->GetComponent<platform::Label>()->text(), "Settings");
+
+    engine.TakeEvents();
+    Press(engine, "Instagram Button");
+    Press(engine, "Twitter Button");
+    std::vector<std::string> opened;
+    int clicks = 0;
+    for (const Event& event : engine.TakeEvents()) {
+        if (event.kind == Event::Kind::OpenUrl) {
+            opened.push_back(event.value);
+        }
+        clicks += event.kind == Event::Kind::Sound && event.value == "click" ? 1 : 0;
+    }
+    EXPECT_EQ(opened,
+              (std::vector<std::string>{"https://www.instagram.com/", "https://twitter.com/"}));
+    EXPECT_EQ(clicks, 2);
+}
+
+TEST_F(MenuScreensTest, SettingsNoteRemovesItselfAfterItsAnimation) {
+    Press(engine, "Settings Button");  // one second on the screen
+    EXPECT_NE(engine.Find("Saved Note"), nullptr);
+    RunFor(engine, 2.1f);
+    EXPECT_EQ(engine.Find("Saved Note"), nullptr);
+    EXPECT_NE(engine.Find("Back Button"), nullptr);
+}
+
+TEST(MenuSettingsFile, FirstStartDefaultsAndMusicOffStayForTheNextRun) {
+    std::string folder =
+        (std::filesystem::temp_directory_path() / "mathquiz-menus-XXXXXX").string();
+    ASSERT_NE(::mkdtemp(folder.data()), nullptr);
+    const std::string file = folder + "/settings.json";
+    std::ostringstream log;
+    {
+        platform::FileSettingsStore store(file, log);
+        Engine engine(scenes::BuildList());
+        engine.SetSettings(store);
+        engine.LoadSceneNow(scenes::kMainMenu);
+        EXPECT_TRUE(
+            engine.FindWithTag("Music")->GetComponent<platform::SoundSource>()->IsPlaying());
+        Press(engine, "Settings Button");
+        Press(engine, "Music Off Button");
+    }
+    {
+        platform::FileSettingsStore store(file, log);
+        EXPECT_EQ(store.GetInt("isMusicOn"), 0);
+        EXPECT_EQ(store.GetInt("isSoundOn"), 1);
+        Engine engine(scenes::BuildList());
+        engine.SetSettings(store);
+        engine.LoadSceneNow(scenes::kMainMenu);
+        RunFor(engine, 1.0f);
+        EXPECT_FALSE(
+            engine.FindWithTag("Music")->GetComponent<platform::SoundSource>()->IsPlaying());
+        for (const Event& event : engine.TakeEvents()) {
+            EXPECT_FALSE(event.kind == Event::Kind::Sound && event.value == "music");
+        }
+    }
+    EXPECT_EQ(log.str(), "");
+    std::filesystem::remove_all(folder);
+}
+
+}  // namespace
+}  // namespace mathquiz
