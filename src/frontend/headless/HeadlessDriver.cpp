@@ -11,6 +11,8 @@
 #include <utility>
 
 #include "frontend/headless/HeadlessHost.h"
+#include "frontend/sdl/Fonts.h"
+#include "frontend/sdl/Screenshot.h"
 #include "platform/FileSettingsStore.h"
 #include "platform/Localization.h"
 #include "platform/Random.h"
@@ -126,6 +128,9 @@ Json Driver::Handle(std::string_view line) {
         if (name == "set") {
             return Set(command);
         }
+        if (name == "screenshot") {
+            return Screenshot(command);
+        }
         if (name == "quit") {
             return Quit();
         }
@@ -181,6 +186,19 @@ Json Driver::Advance(const Json& command) {
         engine_.Frame(frameSeconds);
     }
     return Json{{"ok", true}, {"time", engine_.RealTime()}};
+}
+
+Json Driver::Screenshot(const Json& command) {
+    const std::string path = StringArgument(command, "path");
+    const auto fonts = FindGameFonts();
+    if (!fonts) {
+        throw CommandError("no font to draw with: install fonts-comfortaa or fonts-dejavu-core");
+    }
+    std::string error;
+    if (!SaveScreenshot(engine_, *fonts, path, error)) {
+        throw CommandError(error);
+    }
+    return Json{{"ok", true}, {"path", path}};
 }
 
 Json Driver::PressAt(platform::Vec2 point) {

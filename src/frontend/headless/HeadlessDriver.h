@@ -43,6 +43,7 @@ class Driver {
     Json State();
     Json Get(const Json& command);
     Json Set(const Json& command);
+    Json Screenshot(const Json& command);
     Json Quit();
     Json PressAt(platform::Vec2 point);
 

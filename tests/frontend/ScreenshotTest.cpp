@@ -1,0 +1,166 @@
+// Pictures of a frame: the renderer's drawing read back from the PNG it writes, so the
+// checks are on what a player would see: faces in their colours with rounded corners,
+// switched-off buttons in their disabled colour, the two marks in green and red, and
+// a turned half drawn the other way up.
+
+#include "frontend/sdl/Screenshot.h"
+
+#include <gtest/gtest.h>
+#include <png.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "platform/Controls.h"
+
+namespace mathquiz::frontend {
+namespace {
+
+using platform::Color;
+using platform::Engine;
+using platform::Rect;
+
+struct Picture {
+    int width = 0;
+    int height = 0;
+    std::vector<png_byte> rgba;
+
+    Color At(int x, int y) const {
+        const png_byte* p = &rgba[static_cast<std::size_t>((y * width + x) * 4)];
+        return {p[0], p[1], p[2], p[3]};
+    }
+    // How many pixels of the area are close to the colour.
+    int Count(Rect area, Color c) const {
+        int n = 0;
+        for (int y = static_cast<int>(area.y); y < static_cast<int>(area.y + area.h); ++y) {
+            for (int x = static_cast<int>(area.x); x < static_cast<int>(area.x + area.w); ++x) {
+                const Color p = At(x, y);
+                n +=
+                    std::abs(p.r - c.r) < 24 && std::abs(p.g - c.g) < 24 && std::abs(p.b - c.b) < 24
+                        ? 1
+                        : 0;
+            }
+        }
+        return n;
+    }
+};
+
+Picture ReadPng(const std::string& path) {
+    png_image image{};
+    image.version = PNG_IMAGE_VERSION;
+    Picture picture;
+    if (png_image_begin_read_from_file(&image, path.c_str()) == 0) {
+        return picture;
+    }
+    image.format = PNG_FORMAT_RGBA;
+    picture.rgba.resize(PNG_IMAGE_SIZE(image));
+    png_image_finish_read(&image, nullptr, picture.rgba.data(), 0, nullptr);
+    picture.width = static_cast<int>(image.width);
+    picture.height = static_cast<int>(image.height);
+    return picture;
+}
+
+bool Near(Color a, Color b) {
+    return std::abs(a.r - b.r) < 8 && std::abs(a.g - b.g) < 8 && std::abs(a.b - b.b) < 8;
+}
+
+constexpr Color kBackground{240, 244, 250, 255};
+constexpr Color kFace{70, 130, 220, 255};
+constexpr Color kGreen{30, 150, 70, 255};
+constexpr Color kRed{210, 40, 50, 255};
+
+void Screen(Engine& e) {
+    auto& back = e.CreateObject("Background");
+    back.rect = {0, 0, 1080, 1920};
+    back.AddComponent<platform::Image>().color = kBackground;
+
+    auto& on = back.CreateChild("On");
+    on.rect = {100, 100, 400, 200};
+    auto& face = on.AddComponent<platform::Image>();
+    face.color = kFace;
+    face.cornerRadius = 60;
+    on.AddComponent<platform::Button>();
+
+    auto& off = back.CreateChild("Off");
+    off.rect = {580, 100, 400, 200};
+    off.AddComponent<platform::Image>().color = kFace;
+    auto& button = off.AddComponent<platform::Button>();
+    button.colors.disabledColor = {128, 128, 128, 255};
+    button.SetInteractable(false);
+
+    auto& right = back.CreateChild("Right");
+    right.rect = {100, 400, 880, 200};
+    right.AddComponent<platform::Label>().SetText("7 =  7      <sprite=1>");
+    auto& wrong = back.CreateChild("Wrong");
+    wrong.rect = {100, 700, 880, 200};
+    wrong.AddComponent<platform::Label>().SetText("7 =  ?      <sprite=0>");
+
+    // The other player's half: a left-aligned text, turned, reads from the right.
+    auto& turned = back.CreateChild("Turned");
+    turned.rect = {100, 1000, 880, 200};
+    turned.turned = true;
+    auto& label = turned.AddComponent<platform::Label>();
+    label.SetText("88");
+    label.align = platform::TextAlign::Left;
+}
+
+class ScreenshotTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        const auto found = FindGameFonts();
+        ASSERT_TRUE(found) << kMissingFontMessage;
+        fonts = *found;
+        engine.LoadSceneNow(0);
+    }
+    std::string PathOf(const char* name) const {
+        return (std::filesystem::temp_directory_path() /
+                (std::string("mathquiz-") +
+                 ::testing::UnitTest::GetInstance()->current_test_info()->name() + name))
+            .string();
+    }
+
+    Engine engine{{{"Screen", Screen}}};
+    FontFiles fonts;
+};
+
+TEST_F(ScreenshotTest, DrawsFacesLabelsAndMarksAsSeen) {
+    const std::string path = PathOf(".png");
+    std::string error;
+    ASSERT_TRUE(SaveScreenshot(engine, fonts, path, error)) << error;
+    const Picture picture = ReadPng(path);
+    std::filesystem::remove(path);
+    ASSERT_EQ(picture.width, 1080);
+    ASSERT_EQ(picture.height, 1920);
+
+    // A face in its colour, with its corners rounded off to the background.
+    EXPECT_TRUE(Near(picture.At(300, 200), kFace));
+    EXPECT_TRUE(Near(picture.At(102, 102), kBackground));
+    EXPECT_TRUE(Near(picture.At(130, 200), kFace));
+    // A switched-off button shows its disabled colour over its face.
+    EXPECT_TRUE(Near(picture.At(780, 200), Color{35, 65, 110, 255}));
+
+    // The right mark is green and the wrong mark red, each only where it belongs.
+    const Rect rightRow{100, 400, 880, 200};
+    const Rect wrongRow{100, 700, 880, 200};
+    EXPECT_GT(picture.Count(rightRow, kGreen), 300);
+    EXPECT_EQ(picture.Count(rightRow, kRed), 0);
+    EXPECT_GT(picture.Count(wrongRow, kRed), 300);
+    EXPECT_EQ(picture.Count(wrongRow, kGreen), 0);
+
+    // Turned, a left-aligned text stands at the right end of its rectangle.
+    const Rect turned{100, 1000, 880, 200};
+    const Color ink{33, 37, 41, 255};
+    EXPECT_EQ(picture.Count({turned.x, turned.y, 400, turned.h}, ink), 0);
+    EXPECT_GT(picture.Count({turned.x + 680, turned.y, 200, turned.h}, ink), 100);
+}
+
+TEST_F(ScreenshotTest, AnUnwritablePathIsReported) {
+    std::string error;
+    EXPECT_FALSE(SaveScreenshot(engine, fonts, "/nonexistent-folder/shot.png", error));
+    EXPECT_NE(error.find("/nonexistent-folder/shot.png"), std::string::npos) << error;
+}
+
+}  // namespace
+}  // namespace mathquiz::frontend
