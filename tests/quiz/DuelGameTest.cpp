@@ -21,7 +21,11 @@ TEST_F(DuelGameTest, StartsWithTheCountdownAndShowsTheQuestionToBothAfterFourSec
     Frames(1);
     EXPECT_EQ(Sounds(), (std::vector<std::string>{"countdown"}));
     EXPECT_TRUE(q().animator->IsEnabled());
-    Frames(179);
+    Frames(90);  // the countdown starts over with its sound: "2" half-way through its second
+    EXPECT_EQ(TextOf("Count 1"), "2");
+    EXPECT_EQ(TextOf("Count 2"), "2");
+    Frames(89);
+    EXPECT_EQ(TextOf("Count 2"), "1");
     EXPECT_FALSE(Shown("Original Canvas"));
     Frames(1);  // four seconds after the start
     EXPECT_TRUE(Shown("Original Canvas"));
