@@ -326,7 +326,9 @@ void SinglePlayerArea(GameObject& area, TestingQuestions& q, bool tenSeconds) {
 // One player's half of the duel: score, clock, question and four answer buttons.
 void DuelHalf(GameObject& half, TestingQuestions& q, int player) {
     const auto at = [player](Rect rect) { return ForPlayer(player, rect); };
-    const std::string suffix = " " + std::to_string(player);
+    // Built in two steps: g++ 12 at -O3 warns falsely (-Wrestrict) on " " + to_string.
+    std::string suffix = " ";
+    suffix += std::to_string(player);
     Caption(half, "Score Caption" + suffix, at(kScoreCaption), kCaptionSize * 0.8f, "Puan",
             "Score");
     platform::Label& score = Text(half, "Score" + suffix, at(kScore), kDuelAnswerSize, true);
