@@ -150,10 +150,15 @@ void Animator::ResetTrigger(const std::string& trigger) {
 }
 
 void Animator::SetEnabled(bool on) {
-    if (on && !enabled_) {
-        restart_ = true;
+    if (on == enabled_) {
+        return;
     }
     enabled_ = on;
+    if (on) {
+        restart_ = true;
+    } else {
+        RestAtEntry();
+    }
 }
 
 void Animator::EnterState(const AnimatorStateInfo& state) {
@@ -185,22 +190,22 @@ void Animator::AddBehaviour(const std::string& stateName,
 void Animator::Start() {
     // Every animator shows the first frame of its entry state from the scene's first
     // drawing on, also one that the game switches off straight away.
+    lastFrame_ = engine().FrameCount();
     if (current_.empty()) {
-        if (const AnimatorState* entry = controller.FindState(controller.entry)) {
-            Enter(*entry);
-        }
+        EnterEntry();
     }
 }
 
 void Animator::Update(float dt) {
+    const std::uint64_t frame = engine().FrameCount();
+    const bool wasHidden = lastFrame_ + 1 < frame;
+    lastFrame_ = frame;
     if (!enabled_) {
         return;
     }
-    if (restart_ || current_.empty()) {
+    if (restart_ || wasHidden || current_.empty()) {
         restart_ = false;
-        if (const AnimatorState* entry = controller.FindState(controller.entry)) {
-            Enter(*entry);
-        }
+        EnterEntry();
     }
     TakeTriggers();
     Advance(dt);
@@ -211,7 +216,9 @@ bool Animator::WantsFrames() const {
     if (!enabled_) {
         return false;
     }
-    if (restart_) {
+    // Asked only while shown: one that missed this frame's update was shown since, and
+    // starts over on the next one.
+    if (restart_ || lastFrame_ != engine().FrameCount()) {
         return true;
     }
     for (const std::string& trigger : pending_) {
@@ -238,6 +245,24 @@ void Animator::Enter(const AnimatorState& state) {
             hook.behaviour->OnStateEnter(*this, info, 0);
         }
     }
+}
+
+void Animator::EnterEntry() {
+    if (const AnimatorState* entry = controller.FindState(controller.entry)) {
+        Enter(*entry);
+    }
+}
+
+void Animator::RestAtEntry() {
+    const AnimatorState* entry = controller.FindState(controller.entry);
+    if (entry == nullptr) {
+        return;
+    }
+    ResetPose();
+    current_ = entry->name;
+    time_ = 0.0f;
+    textKey_.assign(entry->clip.texts.size(), -1);
+    Apply();
 }
 
 void Animator::TakeTriggers() {

@@ -7,13 +7,17 @@
 // through (to its next state). Everything runs in game time: at time scale 0 animations
 // stand still, like every other wait of the game.
 //
-// Switching off: a switched-off animator does not advance and takes no trigger; the
-// triggers fired meanwhile are kept (a trigger is a flag: firing it twice is firing it
-// once) and taken on the first frame it is on again. Switching it on again starts it
-// over from its entry state, as phone engines rebind an animator that comes back, so an
-// animation held off (the duel countdown) plays from its start when it comes on.
+// Switching off: a switched-off animator rests at the first frame of its entry state,
+// does not advance and takes no trigger; the triggers fired meanwhile are kept (a
+// trigger is a flag: firing it twice is firing it once) and taken on the first frame it
+// is on again. Switching it on again starts it over from its entry state, as phone
+// engines rebind an animator that comes back, so an animation held off (the duel
+// countdown) plays from its start when it comes on. In the same way an animator whose
+// object is shown again after being hidden starts over from its entry state: a panel
+// plays its animation each time it comes up.
 // A trigger that no transition of the current state takes stays set until one does.
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -165,6 +169,8 @@ class Animator : public Component {
         std::unique_ptr<StateMachineBehaviour> behaviour;
     };
     void Enter(const AnimatorState& state);
+    void EnterEntry();
+    void RestAtEntry();
     void TakeTriggers();
     void Advance(float dt);
     void Apply();
@@ -172,7 +178,8 @@ class Animator : public Component {
     GameObject* Resolve(std::string_view path) const;
 
     bool enabled_ = true;
-    bool restart_ = false;  // switched on again: start over from the entry state
+    bool restart_ = false;         // switched on again: start over from the entry state
+    std::uint64_t lastFrame_ = 0;  // the frame of the last update, to see it was hidden
     std::vector<std::string> fired_;
     std::vector<std::string> pending_;
     std::vector<Hook> hooks_;

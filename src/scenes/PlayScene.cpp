@@ -14,6 +14,7 @@
 #include "quiz/SceneGroups.h"
 #include "quiz/TestingQuestions.h"
 #include "scenes/QuizComponents.h"
+#include "scenes/animations/PlayAnimations.h"
 
 namespace mathquiz::scenes {
 namespace {
@@ -394,6 +395,7 @@ void StartAnimation(platform::Engine& engine, TestingQuestions& q, bool duel) {
     q.animator->controller = duel ? CountdownAnimation() : ReadyAnimation();
     if (!duel) {
         Caption(panel, "Ready Text", kReady, kTitleSize, "Hazır ol!", "Get ready!", true);
+        animations::ReadyMoment(*q.animator);
         return;
     }
     for (int player : {1, 2}) {
@@ -405,6 +407,7 @@ void StartAnimation(platform::Engine& engine, TestingQuestions& q, bool duel) {
         Text(side, "Count " + std::to_string(player), ForPlayer(player, kCountdown), 300.0f, true)
             .SetText("3");
     }
+    animations::DuelCountdown(*q.animator);
 }
 
 void GameOverPanel(platform::Engine& engine, TestingQuestions& q) {
@@ -421,6 +424,7 @@ void GameOverPanel(platform::Engine& engine, TestingQuestions& q) {
                      "Play Again", [qp = &q] { qp->playAgainButton(); });
     AddCaptionButton(panel, "Game Over Menu Button", kPanelButtons[1], kControlFace, "Ana Menü",
                      "Main Menu", [resume] { resume->LoadMainScene(); });
+    animations::ComesInWhenShown(panel);
     panel.SetActive(false);
 }
 
@@ -434,6 +438,7 @@ void DuelResult(platform::Engine& engine, TestingQuestions& q) {
         GameObject& side = anim.CreateChild("Result " + std::to_string(player));
         side.rect = ForPlayer(player, kLowerHalf);
         side.turned = player == 2;
+        animations::ResultGlow(side, player);
         for (std::size_t i = 0; i < kParticles.size(); ++i) {
             GameObject& effect = side.CreateChild("Particles " + std::to_string(player) + "-" +
                                                   std::to_string(i + 1));
@@ -445,6 +450,7 @@ void DuelResult(platform::Engine& engine, TestingQuestions& q) {
                                      ForPlayer(player, kWinnerText), 140.0f, true);
         (player == 1 ? over->winnerText1 : over->winnerText2) = &text;
     }
+    animations::DuelResults(*over->transition);
     anim.SetActive(false);
 
     GameObject& panel = Panel(engine, "Duel Result Panel", kOverlay);
@@ -457,6 +463,7 @@ void DuelResult(platform::Engine& engine, TestingQuestions& q) {
                      "Tekrar Oyna", "Play Again", [qp = &q] { qp->PlayAgainButton(); });
     AddCaptionButton(panel, "Duel Menu Button", {190, 1040, 700, 170}, kControlFace, "Ana Menü",
                      "Main Menu", [resume] { resume->LoadMainScene(); });
+    animations::ComesInWhenShown(panel);
     panel.SetActive(false);
 }
 
@@ -502,6 +509,7 @@ void SetupPlayScene(platform::Engine& engine) {
     } else {
         SinglePlayerArea(area, q, IsTenSecondsScene(scene));
     }
+    animations::ComesInWhenShown(area);
     area.SetActive(false);  // the start animation shows it
 
     StartAnimation(engine, q, duel);

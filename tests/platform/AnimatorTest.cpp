@@ -119,28 +119,44 @@ TEST_F(AnimatorTest, ChoosesTransitionsByStateAndKeepsTriggersNoTransitionTakesY
     EXPECT_EQ(animator->currentState(), "Idle");
 }
 
-TEST_F(AnimatorTest, SwitchedOffItStandsStillKeepsTriggersAndStartsOverWhenOnAgain) {
+TEST_F(AnimatorTest, SwitchedOffItRestsAtItsEntryKeepsTriggersAndStartsOverWhenOnAgain) {
     Load(TestController());
     animator->SetTrigger("Go");
     engine->Frame(kFrame);
     Run(0.2f);
-    const float heldAt = panel().animOffset.x;
+    EXPECT_GT(panel().animOffset.x, 0.0f);
     animator->SetEnabled(false);
     animator->SetTrigger("Back");
     Run(1.0f);
-    EXPECT_EQ(animator->currentState(), "Move");
-    EXPECT_FLOAT_EQ(panel().animOffset.x, heldAt);
+    EXPECT_EQ(animator->currentState(), "Idle");
+    EXPECT_FLOAT_EQ(animator->stateTime(), 0.0f);
+    EXPECT_FLOAT_EQ(panel().animOffset.x, 0.0f);
     EXPECT_FALSE(animator->WantsFrames());
 
     entered.clear();
-    animator->SetEnabled(true);
     animator->ResetTrigger("Back");
     animator->SetTrigger("Go");
+    animator->SetEnabled(true);
     engine->Frame(kFrame);
     // Starts over from the entry state, and the trigger fired meanwhile is taken there.
     ASSERT_EQ(entered.size(), 2u);
     EXPECT_EQ(entered[0].state, "Idle");
     EXPECT_EQ(entered[1].state, "Move");
+}
+
+TEST_F(AnimatorTest, ShownAgainAfterBeingHiddenItStartsOverFromItsEntry) {
+    Load(TestController());
+    animator->SetTrigger("Go");
+    Run(0.2f);
+    panel().SetActive(false);
+    Run(1.0f);
+    EXPECT_EQ(animator->currentState(), "Move");  // hidden: no updates at all
+    panel().SetActive(true);
+    EXPECT_TRUE(engine->HasTimedWork());  // the next frame starts it over
+    engine->Frame(kFrame);
+    EXPECT_EQ(animator->currentState(), "Idle");
+    Run(0.3f);
+    EXPECT_FALSE(engine->HasTimedWork());
 }
 
 TEST_F(AnimatorTest, RunsInGameTimeAndAsksForFramesOnlyWhileSomethingPlays) {
