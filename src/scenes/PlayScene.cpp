@@ -206,70 +206,6 @@ platform::SoundSource& Sound(GameObject& parent, std::string name, std::string c
     return sound;
 }
 
-// --- animations ----------------------------------------------------------------------
-
-using platform::AnimatedProperty;
-using platform::Ease;
-
-// "Get ready!" pops in during the single player's start second.
-platform::AnimatorController ReadyAnimation() {
-    platform::AnimatorState ready{"Ready", 1.0f, {}, false, {}};
-    ready.clip.Animate("Ready Text", AnimatedProperty::Scale,
-                       {{0.0f, 0.6f, Ease::OutBack}, {0.4f, 1.0f, Ease::Smooth}});
-    ready.clip.Animate("Ready Text", AnimatedProperty::Alpha,
-                       {{0.0f, 0.0f, Ease::Out}, {0.3f, 1.0f, Ease::Smooth}});
-    platform::AnimatorController controller;
-    controller.entry = "Ready";
-    controller.State(std::move(ready));
-    return controller;
-}
-
-// The duel's countdown on both sides: 3, 2, 1, each number popping in. Held off for the
-// first second, it starts over from "3" when it is switched on with the countdown sound.
-platform::AnimatorController CountdownAnimation() {
-    platform::AnimatorState countdown{"Countdown", 3.0f, {}, false, {}};
-    for (const char* side : {"Ready 1/Count 1", "Ready 2/Count 2"}) {
-        countdown.clip.Text(side, {{0.0f, "3"}, {1.0f, "2"}, {2.0f, "1"}});
-        std::vector<platform::Keyframe> pulse;
-        for (float second : {0.0f, 1.0f, 2.0f}) {
-            pulse.push_back({second, 1.4f, Ease::Out});
-            pulse.push_back({second + 0.35f, 1.0f, Ease::Step});
-        }
-        countdown.clip.Animate(side, AnimatedProperty::Scale, pulse);
-    }
-    platform::AnimatorController controller;
-    controller.entry = "Countdown";
-    controller.State(std::move(countdown));
-    return controller;
-}
-
-// The duel's result: the winner's text (both for a draw) grows in with a little bounce.
-platform::AnimatorController ResultAnimation() {
-    platform::AnimatorController controller;
-    controller.entry = "Idle";
-    controller.State({"Idle", 0.0f, {}, false, {}});
-    const auto grow = [](platform::AnimationClip& clip, const char* target) {
-        clip.Animate(target, AnimatedProperty::Scale,
-                     {{0.0f, 0.3f, Ease::OutBack}, {0.6f, 1.0f, Ease::Smooth}});
-        clip.Animate(target, AnimatedProperty::Alpha,
-                     {{0.0f, 0.0f, Ease::Out}, {0.4f, 1.0f, Ease::Smooth}});
-    };
-    const std::array<std::pair<const char*, std::vector<const char*>>, 3> outcomes{{
-        {"Winner1", {"Result 1/Winner Text 1"}},
-        {"Winner2", {"Result 2/Winner Text 2"}},
-        {"NoWinner", {"Result 1/Winner Text 1", "Result 2/Winner Text 2"}},
-    }};
-    for (const auto& [trigger, targets] : outcomes) {
-        platform::AnimatorState state{trigger, 3.0f, {}, false, {}};
-        for (const char* target : targets) {
-            grow(state.clip, target);
-        }
-        controller.State(std::move(state));
-        controller.On(trigger, trigger);
-    }
-    return controller;
-}
-
 // --- the screens ---------------------------------------------------------------------
 
 void AddSounds(platform::Engine& engine, TestingQuestions& q) {
@@ -392,7 +328,6 @@ void StartAnimation(platform::Engine& engine, TestingQuestions& q, bool duel) {
     GameObject& panel = Panel(engine, "Animation Canvas", kBackground);
     q.AnimationCanvas = &panel;
     q.animator = &panel.AddComponent<platform::Animator>();
-    q.animator->controller = duel ? CountdownAnimation() : ReadyAnimation();
     if (!duel) {
         Caption(panel, "Ready Text", kReady, kTitleSize, "Hazır ol!", "Get ready!", true);
         animations::ReadyMoment(*q.animator);
@@ -433,7 +368,6 @@ void DuelResult(platform::Engine& engine, TestingQuestions& q) {
     GameObject& anim = Panel(engine, "Duel Result Animation", kBackground);
     q.mathDuelWinnerAnim = &anim;
     over->transition = &anim.AddComponent<platform::Animator>();
-    over->transition->controller = ResultAnimation();
     for (int player : {1, 2}) {
         GameObject& side = anim.CreateChild("Result " + std::to_string(player));
         side.rect = ForPlayer(player, kLowerHalf);

@@ -98,14 +98,22 @@ void DuelCountdown(platform::Animator& animator) {
         if (side == nullptr) {
             continue;
         }
-        platform::GameObject& count = side->CreateChild(Half("Count", player));
-        count.rect = ForPlayer(player, kCount);
-        auto& label = count.AddComponent<platform::Label>();
-        label.fontSize = kCountSize;
-        label.bold = true;
-        label.color = kCountInk;
+        platform::GameObject* count = nullptr;
+        for (const auto& child : side->children()) {
+            if (child->name == Half("Count", player)) {
+                count = child.get();
+            }
+        }
+        if (count == nullptr) {
+            count = &side->CreateChild(Half("Count", player));
+            count->rect = ForPlayer(player, kCount);
+            auto& label = count->AddComponent<platform::Label>();
+            label.fontSize = kCountSize;
+            label.bold = true;
+            label.color = kCountInk;
+        }
 
-        const std::string path = side->name + "/" + count.name;
+        const std::string path = side->name + "/" + count->name;
         std::vector<Keyframe> scale;
         std::vector<Keyframe> alpha;
         for (int second = 0; second < 3; ++second) {
