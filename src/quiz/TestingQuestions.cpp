@@ -1,7 +1,6 @@
 #include "quiz/TestingQuestions.h"
 
 #include <algorithm>
-
 #include <cmath>
 
 #include "answering/GenerateGuessesList.h"

@@ -3,6 +3,10 @@
 // game state. Every other quiz component on the quiz object reads and writes these
 // public fields directly, under these names; they keep nothing but references.
 //
+// Its own operations are the game loop: the start of a game, the next question a
+// second after an answer or a pass, the ten-second and duel clocks every frame, the
+// game's sounds, the answer buttons' press handlers and the two play-again forwards.
+//
 // The fields keep their construction defaults until the scene setup wires the
 // references; the creation step then takes the scene name and looks up the siblings.
 // A member named like its class is typed with the qualified class name

@@ -161,5 +161,25 @@ TEST_F(DuelGameTest, ResultPanelPlayAgainStartsTheDuelOver) {
     EXPECT_TRUE(Reachable(RightButton(2)));
 }
 
+TEST_F(DuelGameTest, PointInTheLastSecondLeavesTheButtonsOffUntilTheNextDuelStarts) {
+    Load("HardMathDuel");
+    Run(4.0f);
+    Run(59.6f);  // 1.1 seconds left on the clock
+    ASSERT_TRUE(Press(RightButton(1)));
+    ClearChoices();
+    ASSERT_GE(FramesUntilShown("Duel Result Panel", 60 * 5), 0);
+    // The pending next question came behind the result and switched nothing on.
+    EXPECT_TRUE(NewChoices());
+    EXPECT_FALSE(ButtonActivities::buttonControl);
+    EXPECT_FALSE(q().Guess1->interactable());
+    EXPECT_FALSE(q().guess2to4->interactable());
+
+    ASSERT_TRUE(Press("Duel Play Again Button"));
+    Run(4.1f);
+    EXPECT_TRUE(ButtonActivities::buttonControl);
+    EXPECT_TRUE(Interactable(RightButton(1)));
+    EXPECT_TRUE(Interactable(RightButton(2)));
+}
+
 }  // namespace
 }  // namespace mathquiz
