@@ -239,8 +239,8 @@ TEST(HeadlessBinaryTest, PlaysAShortGame) {
 }
 
 TEST(HeadlessBinaryTest, TheSameSeedGivesTheSameRun) {
-    const auto run = [] {
-        Child child({"--headless", "--seed", "2024"});
+    const auto run = [](const std::string& seed) {
+        Child child({"--headless", "--seed", seed});
         std::vector<json> answers;
         for (const char* command :
              {R"({"cmd":"load","scene":"HardMixed"})", R"({"cmd":"advance","seconds":1.5})",
@@ -250,9 +250,12 @@ TEST(HeadlessBinaryTest, TheSameSeedGivesTheSameRun) {
         }
         return answers;
     };
-    const auto first = run();
-    EXPECT_EQ(first, run());
-    EXPECT_TRUE(first[2].contains("game"));
+    const auto first = run("2024");
+    ASSERT_TRUE(first[2].contains("game"));
+    EXPECT_NE(first[2]["game"]["RandomQuestion"], "");
+    EXPECT_EQ(first, run("2024"));
+    // The seed is what decides: another one asks other questions.
+    EXPECT_NE(first[2]["game"], run("2025")[2]["game"]);
 }
 
 }  // namespace
