@@ -103,6 +103,19 @@ void TestingQuestions::Update(float dt) {
     }
 }
 
+bool TestingQuestions::WantsFrames() const {
+    // The same bands as the clocks below: outside them a clock stands still.
+    if (IsTenSecondsScene(CheckScene)) {
+        const float t = TimeLeft;
+        return (t > 0.4f && t <= 11.7f) || (t < 0.4f && WrongCounter != 3);
+    }
+    if (IsDuelScene(CheckScene)) {
+        const float d = duelTimeLeft;
+        return d != 0.4f && d <= 64.7f;
+    }
+    return false;
+}
+
 void TestingQuestions::TenSecondsClock(float dt) {
     const float t = TimeLeft;
     if (t >= 10.5f && t <= 11.7f) {

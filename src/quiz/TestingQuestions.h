@@ -138,6 +138,8 @@ class TestingQuestions : public platform::Component {
     void Start() override;
     // The ten-second clock and the duel clock.
     void Update(float dt) override;
+    // True while a clock runs: a front end keeps drawing frames for it.
+    bool WantsFrames() const override;
 
     // --- the game loop ----------------------------------------------------------
     // The start of a game: the start animation (with the countdown in a duel), then the

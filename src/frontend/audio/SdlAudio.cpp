@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+#include <cstdio>
 #include <ostream>
 #include <string>
 #include <string_view>
@@ -10,6 +11,12 @@
 
 #include "frontend/audio/Clips.h"
 #include "platform/Media.h"
+
+#if __has_include(<unistd.h>)
+#include <fcntl.h>
+#include <unistd.h>
+#define MATHQUIZ_QUIET_STDERR 1
+#endif
 
 namespace mathquiz::audio {
 namespace {
@@ -121,17 +128,59 @@ class MixerOutput : public platform::AudioOutput {
     std::unordered_map<const platform::SoundSource*, Playing> playing_;
 };
 
+// While alive, what the sound libraries print on the standard error goes nowhere: ALSA
+// reports a missing device there on its own, and the game says it once, in one line.
+class QuietStderr {
+  public:
+    QuietStderr() {
+#ifdef MATHQUIZ_QUIET_STDERR
+        std::fflush(stderr);
+        saved_ = dup(STDERR_FILENO);
+        const int null = open("/dev/null", O_WRONLY);
+        if (saved_ >= 0 && null >= 0) {
+            dup2(null, STDERR_FILENO);
+        }
+        if (null >= 0) {
+            close(null);
+        }
+#endif
+    }
+    QuietStderr(const QuietStderr&) = delete;
+    QuietStderr& operator=(const QuietStderr&) = delete;
+    ~QuietStderr() {
+#ifdef MATHQUIZ_QUIET_STDERR
+        if (saved_ >= 0) {
+            std::fflush(stderr);
+            dup2(saved_, STDERR_FILENO);
+            close(saved_);
+        }
+#endif
+    }
+
+  private:
+    int saved_ = -1;
+};
+
 }  // namespace
 
 std::unique_ptr<platform::AudioOutput> OpenAudio(std::ostream& log) {
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-        log << "mathquiz: no sound (" << SDL_GetError() << ")\n";
-        return std::make_unique<SilentOutput>();
+    bool failed = false;
+    std::string failure;
+    {
+        const QuietStderr quiet;
+        if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+            failed = true;
+            failure = SDL_GetError();
+        } else if (Mix_OpenAudioDevice(kSampleRate, AUDIO_S16SYS, 1, kChunkSamples, nullptr, 0) !=
+                   0) {
+            // Our own format exactly (no changes allowed): SDL converts for the device.
+            failed = true;
+            failure = Mix_GetError();
+            SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        }
     }
-    // Our own format exactly (no changes allowed): SDL converts for the device.
-    if (Mix_OpenAudioDevice(kSampleRate, AUDIO_S16SYS, 1, kChunkSamples, nullptr, 0) != 0) {
-        log << "mathquiz: no sound (" << Mix_GetError() << ")\n";
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    if (failed) {
+        log << "mathquiz: no sound (" << failure << ")\n";
         return std::make_unique<SilentOutput>();
     }
     Mix_AllocateChannels(kChannels);

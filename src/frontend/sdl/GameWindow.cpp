@@ -13,6 +13,7 @@
 #include <random>
 
 #include "frontend/DesktopHost.h"
+#include "frontend/audio/SdlAudio.h"
 #include "frontend/sdl/FrameSignature.h"
 #include "frontend/sdl/KeyMap.h"
 #include "frontend/sdl/Letterbox.h"
@@ -40,7 +41,9 @@ constexpr int kDefaultWidth = 540;
 constexpr int kDefaultHeight = 960;
 constexpr int kMinimumWidth = 270;
 constexpr int kMinimumHeight = 480;
-constexpr double kFrameSeconds = 1.0 / 60.0;
+// The frame rate where the display gives none and where presenting does not wait for
+// the display (no vsync, as under Xvfb).
+constexpr int kFallbackRefresh = 60;
 // While nothing moves the loop sleeps until an event comes, waking now and then.
 constexpr int kIdleWakeMilliseconds = 250;
 // A frame never steps the game by more than this, however long the last one took.
@@ -75,10 +78,15 @@ class GameWindow {
         : window_(window),
           sdl_(renderer),
           renderer_(renderer, fonts),
+          audio_(audio::OpenAudio(std::cerr)),
           engine_(scenes::BuildList()),
           reportFirstFrame_(reportFirstFrame) {
         engine_.SetSettings(settings);
         engine_.SetHost(&host_);
+        engine_.SetAudioOutput(audio_.get());
+        SDL_RendererInfo info{};
+        vsync_ = SDL_GetRendererInfo(renderer, &info) == 0 &&
+                 (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
     }
 
     void Run() {
@@ -119,20 +127,24 @@ class GameWindow {
             for (const GameObject* held : look.held) {
                 signature = MixSignature(signature, &held, sizeof held);
             }
+            bool presented = false;
             if (mustDraw_ || signature != drawnSignature_ || renderer_.Fading()) {
                 const std::uint64_t now = SDL_GetPerformanceCounter();
                 renderer_.Draw(engine_, box, look,
                                static_cast<float>(static_cast<double>(now - lastDraw) / frequency));
                 lastDraw = now;
                 SDL_RenderPresent(sdl_);
+                presented = true;
                 ReportFirstFrame();
                 drawnSignature_ = signature;
                 mustDraw_ = false;
             }
 
-            // Pace: at most sixty frames a second while something moves.
-            if (Busy()) {
-                WaitUntil(frameStart + static_cast<std::uint64_t>(kFrameSeconds * frequency));
+            // Pace while something moves: a present with vsync has waited for the display
+            // already; otherwise wait out the frame at the display's rate (sixty without
+            // vsync).
+            if (Busy() && !(presented && vsync_)) {
+                WaitUntil(frameStart + static_cast<std::uint64_t>(frequency / FrameRate()));
             }
         }
     }
@@ -147,15 +159,22 @@ class GameWindow {
 
     bool PlayScreen() const { return engine_.CountComponents<mathquiz::TestingQuestions>() > 0; }
 
-    // Something changes from frame to frame without input: a fade, a wait, a clock.
-    bool Busy() const {
-        if (renderer_.Fading()) {
-            return true;
+    // Something changes from frame to frame without input: a button's fade, or what the
+    // engine runs on its own (a wait, an animation, confetti, a running clock; nothing of
+    // it while the game stands still).
+    bool Busy() const { return renderer_.Fading() || engine_.HasTimedWork(); }
+
+    double FrameRate() const {
+        if (!vsync_) {
+            return kFallbackRefresh;
         }
-        if (engine_.timeScale() == 0.0f) {
-            return false;
+        SDL_DisplayMode mode{};
+        const int display = SDL_GetWindowDisplayIndex(window_);
+        if (display >= 0 && SDL_GetCurrentDisplayMode(display, &mode) == 0 &&
+            mode.refresh_rate > 0) {
+            return mode.refresh_rate;
         }
-        return engine_.HasTimedWork() || PlayScreen();
+        return kFallbackRefresh;
     }
 
     void WaitUntil(std::uint64_t deadline) {
@@ -382,7 +401,9 @@ class GameWindow {
     SDL_Renderer* sdl_;
     Renderer renderer_;
     WindowHost host_;
+    std::unique_ptr<platform::AudioOutput> audio_;  // outlives the engine's sound sources
     platform::Engine engine_;
+    bool vsync_ = false;
     bool reportFirstFrame_;
     bool quit_ = false;
     bool mustDraw_ = true;
