@@ -104,6 +104,12 @@ constexpr std::array<Rect, 2> kPanelButtons{{
     {190, 1130, 700, 170},
 }};
 constexpr Rect kPauseFirst{190, 680, 700, 170};  // the pause panel has three buttons
+constexpr Rect kDuelResultCard{90, 560, 900, 760};
+constexpr Rect kDuelResultTitle{90, 610, 900, 130};
+constexpr std::array<Rect, 2> kDuelResultButtons{{
+    {190, 820, 700, 170},
+    {190, 1040, 700, 170},
+}};
 constexpr float kTitleSize = 96.0f;
 constexpr float kButtonTextSize = 72.0f;
 constexpr float kCaptionSize = 52.0f;
@@ -389,13 +395,13 @@ void DuelResult(platform::Engine& engine, TestingQuestions& q) {
 
     GameObject& panel = Panel(engine, "Duel Result Panel", kOverlay);
     q.duelGameOverPanel = &panel;
-    Card(panel, "Duel Result Card", {90, 560, 900, 760}, kCard);
-    Caption(panel, "Duel Result Title", {90, 610, 900, 130}, kTitleSize, "Düello Bitti",
-            "Duel Over", true);
+    Card(panel, "Duel Result Card", kDuelResultCard, kCard);
+    Caption(panel, "Duel Result Title", kDuelResultTitle, kTitleSize, "Düello Bitti", "Duel Over",
+            true);
     auto* resume = q.GetComponent<ResumePop>();
-    AddCaptionButton(panel, "Duel Play Again Button", {190, 820, 700, 170}, kAgainFace,
+    AddCaptionButton(panel, "Duel Play Again Button", kDuelResultButtons[0], kAgainFace,
                      "Tekrar Oyna", "Play Again", [qp = &q] { qp->PlayAgainButton(); });
-    AddCaptionButton(panel, "Duel Menu Button", {190, 1040, 700, 170}, kControlFace, "Ana Menü",
+    AddCaptionButton(panel, "Duel Menu Button", kDuelResultButtons[1], kControlFace, "Ana Menü",
                      "Main Menu", [resume] { resume->LoadMainScene(); });
     animations::ComesInWhenShown(panel);
     panel.SetActive(false);
