@@ -44,9 +44,9 @@ constexpr Color kSwitchFace{255, 255, 255, 255};  // tinted white or dark grey b
 constexpr float kRadius = 36.0f;
 
 constexpr Rect kFullCanvas{0, 0, platform::kCanvasWidth, platform::kCanvasHeight};
-constexpr Rect kTitle{60, 130, 960, 170};
+constexpr Rect kTitle{40, 130, 1000, 170};
 constexpr Rect kSubtitle{60, 300, 960, 90};
-constexpr float kTitleSize = 116.0f;
+constexpr float kTitleSize = 104.0f;
 constexpr float kSubtitleSize = 56.0f;
 constexpr float kButtonTextSize = 72.0f;
 constexpr float kSmallButtonTextSize = 64.0f;
@@ -400,7 +400,10 @@ platform::Button& Switch(GameObject& parent, const std::string& name, Rect rect,
                          std::string turkish, std::string english, std::function<void()> onClick) {
     MenuButton made = AddButton(parent, name, rect, kSwitchFace, std::move(turkish),
                                 std::move(english), std::move(onClick), kSmallButtonTextSize);
-    made.button.gameObject().AddComponent<ReadableCaption>().caption = &made.caption;
+    auto& readable = made.button.gameObject().AddComponent<ReadableCaption>();
+    readable.caption = &made.caption;
+    readable.darkText = kInk;
+    readable.lightText = kCard;
     return made.button;
 }
 
