@@ -93,7 +93,7 @@ constexpr float kDuelAnswerSize = 96.0f;
 
 // --- panels over the play area --------------------------------------------------------
 constexpr Rect kReady{40, 860, 1000, 200};
-constexpr Rect kPanelCard{90, 420, 900, 1080};
+constexpr Rect kPanelCard{90, 420, 900, 960};
 constexpr Rect kPanelTitle{90, 470, 900, 130};
 constexpr Rect kOverRightCaption{140, 630, 380, 70};
 constexpr Rect kOverWrongCaption{560, 630, 380, 70};
