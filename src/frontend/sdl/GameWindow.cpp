@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <filesystem>
 #include <iostream>
 #include <map>
 #include <memory>
@@ -412,11 +413,32 @@ class GameWindow {
     std::map<SDL_FingerID, Pointer> pointers_;
 };
 
-SDL_Renderer* CreateRenderer(SDL_Window* window) {
+// A machine with a graphics device has a render node; without one, "accelerated"
+// drawing is the graphics library drawing in software, which costs more memory and time
+// than SDL's own software renderer.
+bool HasGraphicsDevice() {
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator("/dev/dri", error)) {
+        if (entry.path().filename().string().starts_with("renderD")) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// A renderer driver named in the environment (SDL_RENDER_DRIVER) is SDL's to honour.
+bool RendererChosenByUser() {
+    const char* chosen = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
+    return chosen != nullptr && *chosen != '\0';
+}
+
+SDL_Renderer* CreateRenderer(SDL_Window* window, bool accelerate) {
     // Acceleration where the machine has it, SDL's software renderer where not.
-    if (SDL_Renderer* r =
-            SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC)) {
-        return r;
+    if (accelerate) {
+        if (SDL_Renderer* r = SDL_CreateRenderer(
+                window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC)) {
+            return r;
+        }
     }
     return SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
 }
@@ -445,6 +467,11 @@ int RunWindow(const WindowOptions& options) {
         SDL_Quit();
         return 1;
     }
+    const bool accelerate = RendererChosenByUser() || HasGraphicsDevice();
+    if (!accelerate) {
+        // The software renderer then shows its frames without a graphics library too.
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    }
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     if (options.fullscreen) {
         flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
@@ -452,7 +479,7 @@ int RunWindow(const WindowOptions& options) {
     SDL_Window* window =
         SDL_CreateWindow("mathquiz", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kDefaultWidth,
                          kDefaultHeight, flags);
-    SDL_Renderer* renderer = window ? CreateRenderer(window) : nullptr;
+    SDL_Renderer* renderer = window ? CreateRenderer(window, accelerate) : nullptr;
     int status = 0;
     if (renderer == nullptr) {
         std::fprintf(stderr, "mathquiz: cannot open the game window: %s\n", SDL_GetError());
