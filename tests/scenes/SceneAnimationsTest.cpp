@@ -161,5 +161,35 @@ TEST_F(SceneAnimations, DuelCountdownShowsThreeTwoOneWithTheCountdownBeeps) {
     EXPECT_TRUE(Shown("Original Canvas"));
 }
 
+// The window sleeps until the next input while the engine has nothing timed to do: after
+// the animations of a screen have played, on a plain question, while paused; it keeps
+// drawing while a clock runs or the duel counts down.
+TEST_F(SceneAnimations, ScreensAskForFramesOnlyWhileSomethingMoves) {
+    const struct {
+        const char* scene;
+        float after;
+        bool pause;
+        bool moving;
+    } cases[] = {
+        {"MainMenu", 3.0f, false, false},       {"Settings", 3.0f, false, false},
+        {"EasyAddition", 2.0f, false, false},   {"EasyAddition", 2.0f, true, false},
+        {"Easy10Seconds", 2.0f, false, true},   {"Easy10Seconds", 2.0f, true, false},
+        {"Easy10Seconds", 14.0f, false, false}, {"EasyMathDuel", 2.0f, false, true},
+        {"EasyMathDuel", 30.0f, false, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.scene) + " after " + std::to_string(c.after) +
+                     (c.pause ? ", paused" : ""));
+        engine.SetTimeScale(1.0f);  // the time scale outlives a scene, as a pause left it
+        Load(c.scene);
+        Run(c.after);
+        if (c.pause) {
+            ASSERT_TRUE(Press("Pause Button"));
+            Run(1.0f);
+        }
+        EXPECT_EQ(engine.HasTimedWork(), c.moving);
+    }
+}
+
 }  // namespace
 }  // namespace mathquiz::test
