@@ -122,13 +122,19 @@ class Child {
         }
     }
 
-    // Waits for the end of the process; its exit status, or -1 when it did not exit.
+    // Waits up to 20 s for the end of the process: its exit status, or -1 when it is
+    // still running (the destructor then kills it).
     int Wait() {
-        if (pid_ > 0 && status_ < 0) {
+        for (int tries = 0; pid_ > 0 && status_ < 0 && tries < 2000; ++tries) {
             int raw = 0;
-            while (waitpid(pid_, &raw, 0) < 0 && errno == EINTR) {
+            const pid_t done = waitpid(pid_, &raw, WNOHANG);
+            if (done == pid_) {
+                status_ = WIFEXITED(raw) ? WEXITSTATUS(raw) : 1000;
+            } else if (done < 0 && errno != EINTR) {
+                break;
+            } else {
+                usleep(10'000);
             }
-            status_ = WIFEXITED(raw) ? WEXITSTATUS(raw) : 1000;
         }
         return status_;
     }
@@ -174,6 +180,16 @@ TEST(HeadlessBinaryTest, EndOfInputAndQuitEndWithStatusZero) {
     Child quitting({"--headless"});
     EXPECT_EQ(quitting.Send(R"({"cmd":"quit"})"), (json{{"ok", true}}));
     EXPECT_EQ(quitting.Wait(), 0);
+}
+
+TEST(HeadlessBinaryTest, TheGamesOwnQuitEndsTheRunAfterItsAnswer) {
+    Child child({"--headless"});
+    ASSERT_EQ(child.Send(R"({"cmd":"advance","seconds":1})")["ok"], true);
+    EXPECT_EQ(child.Send(R"({"cmd":"press","object":"Exit Button"})"),
+              (json{{"ok", true}, {"hit", "Exit Button"}, {"pressed", true}}));
+    // Standard input stays open: the game's quit alone ends the run.
+    EXPECT_EQ(child.ReadLine(), std::nullopt);
+    EXPECT_EQ(child.Wait(), 0);
 }
 
 TEST(HeadlessBinaryTest, SettingsFileKeepsValuesForTheNextRun) {
