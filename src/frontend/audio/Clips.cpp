@@ -34,11 +34,16 @@ struct Voice {
 
 // Adds one note of `length` seconds (its release included) from `start`. With `wrap`,
 // what runs past the end of the mix goes on at its start: the music is a loop.
+// A smooth rise from 0 to 1 over u in [0, 1], flat at both ends.
+double Smooth(double u) {
+    return u * u * (3.0 - 2.0 * u);
+}
+
 void AddNote(Mix& mix, double start, double length, double freq, double amp, const Voice& v,
              bool wrap = false) {
-    const std::size_t first = SamplesOf(start);
     const std::size_t count = SamplesOf(length);
     const double releaseAt = length - v.release;
+    constexpr double kStep = 1.0 / kRate;
 
     // One turning phasor per harmonic instead of a sine per sample; set right now and then.
     struct Partial {
@@ -53,45 +58,52 @@ void AddNote(Mix& mix, double start, double length, double freq, double amp, con
         const double w = 2.0 * kPi * f / kRate;
         partials.push_back({amp * v.partials[h], 1.0, 0.0, std::cos(w), std::sin(w), w, 0.0});
     }
-    const double fall = v.decay > 0.0 ? std::exp(-1.0 / (v.decay * kRate)) : 1.0;
+    const bool vibrato = v.vibratoDepth > 0.0;
+    const double fall = v.decay > 0.0 ? std::exp(-kStep / v.decay) : 1.0;
     double decayed = 1.0;
-    for (std::size_t i = 0; i < count; ++i) {
-        const double t = static_cast<double>(i) / kRate;
-        double env = 1.0;
+    std::size_t at = SamplesOf(start);
+    if (wrap) {
+        at %= mix.size();
+    }
+    for (std::size_t i = 0; i < count; ++i, ++at) {
+        if (at >= mix.size()) {
+            if (!wrap) {
+                break;
+            }
+            at = 0;
+        }
+        const double t = static_cast<double>(i) * kStep;
+        double env;
         if (t < v.attack) {
-            env = 0.5 - 0.5 * std::cos(kPi * t / v.attack);
+            env = Smooth(t / v.attack);
         } else {
             env = decayed;
             decayed *= fall;
         }
         if (t > releaseAt && v.release > 0.0) {
-            env *= 0.5 + 0.5 * std::cos(kPi * std::min(1.0, (t - releaseAt) / v.release));
+            env *= 1.0 - Smooth(std::min(1.0, (t - releaseAt) / v.release));
         }
-        const double wobble = v.vibratoDepth > 0.0
-                                  ? 1.0 + v.vibratoDepth * std::sin(2.0 * kPi * v.vibratoHz * t)
-                                  : 1.0;
         double value = 0.0;
-        for (Partial& p : partials) {
-            if (v.vibratoDepth > 0.0) {
+        if (vibrato) {
+            const double wobble = 1.0 + v.vibratoDepth * std::sin(2.0 * kPi * v.vibratoHz * t);
+            for (Partial& p : partials) {
                 p.phase += p.w * wobble;
                 value += p.amp * std::sin(p.phase);
-                continue;
             }
-            value += p.amp * p.s;
-            const double nc = p.c * p.cr - p.s * p.sr;
-            p.s = p.c * p.sr + p.s * p.cr;
-            p.c = nc;
+        } else {
+            for (Partial& p : partials) {
+                value += p.amp * p.s;
+                const double nc = p.c * p.cr - p.s * p.sr;
+                p.s = p.c * p.sr + p.s * p.cr;
+                p.c = nc;
+            }
             if ((i & 1023u) == 1023u) {
-                const double norm = std::sqrt(p.c * p.c + p.s * p.s);
-                p.c /= norm;
-                p.s /= norm;
+                for (Partial& p : partials) {
+                    const double norm = std::sqrt(p.c * p.c + p.s * p.s);
+                    p.c /= norm;
+                    p.s /= norm;
+                }
             }
-        }
-        std::size_t at = first + i;
-        if (wrap) {
-            at %= mix.size();
-        } else if (at >= mix.size()) {
-            break;
         }
         mix[at] += env * value;
     }
