@@ -4,8 +4,8 @@
 
 #include "answering/RenderingQuestionAnswers.h"
 #include "platform/Engine.h"
+#include "platform/Localization.h"
 #include "quiz/ButtonActivities.h"
-#include "quiz/GameTexts.h"
 #include "quiz/SceneGroups.h"
 #include "quiz/TestingQuestions.h"
 
@@ -42,8 +42,8 @@ void GetAnswersGuesses1::getAnswersGuesses1() {
 
     q.PlayWrongSound();
     const std::string shown = std::to_string(q.result);
-    const auto message = InLanguage(engine().Settings(), "Doğru Cevap " + shown + ".",
-                                    "The correct answer was " + shown + ".");
+    const auto message = platform::TextFor(engine().Settings(), "Doğru Cevap " + shown + ".",
+                                           "The correct answer was " + shown + ".");
     if (message && q.Answers != nullptr) {
         q.Answers->SetText(*message);
     }

@@ -10,16 +10,16 @@ void SetLanguage(SettingsStore& store, const std::string& language) {
     store.SetString(kLanguageKey, language);
 }
 
-const std::string* TextFor(const SettingsStore& store, const std::string& turkish,
-                           const std::string& english) {
+std::optional<std::string> TextFor(const SettingsStore& store, std::string turkish,
+                                   std::string english) {
     const std::string language = CurrentLanguage(store);
     if (language == kTurkish) {
-        return &turkish;
+        return turkish;
     }
     if (language == kEnglish) {
-        return &english;
+        return english;
     }
-    return nullptr;
+    return std::nullopt;
 }
 
 std::string SystemLanguage(const EnvironmentLookup& environment) {

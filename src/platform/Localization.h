@@ -3,6 +3,7 @@
 // under "language", exactly "Turkish" or "English". The game reads it at the moment it
 // writes a text and writes nothing for any other value.
 
+#include <optional>
 #include <string>
 
 #include "platform/Environment.h"
@@ -19,9 +20,9 @@ std::string CurrentLanguage(const SettingsStore& store);
 void SetLanguage(SettingsStore& store, const std::string& language);
 
 // The text for the stored language: turkish for "Turkish", english for "English",
-// nullptr for any other value (the caller then writes nothing).
-const std::string* TextFor(const SettingsStore& store, const std::string& turkish,
-                           const std::string& english);
+// nothing for any other value, an absent one included (the caller then writes nothing).
+std::optional<std::string> TextFor(const SettingsStore& store, std::string turkish,
+                                   std::string english);
 
 // The system's language, from the first of LC_ALL, LC_MESSAGES and LANG that is set and
 // not empty: "Turkish" when it begins with "tr", otherwise "English".

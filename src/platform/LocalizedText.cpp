@@ -11,8 +11,8 @@ void LocalizedText::Refresh() {
     if (language == written_) {
         return;
     }
-    const std::string* text = TextFor(engine().Settings(), turkish, english);
-    if (text == nullptr) {
+    const auto text = TextFor(engine().Settings(), turkish, english);
+    if (!text) {
         return;
     }
     if (Label* label = GetComponent<Label>()) {

@@ -1,7 +1,7 @@
 #include "quiz/GameOverPOP.h"
 
 #include "platform/Engine.h"
-#include "quiz/GameTexts.h"
+#include "platform/Localization.h"
 #include "quiz/TestingQuestions.h"
 
 namespace mathquiz {
@@ -62,8 +62,8 @@ void GameOverPOP::GameOverDuel() {
     Show(q.mathDuelWinnerAnim, true);
 
     const platform::SettingsStore& settings = engine().Settings();
-    const auto winner = InLanguage(settings, "KAZANAN", "WINNER");
-    const auto draw = InLanguage(settings, "BERABERE", "DRAW");
+    const auto winner = platform::TextFor(settings, "KAZANAN", "WINNER");
+    const auto draw = platform::TextFor(settings, "BERABERE", "DRAW");
     if (first > second) {
         transition->SetTrigger("Winner1");
         if (winner) {

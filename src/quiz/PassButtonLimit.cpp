@@ -3,8 +3,8 @@
 #include <string>
 
 #include "platform/Engine.h"
+#include "platform/Localization.h"
 #include "quiz/ButtonActivities.h"
-#include "quiz/GameTexts.h"
 #include "quiz/TestingQuestions.h"
 
 namespace mathquiz {
@@ -21,7 +21,7 @@ void PassButtonLimit::passQuestion() {
 
     if (q.PassCounter > kPassesPerGame) {
         const auto message =
-            InLanguage(settings, "( Hiç Hakkın kalmadı )", "( You can no longer use )");
+            platform::TextFor(settings, "( Hiç Hakkın kalmadı )", "( You can no longer use )");
         if (message && q.PassButtonLimit != nullptr) {
             q.PassButtonLimit->SetText(*message);
         }
@@ -32,7 +32,7 @@ void PassButtonLimit::passQuestion() {
     q.TimeLeft = 11.7f;  // a ten-second question that follows a pass shows 10.7
     const std::string left = std::to_string(kPassesPerGame - q.PassCounter);
     const auto message =
-        InLanguage(settings, "( " + left + " hakkın kaldı )", "( " + left + " left )");
+        platform::TextFor(settings, "( " + left + " hakkın kaldı )", "( " + left + " left )");
     if (message && q.PassButtonLimit != nullptr) {
         q.PassButtonLimit->SetText(*message);
     }
