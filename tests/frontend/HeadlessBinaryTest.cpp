@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <poll.h>
 #include <spawn.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -25,7 +26,8 @@ using nlohmann::json;
 // mathquiz with its three standard streams on pipes.
 class Child {
   public:
-    explicit Child(const std::vector<std::string>& arguments) {
+    // path, when given, replaces PATH in the child's environment.
+    explicit Child(const std::vector<std::string>& arguments, const std::string& path = {}) {
         std::signal(SIGPIPE, SIG_IGN);  // a child that ended early fails a write, not the test
         int in[2];
         int out[2];
@@ -49,8 +51,22 @@ class Child {
             argv.push_back(a.data());
         }
         argv.push_back(nullptr);
+        std::vector<std::string> variables;
+        for (char** variable = environ; *variable != nullptr; ++variable) {
+            if (path.empty() || std::string(*variable).rfind("PATH=", 0) != 0) {
+                variables.emplace_back(*variable);
+            }
+        }
+        if (!path.empty()) {
+            variables.push_back("PATH=" + path);
+        }
+        std::vector<char*> envp;
+        for (auto& v : variables) {
+            envp.push_back(v.data());
+        }
+        envp.push_back(nullptr);
         const int spawned =
-            posix_spawn(&pid_, MATHQUIZ_BINARY, &actions, nullptr, argv.data(), environ);
+            posix_spawn(&pid_, MATHQUIZ_BINARY, &actions, nullptr, argv.data(), envp.data());
         posix_spawn_file_actions_destroy(&actions);
         close(in[0]);
         close(out[1]);
@@ -190,6 +206,41 @@ TEST(HeadlessBinaryTest, TheGamesOwnQuitEndsTheRunAfterItsAnswer) {
     // Standard input stays open: the game's quit alone ends the run.
     EXPECT_EQ(child.ReadLine(), std::nullopt);
     EXPECT_EQ(child.Wait(), 0);
+}
+
+// A social link only reports the address: a browser starter on the PATH is never run.
+TEST(HeadlessBinaryTest, LinksAreReportedNeverOpened) {
+    const std::string folder = ::testing::TempDir() + "mathquiz-headless-browser";
+    const std::string marker = folder + "/opened";
+    mkdir(folder.c_str(), 0700);
+    std::remove(marker.c_str());
+    for (const char* starter : {"xdg-open", "sensible-browser", "x-www-browser", "open"}) {
+        const std::string script = folder + "/" + starter;
+        if (FILE* file = std::fopen(script.c_str(), "w")) {
+            std::fprintf(file, "#!/bin/sh\necho \"$@\" >> '%s'\n", marker.c_str());
+            std::fclose(file);
+            chmod(script.c_str(), 0700);
+        }
+    }
+    Child child({"--headless"}, folder);
+    ASSERT_EQ(child.Send(R"({"cmd":"advance","seconds":1})")["ok"], true);
+    ASSERT_EQ(child.Send(R"({"cmd":"press","object":"Settings Button"})")["pressed"], true);
+    ASSERT_EQ(child.Send(R"({"cmd":"advance","seconds":2})")["ok"], true);
+    child.Send(R"({"cmd":"state"})");  // drops the events so far
+    EXPECT_EQ(child.Send(R"({"cmd":"press","object":"Instagram Button"})")["pressed"], true);
+    ASSERT_EQ(child.Send(R"({"cmd":"advance","seconds":2})")["ok"], true);
+    const json events = child.Send(R"({"cmd":"state"})")["events"];
+    int opened = 0;
+    for (const json& event : events) {
+        if (event["event"] == "open-url") {
+            ++opened;
+            EXPECT_EQ(event["url"].get<std::string>().rfind("https://", 0), 0u) << event.dump();
+        }
+    }
+    EXPECT_EQ(opened, 1) << events.dump();
+    child.CloseInput();
+    EXPECT_EQ(child.Wait(), 0);
+    EXPECT_NE(access(marker.c_str(), F_OK), 0) << "a browser starter ran";
 }
 
 TEST(HeadlessBinaryTest, SettingsFileKeepsValuesForTheNextRun) {
