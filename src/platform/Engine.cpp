@@ -77,14 +77,15 @@ bool Engine::LoadSceneNow(int index) {
         buildList_[static_cast<std::size_t>(index)].setup(*this);
     }
     loading_ = false;
+    // Kept-alive objects count too: the setup may already have kept one of its objects.
     std::vector<Component*> fresh;
-    for (const auto& root : sceneRoots_) {
-        VisitTree(*root, [&fresh](GameObject& object) {
-            for (const auto& component : object.components()) {
+    ForEachObject([&fresh](GameObject& object) {
+        for (const auto& component : object.components()) {
+            if (!component->started_) {
                 fresh.push_back(component.get());
             }
-        });
-    }
+        }
+    });
     for (Component* component : fresh) {
         if (!component->gameObject().destroyed() && !component->awoken_) {
             component->awoken_ = true;

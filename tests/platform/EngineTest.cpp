@@ -86,6 +86,16 @@ TEST_F(EngineTest, KeptAliveObjectsSurviveLoadsAndTheTimeScaleStays) {
     EXPECT_EQ(engine.timeScale(), 0.0f);
 }
 
+TEST_F(EngineTest, ObjectKeptAliveByTheSetupStillStarts) {
+    Engine engine({{"One", [](Engine& e) {
+                        auto& kept = e.CreateObject("kept");
+                        kept.AddComponent<Recorder>();
+                        e.DontDestroyOnLoad(kept);
+                    }}});
+    engine.LoadSceneNow(0);
+    EXPECT_EQ(Log(), (std::vector<std::string>{"awake kept", "start kept"}));
+}
+
 TEST_F(EngineTest, LookupsSeeOnlyShownObjects) {
     Engine engine({{"One", [](Engine& e) {
                         auto& panel = e.CreateObject("panel");
@@ -99,7 +109,6 @@ TEST_F(EngineTest, LookupsSeeOnlyShownObjects) {
     EXPECT_EQ(engine.Find("child"), nullptr);
     EXPECT_EQ(engine.FindWithTag("Music"), nullptr);
     EXPECT_EQ(engine.CountComponents<Recorder>(), 0);
-    engine.Find("panel");
 }
 
 TEST_F(EngineTest, DestroyIsImmediateForLookupsAndDelayedOnesWaitGameTime) {
