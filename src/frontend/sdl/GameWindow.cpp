@@ -23,6 +23,7 @@
 #include "platform/Engine.h"
 #include "platform/FileSettingsStore.h"
 #include "platform/Localization.h"
+#include "platform/Media.h"
 #include "platform/Random.h"
 #include "quiz/TestingQuestions.h"
 #include "scenes/SceneList.h"
@@ -79,12 +80,10 @@ class GameWindow {
         : window_(window),
           sdl_(renderer),
           renderer_(renderer, fonts),
-          audio_(audio::OpenAudio(std::cerr)),
           engine_(scenes::BuildList()),
           reportFirstFrame_(reportFirstFrame) {
         engine_.SetSettings(settings);
         engine_.SetHost(&host_);
-        engine_.SetAudioOutput(audio_.get());
         SDL_RendererInfo info{};
         vsync_ = SDL_GetRendererInfo(renderer, &info) == 0 &&
                  (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
@@ -137,6 +136,7 @@ class GameWindow {
                 SDL_RenderPresent(sdl_);
                 presented = true;
                 ReportFirstFrame();
+                StartSound();
                 drawnSignature_ = signature;
                 mustDraw_ = false;
             }
@@ -390,6 +390,22 @@ class GameWindow {
         }
     }
 
+    // The clips are made once the first frame is on screen, so the window shows at once;
+    // the music that started meanwhile is handed to the sound output then.
+    void StartSound() {
+        if (audio_) {
+            return;
+        }
+        audio_ = audio::OpenAudio(std::cerr);
+        engine_.SetAudioOutput(audio_.get());
+        engine_.ForEachObject([this](GameObject& object) {
+            auto* source = object.GetComponent<platform::SoundSource>();
+            if (source != nullptr && source->loop && source->IsPlaying()) {
+                audio_->Play(*source);
+            }
+        });
+    }
+
     void ReportFirstFrame() {
         if (reportFirstFrame_) {
             std::printf("first-frame %.6f\n", MonotonicSeconds());
@@ -402,7 +418,8 @@ class GameWindow {
     SDL_Renderer* sdl_;
     Renderer renderer_;
     WindowHost host_;
-    std::unique_ptr<platform::AudioOutput> audio_;  // outlives the engine's sound sources
+    std::unique_ptr<platform::AudioOutput> audio_;  // outlives the engine's sound sources;
+                                                    // opened after the first frame
     platform::Engine engine_;
     bool vsync_ = false;
     bool reportFirstFrame_;

@@ -1,0 +1,126 @@
+#!/usr/bin/env bash
+# Measures the game in its real window under Xvfb, beside TuxMath from Debian's archive
+# in the same run: the time from exec to the first frame on screen, the peak resident
+# memory, and the CPU share while each sits in its main menu for ten seconds.
+#
+# The game reports the monotonic clock at its first presented frame
+# (--report-first-frame); for TuxMath the first frame is its first mapped window.
+#
+# Usage: bench/measure.sh [path/to/mathquiz]     (installs xvfb, xdotool, tuxmath if missing)
+set -euo pipefail
+here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+bin="$(realpath "${1:-$here/build/default/src/frontend/mathquiz}")"
+[[ -x "$bin" ]] || { echo "measure: no game binary at $bin (build it first)" >&2; exit 1; }
+
+missing=()
+command -v Xvfb >/dev/null || missing+=(xvfb)
+command -v xdotool >/dev/null || missing+=(xdotool)
+[[ -x /usr/games/tuxmath ]] || missing+=(tuxmath)
+command -v python3 >/dev/null || missing+=(python3)
+if [[ ${#missing[@]} -gt 0 ]]; then
+    sudo=()
+    [[ $(id -u) -eq 0 ]] || sudo=(sudo)
+    echo "measure: installing ${missing[*]}" >&2
+    "${sudo[@]}" apt-get update -qq
+    DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends \
+        "${missing[@]}" >/dev/null
+fi
+
+work="$(mktemp -d)"
+xvfb=""
+finish() {
+    [[ -n "$xvfb" ]] && kill "$xvfb" 2>/dev/null
+    wait 2>/dev/null || true
+    rm -rf "$work"
+}
+trap finish EXIT
+
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>/dev/null &
+xvfb=$!
+for _ in $(seq 100); do
+    [[ -s "$work/display" ]] && break
+    sleep 0.05
+done
+export DISPLAY=":$(head -n1 "$work/display")"
+mkdir -p "$work/home"
+
+python3 - "$bin" "$work" <<'PY'
+import os, subprocess, sys, time
+
+game, work = sys.argv[1], sys.argv[2]
+ticks = os.sysconf("SC_CLK_TCK")
+IDLE_SECONDS = 10.0
+
+def cpu_seconds(pid):
+    fields = open(f"/proc/{pid}/stat").read().rsplit(")", 1)[1].split()
+    return (int(fields[11]) + int(fields[12])) / ticks
+
+def peak_rss_mib(pid):
+    for line in open(f"/proc/{pid}/status"):
+        if line.startswith("VmHWM:"):
+            return int(line.split()[1]) / 1024.0
+    return float("nan")
+
+def visible_windows():
+    found = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", ""],
+                           capture_output=True, text=True).stdout.split()
+    return set(found)
+
+def idle(process):
+    # Settle after the first frame (opening animations), then sit for ten seconds.
+    time.sleep(3.0)
+    before = cpu_seconds(process.pid)
+    time.sleep(IDLE_SECONDS)
+    share = (cpu_seconds(process.pid) - before) / IDLE_SECONDS * 100.0
+    rss = peak_rss_mib(process.pid)
+    process.terminate()
+    try:
+        process.wait(timeout=5)
+    except subprocess.TimeoutExpired:
+        process.kill()
+        process.wait()
+    return share, rss
+
+def measure_game():
+    env = dict(os.environ, SDL_AUDIODRIVER="dummy", HOME=f"{work}/home")
+    env.pop("SDL_VIDEODRIVER", None)
+    start = time.monotonic()
+    process = subprocess.Popen([game, "--report-first-frame", "--settings",
+                                f"{work}/settings.json"],
+                               stdout=subprocess.PIPE, text=True, env=env)
+    line = process.stdout.readline().split()
+    if len(line) != 2 or line[0] != "first-frame":
+        raise SystemExit(f"measure: the game did not report its first frame ({line})")
+    first = float(line[1]) - start
+    share, rss = idle(process)
+    return first, rss, share
+
+def measure_tuxmath():
+    env = dict(os.environ, HOME=f"{work}/home")
+    env.pop("SDL_VIDEODRIVER", None)
+    before = visible_windows()
+    start = time.monotonic()
+    process = subprocess.Popen(["/usr/games/tuxmath", "--windowed", "--nosound"],
+                               stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, env=env)
+    first = None
+    while time.monotonic() - start < 30.0:
+        if visible_windows() - before:
+            first = time.monotonic() - start
+            break
+        time.sleep(0.002)
+    if first is None:
+        raise SystemExit("measure: TuxMath showed no window within 30 seconds")
+    share, rss = idle(process)
+    return first, rss, share
+
+rows = [("mathquiz", *measure_game()), ("tuxmath", *measure_tuxmath())]
+print(f"{'program':<10} {'first frame':>12} {'peak RSS':>10} {'idle CPU':>9}")
+for name, first, rss, share in rows:
+    print(f"{name:<10} {first * 1000:>9.0f} ms {rss:>6.1f} MiB {share:>8.2f}%")
+game_row, tux_row = rows
+goals = [("first frame under 250 ms", game_row[1] < 0.25),
+         ("peak RSS below TuxMath's", game_row[2] < tux_row[2]),
+         ("idle CPU under 1% of a core", game_row[3] < 1.0)]
+for goal, met in goals:
+    print(f"{'met' if met else 'MISSED':>6}: {goal}")
+PY
