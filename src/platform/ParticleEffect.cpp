@@ -30,8 +30,17 @@ float ParticleEffect::Uniform(float low, float high) {
     return low + (high - low) * u;
 }
 
+void ParticleEffect::Start() {
+    lastFrame_ = engine().FrameCount();
+}
+
 void ParticleEffect::Play() {
     ++timesPlayed_;
+    const std::uint64_t frame = engine().FrameCount();
+    if (lastFrame_ + 1 < frame) {
+        pieces_.clear();  // hidden since the last frame: that burst is over
+    }
+    lastFrame_ = frame;
     engine().Emit(Event::Kind::Particles, gameObject().name);
 
     const int count = std::max(0, burst);
@@ -65,6 +74,11 @@ void ParticleEffect::Play() {
 }
 
 void ParticleEffect::Update(float dt) {
+    const std::uint64_t frame = engine().FrameCount();
+    if (lastFrame_ + 1 < frame) {
+        pieces_.clear();  // hidden since the last frame: that burst is over
+    }
+    lastFrame_ = frame;
     if (pieces_.empty() || dt <= 0.0f) {
         return;
     }

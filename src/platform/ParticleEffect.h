@@ -6,7 +6,8 @@
 // screen; the renderer reads them and draws them above the object's subtree.
 //
 // An effect on a turned object (duel player 2's half) throws and drops its pieces the
-// other way up, so they fall toward the bottom of that player's view.
+// other way up, so they fall toward the bottom of that player's view. Pieces that were
+// in the air when their object was hidden are gone when it is shown again.
 
 #include <cstdint>
 #include <span>
@@ -56,6 +57,7 @@ class ParticleEffect : public Component {
     // The live pieces, oldest first.
     std::span<const Particle> pieces() const { return pieces_; }
 
+    void Start() override;
     void Update(float dt) override;
     bool WantsFrames() const override { return !pieces_.empty(); }
 
@@ -65,6 +67,7 @@ class ParticleEffect : public Component {
     int timesPlayed_ = 0;
     std::vector<Particle> pieces_;
     std::uint32_t seed_;
+    std::uint64_t lastFrame_ = 0;  // the frame of the last update or burst
 };
 
 }  // namespace platform

@@ -108,5 +108,20 @@ TEST_F(ParticleEffectTest, RepeatedBurstsStayWithinTheLimitAndPauseHoldsThePiece
     EXPECT_FALSE(engine->HasTimedWork());
 }
 
+TEST_F(ParticleEffectTest, ABurstHiddenMidAirIsGoneWhenShownAgainAndANewOneFlies) {
+    Load(false);
+    effect->Play();
+    Run(0.5f);
+    GameObject& half = *engine->Find("half");
+    half.SetActive(false);
+    Run(1.0f);
+    half.SetActive(true);
+    effect->Play();  // shown and played in the same frame, as a result panel comes up
+    const std::size_t fresh = effect->pieces().size();
+    engine->Frame(kFrame);
+    EXPECT_EQ(effect->pieces().size(), fresh);
+    EXPECT_EQ(fresh, static_cast<std::size_t>(effect->burst));
+}
+
 }  // namespace
 }  // namespace platform
