@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Measures the game in its real window under Xvfb, beside TuxMath from Debian's archive
 # in the same run: the time from exec to the first frame on screen, the peak resident
-# memory, and the CPU share while each sits in its main menu for ten seconds.
+# memory, and the CPU share while each sits in its main menu for ten seconds. For the
+# game also the CPU share while a ten-second question runs and through the duel's
+# countdown, reached by taps on the menu buttons.
 #
 # The game reports the monotonic clock at its first presented frame
 # (--report-first-frame); for TuxMath the first frame is its first mapped window.
@@ -95,6 +97,57 @@ def measure_game():
     share, rss = idle(process)
     return first, rss, share
 
+# Canvas points (1080 x 1920) of the menu buttons the taps go to.
+TEN_SECONDS_BUTTON = (540, 895)  # main menu, third button
+DUEL_BUTTON = (540, 1075)        # main menu, fourth button
+EASY_BUTTON = (540, 565)         # a difficulty menu, first button
+
+def game_window(pid):
+    for _ in range(100):
+        found = subprocess.run(["xdotool", "search", "--onlyvisible", "--pid", str(pid)],
+                               capture_output=True, text=True).stdout.split()
+        if found:
+            return found[0]
+        time.sleep(0.05)
+    raise SystemExit("measure: the game's window did not show")
+
+def tap(window, point):
+    # The canvas sits in the window's middle at the largest scale that fits.
+    shell = subprocess.run(["xdotool", "getwindowgeometry", "--shell", window],
+                           capture_output=True, text=True, check=True).stdout
+    geometry = dict(line.split("=", 1) for line in shell.split())
+    width, height = int(geometry["WIDTH"]), int(geometry["HEIGHT"])
+    scale = min(width / 1080, height / 1920)
+    x = (width - 1080 * scale) / 2 + point[0] * scale
+    y = (height - 1920 * scale) / 2 + point[1] * scale
+    subprocess.run(["xdotool", "mousemove", "--window", window, str(round(x)), str(round(y)),
+                    "click", "1"], check=True)
+
+def share_over(process, seconds):
+    before = cpu_seconds(process.pid)
+    time.sleep(seconds)
+    return (cpu_seconds(process.pid) - before) / seconds * 100.0
+
+def measure_play(menu_button, settle, seconds):
+    # From the main menu through a difficulty menu's "Easy" into a play screen; then the
+    # CPU share over `seconds`, `settle` seconds after the play screen loads.
+    env = dict(os.environ, SDL_AUDIODRIVER="dummy", HOME=f"{work}/home")
+    env.pop("SDL_VIDEODRIVER", None)
+    process = subprocess.Popen([game, "--report-first-frame", "--settings",
+                                f"{work}/play-settings.json"],
+                               stdout=subprocess.PIPE, text=True, env=env)
+    process.stdout.readline()
+    window = game_window(process.pid)
+    time.sleep(2.5)  # the main menu's opening
+    tap(window, menu_button)
+    time.sleep(0.6)
+    tap(window, EASY_BUTTON)
+    time.sleep(settle)
+    share = share_over(process, seconds)
+    process.terminate()
+    process.wait()
+    return share
+
 def measure_tuxmath():
     env = dict(os.environ, HOME=f"{work}/home")
     env.pop("SDL_VIDEODRIVER", None)
@@ -114,9 +167,15 @@ def measure_tuxmath():
     return first, rss, share
 
 rows = [("mathquiz", *measure_game()), ("tuxmath", *measure_tuxmath())]
+# A ten-second question is on screen from one second after its screen loads; the duel's
+# countdown runs from the load to the first question four seconds later.
+question = measure_play(TEN_SECONDS_BUTTON, settle=1.5, seconds=5.0)
+countdown = measure_play(DUEL_BUTTON, settle=0.0, seconds=4.0)
 print(f"{'program':<10} {'first frame':>12} {'peak RSS':>10} {'idle CPU':>9}")
 for name, first, rss, share in rows:
     print(f"{name:<10} {first * 1000:>9.0f} ms {rss:>6.1f} MiB {share:>8.2f}%")
+print(f"mathquiz CPU: main menu idle {rows[0][3]:.2f}%, ten-second question running "
+      f"{question:.2f}%, duel countdown {countdown:.2f}%")
 game_row, tux_row = rows
 goals = [("first frame under 250 ms", game_row[1] < 0.25),
          ("peak RSS below TuxMath's", game_row[2] < tux_row[2]),
