@@ -89,7 +89,7 @@ env -u SDL_VIDEODRIVER SDL_AUDIODRIVER=dummy "$bin" --seed "$seed" \
     --settings "$work/window-settings.json" >"$work/game.log" 2>&1 &
 game=$!
 pids+=("$game")
-window="$(timeout 10 xdotool search --sync --onlyvisible --name '^mathquiz$' | head -n1)" ||
+window="$(timeout 10 xdotool search --sync --onlyvisible --pid "$game" --name '^mathquiz$' | head -n1)" ||
     fail "no game window within 10 seconds: $(cat "$work/game.log")"
 
 picture() {
