@@ -18,6 +18,7 @@
 #include "frontend/sdl/FrameSignature.h"
 #include "frontend/sdl/KeyMap.h"
 #include "frontend/sdl/Letterbox.h"
+#include "frontend/sdl/Pointers.h"
 #include "frontend/sdl/Renderer.h"
 #include "platform/Controls.h"
 #include "platform/Engine.h"
@@ -50,7 +51,6 @@ constexpr int kFallbackRefresh = 60;
 constexpr int kIdleWakeMilliseconds = 250;
 // A frame never steps the game by more than this, however long the last one took.
 constexpr float kLongestStep = 0.25f;
-constexpr SDL_FingerID kMouse = -1;
 
 double MonotonicSeconds() {
     timespec now{};
@@ -119,7 +119,7 @@ class GameWindow {
             }
 
             // Draw, only when the picture changed.
-            const PointerLook look = Look();
+            const PointerLook look = pointers_.Look(engine_);
             const Letterbox box = Box();
             std::uint64_t signature = FrameSignature(engine_);
             signature = MixSignature(signature, &box, sizeof box);
@@ -151,11 +151,6 @@ class GameWindow {
     }
 
   private:
-    struct Pointer {
-        const GameObject* down = nullptr;  // what the press began on
-        std::optional<Vec2> at;            // where it is now; nothing off the canvas
-    };
-
     bool Finished() const { return quit_ || host_.quit || engine_.quitRequested(); }
 
     bool PlayScreen() const { return engine_.CountComponents<mathquiz::TestingQuestions>() > 0; }
@@ -225,49 +220,6 @@ class GameWindow {
             .ToCanvas(fx * static_cast<float>(outputW), fy * static_cast<float>(outputH));
     }
 
-    // A press begins; in the bars it goes nowhere.
-    void Down(SDL_FingerID id, std::optional<Vec2> at) {
-        if (!at) {
-            pointers_.erase(id);
-            return;
-        }
-        pointers_[id] = {engine_.HitTest(*at), at};
-    }
-
-    void Move(SDL_FingerID id, std::optional<Vec2> at) {
-        if (auto it = pointers_.find(id); it != pointers_.end()) {
-            it->second.at = at;
-        }
-    }
-
-    // A press ends: it presses what it began on if it ends there too, as a button
-    // does under a finger that slides off it.
-    void Up(SDL_FingerID id, std::optional<Vec2> at) {
-        auto it = pointers_.find(id);
-        if (it == pointers_.end()) {
-            return;
-        }
-        const GameObject* down = it->second.down;
-        pointers_.erase(it);
-        if (at && down != nullptr && engine_.HitTest(*at) == down) {
-            engine_.QueuePress(*at);
-        }
-    }
-
-    PointerLook Look() const {
-        PointerLook look;
-        if (mouse_) {
-            look.hovered = engine_.HitTest(*mouse_);
-        }
-        for (const auto& [id, pointer] : pointers_) {
-            if (pointer.down != nullptr && pointer.at &&
-                engine_.HitTest(*pointer.at) == pointer.down) {
-                look.held.push_back(pointer.down);
-            }
-        }
-        return look;
-    }
-
     // Presses the first shown button of those names at its centre, as a tap would.
     void PressNamed(const std::vector<std::string>& names) {
         for (const std::string& name : names) {
@@ -321,11 +273,11 @@ class GameWindow {
                 switch (event.window.event) {
                     case SDL_WINDOWEVENT_FOCUS_LOST:
                     case SDL_WINDOWEVENT_MINIMIZED:
-                        pointers_.clear();
+                        pointers_.Clear();
                         PauseGame();
                         break;
                     case SDL_WINDOWEVENT_LEAVE:
-                        mouse_.reset();
+                        pointers_.SetMouse(std::nullopt);
                         break;
                     default:
                         break;
@@ -338,9 +290,10 @@ class GameWindow {
                 break;
             case SDL_MOUSEMOTION:
                 if (event.motion.which != SDL_TOUCH_MOUSEID) {
-                    mouse_ = FromWindow(static_cast<float>(event.motion.x),
-                                        static_cast<float>(event.motion.y));
-                    Move(kMouse, mouse_);
+                    const auto at = FromWindow(static_cast<float>(event.motion.x),
+                                               static_cast<float>(event.motion.y));
+                    pointers_.SetMouse(at);
+                    pointers_.Move(Pointers::kMouse, at);
                 }
                 break;
             case SDL_MOUSEBUTTONDOWN:
@@ -349,22 +302,24 @@ class GameWindow {
                     event.button.button == SDL_BUTTON_LEFT) {
                     const auto at = FromWindow(static_cast<float>(event.button.x),
                                                static_cast<float>(event.button.y));
-                    mouse_ = at;
+                    pointers_.SetMouse(at);
                     if (event.type == SDL_MOUSEBUTTONDOWN) {
-                        Down(kMouse, at);
+                        pointers_.Down(engine_, Pointers::kMouse, at);
                     } else {
-                        Up(kMouse, at);
+                        pointers_.Up(engine_, Pointers::kMouse, at);
                     }
                 }
                 break;
             case SDL_FINGERDOWN:
-                Down(event.tfinger.fingerId, FromTouch(event.tfinger.x, event.tfinger.y));
+                pointers_.Down(engine_, event.tfinger.fingerId,
+                               FromTouch(event.tfinger.x, event.tfinger.y));
                 break;
             case SDL_FINGERMOTION:
-                Move(event.tfinger.fingerId, FromTouch(event.tfinger.x, event.tfinger.y));
+                pointers_.Move(event.tfinger.fingerId, FromTouch(event.tfinger.x, event.tfinger.y));
                 break;
             case SDL_FINGERUP:
-                Up(event.tfinger.fingerId, FromTouch(event.tfinger.x, event.tfinger.y));
+                pointers_.Up(engine_, event.tfinger.fingerId,
+                             FromTouch(event.tfinger.x, event.tfinger.y));
                 break;
             case SDL_KEYDOWN:
                 if (event.key.repeat != 0) {
@@ -385,7 +340,7 @@ class GameWindow {
     void OnEngineEvent(const platform::Event& event) {
         if (event.kind == platform::Event::Kind::Load) {
             // A press begun on the screen that was left ends nowhere.
-            pointers_.clear();
+            pointers_.Clear();
             mustDraw_ = true;
         }
     }
@@ -426,8 +381,7 @@ class GameWindow {
     bool quit_ = false;
     bool mustDraw_ = true;
     std::uint64_t drawnSignature_ = 0;
-    std::optional<Vec2> mouse_;
-    std::map<SDL_FingerID, Pointer> pointers_;
+    Pointers pointers_;
 };
 
 // A machine with a graphics device has a render node; without one, "accelerated"

@@ -1,0 +1,44 @@
+#include "frontend/sdl/Pointers.h"
+
+namespace mathquiz::frontend {
+
+void Pointers::Down(const platform::Engine& engine, Id id, std::optional<platform::Vec2> at) {
+    if (!at) {
+        pointers_.erase(id);
+        return;
+    }
+    pointers_[id] = {engine.HitTest(*at), at};
+}
+
+void Pointers::Move(Id id, std::optional<platform::Vec2> at) {
+    if (auto it = pointers_.find(id); it != pointers_.end()) {
+        it->second.at = at;
+    }
+}
+
+void Pointers::Up(platform::Engine& engine, Id id, std::optional<platform::Vec2> at) {
+    auto it = pointers_.find(id);
+    if (it == pointers_.end()) {
+        return;
+    }
+    const platform::GameObject* down = it->second.down;
+    pointers_.erase(it);
+    if (at && down != nullptr && engine.HitTest(*at) == down) {
+        engine.QueuePress(*at);
+    }
+}
+
+PointerLook Pointers::Look(const platform::Engine& engine) const {
+    PointerLook look;
+    if (mouse_) {
+        look.hovered = engine.HitTest(*mouse_);
+    }
+    for (const auto& [id, pointer] : pointers_) {
+        if (pointer.down != nullptr && pointer.at && engine.HitTest(*pointer.at) == pointer.down) {
+            look.held.push_back(pointer.down);
+        }
+    }
+    return look;
+}
+
+}  // namespace mathquiz::frontend
