@@ -45,22 +45,25 @@ void AddNote(Mix& mix, double start, double length, double freq, double amp, con
     const double releaseAt = length - v.release;
     constexpr double kStep = 1.0 / kRate;
 
-    // One turning phasor per harmonic instead of a sine per sample; set right now and then.
-    struct Partial {
-        double amp, c, s, cr, sr, w, phase;
-    };
-    std::vector<Partial> partials;
+    // One period of the note's wave, its harmonics summed, read at the note's pitch.
+    constexpr std::size_t kTable = 4096;
+    std::array<double, kTable + 1> table{};
     for (std::size_t h = 0; h < v.partials.size(); ++h) {
         const double f = freq * static_cast<double>(h + 1);
         if (f > kRate * 0.45 || v.partials[h] == 0.0) {
             continue;  // above what the rate can hold
         }
-        const double w = 2.0 * kPi * f / kRate;
-        partials.push_back({amp * v.partials[h], 1.0, 0.0, std::cos(w), std::sin(w), w, 0.0});
+        for (std::size_t k = 0; k < kTable; ++k) {
+            table[k] += amp * v.partials[h] *
+                        std::sin(2.0 * kPi * static_cast<double>((h + 1) * k) / kTable);
+        }
     }
-    const bool vibrato = v.vibratoDepth > 0.0;
+    table[kTable] = table[0];
+    const double increment = freq * kTable / kRate;
+
     const double fall = v.decay > 0.0 ? std::exp(-kStep / v.decay) : 1.0;
     double decayed = 1.0;
+    double phase = 0.0;
     std::size_t at = SamplesOf(start);
     if (wrap) {
         at %= mix.size();
@@ -83,29 +86,16 @@ void AddNote(Mix& mix, double start, double length, double freq, double amp, con
         if (t > releaseAt && v.release > 0.0) {
             env *= 1.0 - Smooth(std::min(1.0, (t - releaseAt) / v.release));
         }
-        double value = 0.0;
-        if (vibrato) {
-            const double wobble = 1.0 + v.vibratoDepth * std::sin(2.0 * kPi * v.vibratoHz * t);
-            for (Partial& p : partials) {
-                p.phase += p.w * wobble;
-                value += p.amp * std::sin(p.phase);
-            }
-        } else {
-            for (Partial& p : partials) {
-                value += p.amp * p.s;
-                const double nc = p.c * p.cr - p.s * p.sr;
-                p.s = p.c * p.sr + p.s * p.cr;
-                p.c = nc;
-            }
-            if ((i & 1023u) == 1023u) {
-                for (Partial& p : partials) {
-                    const double norm = std::sqrt(p.c * p.c + p.s * p.s);
-                    p.c /= norm;
-                    p.s /= norm;
-                }
-            }
+        const auto k = static_cast<std::size_t>(phase);
+        const double u = phase - static_cast<double>(k);
+        mix[at] += env * (table[k] + (table[k + 1] - table[k]) * u);
+        const double wobble = v.vibratoDepth > 0.0
+                                  ? 1.0 + v.vibratoDepth * std::sin(2.0 * kPi * v.vibratoHz * t)
+                                  : 1.0;
+        phase += increment * wobble;
+        while (phase >= static_cast<double>(kTable)) {
+            phase -= static_cast<double>(kTable);
         }
-        mix[at] += env * value;
     }
 }
 
@@ -196,22 +186,23 @@ Pcm Click() {
 }
 
 Pcm MenuMusic() {
-    // Eight bars at 72 beats a minute: C, A minor 7, F major 7, G, two bars each.
+    // Sixteen bars at 72 beats a minute, two bars to a chord: a first phrase over C,
+    // A minor 7, F major 7 and G, and an answering one over F major 7, C, A minor 7 and
+    // G, which leads back to the start.
     constexpr double kBeat = 60.0 / 72.0;
-    constexpr int kBeats = 32;
+    constexpr int kBeats = 64;
     Mix mix(SamplesOf(kBeat * kBeats), 0.0);
 
     const Voice pad{{1.0, 0.25, 0.08}, 0.9, 0.0, 1.3};
     const Voice bass{{1.0, 0.5, 0.2}, 0.02, 1.4, 0.4};
     const Voice pluck{{1.0, 0.15, 0.1}, 0.012, 0.6, 0.25};
 
-    const std::array<std::array<int, 4>, 4> chords{{
-        {48, 55, 64, 67},  // C
-        {45, 52, 60, 67},  // A minor 7
-        {41, 48, 57, 64},  // F major 7
-        {43, 50, 62, 67},  // G
-    }};
-    const std::array<int, 4> roots{36, 33, 41, 43};
+    constexpr std::array<int, 4> kC{48, 55, 64, 67};
+    constexpr std::array<int, 4> kAm7{45, 52, 60, 67};
+    constexpr std::array<int, 4> kFmaj7{41, 48, 57, 64};
+    constexpr std::array<int, 4> kG{43, 50, 62, 67};
+    const std::array<std::array<int, 4>, 8> chords{kC, kAm7, kFmaj7, kG, kFmaj7, kC, kAm7, kG};
+    const std::array<int, 8> roots{36, 33, 41, 43, 41, 36, 33, 43};
     for (std::size_t c = 0; c < chords.size(); ++c) {
         const double at = static_cast<double>(c) * 8.0 * kBeat;
         for (int note : chords[c]) {
@@ -229,11 +220,56 @@ Pcm MenuMusic() {
     };
     // C major pentatonic only: C D E G A.
     const Note melody[] = {
-        {0, 76, 1},      {1, 79, 1},  {2, 81, 1.5}, {3.5, 79, 0.5}, {4, 76, 2},      {6, 74, 1},
-        {7, 72, 1},      {8, 72, 1},  {9, 76, 1},   {10, 81, 2},    {12, 79, 1},     {13, 76, 1},
-        {14, 74, 2},     {16, 72, 1}, {17, 74, 1},  {18, 76, 1.5},  {19.5, 79, 0.5}, {20, 81, 2},
-        {22, 84, 1},     {23, 81, 1}, {24, 79, 2},  {26, 76, 1},    {27, 74, 1},     {28, 74, 0.5},
-        {28.5, 76, 0.5}, {29, 74, 3},
+        // the first phrase
+        {0, 76, 1},
+        {1, 79, 1},
+        {2, 81, 1.5},
+        {3.5, 79, 0.5},
+        {4, 76, 2},
+        {6, 74, 1},
+        {7, 72, 1},
+        {8, 72, 1},
+        {9, 76, 1},
+        {10, 81, 2},
+        {12, 79, 1},
+        {13, 76, 1},
+        {14, 74, 2},
+        {16, 72, 1},
+        {17, 74, 1},
+        {18, 76, 1.5},
+        {19.5, 79, 0.5},
+        {20, 81, 2},
+        {22, 84, 1},
+        {23, 81, 1},
+        {24, 79, 2},
+        {26, 76, 1},
+        {27, 74, 1},
+        {28, 74, 0.5},
+        {28.5, 76, 0.5},
+        {29, 74, 3},
+        // the answer
+        {32, 81, 2},
+        {34, 79, 1},
+        {35, 81, 1},
+        {36, 84, 2},
+        {38, 81, 1},
+        {39, 79, 1},
+        {40, 76, 1.5},
+        {41.5, 79, 0.5},
+        {42, 76, 1},
+        {43, 74, 1},
+        {44, 72, 3},
+        {48, 72, 1},
+        {49, 76, 1},
+        {50, 79, 1},
+        {51, 81, 1},
+        {52, 84, 2},
+        {54, 81, 1},
+        {55, 79, 1},
+        {56, 74, 2},
+        {58, 76, 1},
+        {59, 79, 1},
+        {60, 74, 3},
     };
     for (const Note& n : melody) {
         AddNote(mix, n.beat * kBeat, n.beats * kBeat + 0.9, Midi(n.midi), 0.2, pluck, true);
@@ -247,7 +283,8 @@ Pcm MenuMusic() {
     for (std::size_t i = 0; i < size; ++i) {
         wet[i] = mix[i] + 0.25 * mix[(i + size - d1) % size] + 0.1 * mix[(i + size - d2) % size];
     }
-    return ToPcm(wet, 0.45);
+    // Quieter than the game's sounds, which play over it.
+    return ToPcm(wet, 0.35);
 }
 
 std::span<const std::string_view> ClipNames() {
