@@ -232,14 +232,17 @@ void Renderer::DrawLabel(const GameObject& object, const platform::Label& label,
     if (label.text().empty()) {
         return;
     }
-    const float scale = transform.scale * box_.scale;
-    const int pixelHeight = static_cast<int>(std::lround(label.fontSize * scale));
-    if (pixelHeight < 2) {
+    // The text is laid out and rasterized at its resting size and drawn scaled by the
+    // animation, so a label that grows or shrinks makes no new texture in every frame.
+    const float animated = transform.scale;
+    const float scale = animated * box_.scale;
+    const int pixelHeight = static_cast<int>(std::lround(label.fontSize * box_.scale));
+    if (pixelHeight < 2 || static_cast<float>(pixelHeight) * animated < 2.0f) {
         return;
     }
     const Vec2 topLeft = box_.ToOutput(transform.Apply({object.rect.x, object.rect.y}));
     const SDL_FRect area{topLeft.x, topLeft.y, object.rect.w * scale, object.rect.h * scale};
-    const float wrapWidth = label.wrap ? area.w : 0.0f;
+    const float wrapWidth = label.wrap ? object.rect.w * box_.scale : 0.0f;
     CachedText& text = Text(label.text(), pixelHeight, label.bold, wrapWidth);
 
     Color color = label.color;
@@ -254,22 +257,25 @@ void Renderer::DrawLabel(const GameObject& object, const platform::Label& label,
         return r;
     };
 
-    const float blockHeight = text.lineHeight * static_cast<float>(text.layout.lines.size());
+    const float lineHeight = text.lineHeight * animated;
+    const float blockHeight = lineHeight * static_cast<float>(text.layout.lines.size());
     float lineTop = area.y + (area.h - blockHeight) / 2.0f;
     std::size_t runIndex = 0;
     for (const TextLine& line : text.layout.lines) {
+        const float lineWidth = line.width * animated;
         float left = area.x;
         if (label.align == platform::TextAlign::Center) {
-            left += (area.w - line.width) / 2.0f;
+            left += (area.w - lineWidth) / 2.0f;
         } else if (label.align == platform::TextAlign::Right) {
-            left += area.w - line.width;
+            left += area.w - lineWidth;
         }
         for (const TextRun& run : line.runs) {
             SDL_Texture* texture = text.textures[runIndex++];
+            const float runLeft = left + run.x * animated;
             if (run.sprite >= 0) {
-                const SDL_FRect cell = place({left + run.x, lineTop, run.width, text.lineHeight});
+                const SDL_FRect cell = place({runLeft, lineTop, run.width * animated, lineHeight});
                 DrawMark(run.sprite, {cell.x + cell.w / 2.0f, cell.y + cell.h / 2.0f},
-                         text.lineHeight * 0.8f, transform.alpha, turned);
+                         lineHeight * 0.8f, transform.alpha, turned);
                 continue;
             }
             if (texture == nullptr) {
@@ -278,15 +284,23 @@ void Renderer::DrawLabel(const GameObject& object, const platform::Label& label,
             int w = 0;
             int h = 0;
             SDL_QueryTexture(texture, nullptr, nullptr, &w, &h);
-            const SDL_FRect target =
-                place({left + run.x, lineTop, static_cast<float>(w), static_cast<float>(h)});
+            const SDL_FRect target = place({runLeft, lineTop, static_cast<float>(w) * animated,
+                                            static_cast<float>(h) * animated});
             SDL_SetTextureColorMod(texture, color.r, color.g, color.b);
             SDL_SetTextureAlphaMod(texture, color.a);
             const auto flip = static_cast<SDL_RendererFlip>(
                 turned ? (SDL_FLIP_HORIZONTAL | SDL_FLIP_VERTICAL) : SDL_FLIP_NONE);
+            // Smooth while the animation scales it; pixel for pixel at rest.
+            const bool scaled = animated != 1.0f;
+            if (scaled) {
+                SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+            }
             SDL_RenderCopyExF(sdl_, texture, nullptr, &target, 0.0, nullptr, flip);
+            if (scaled) {
+                SDL_SetTextureScaleMode(texture, SDL_ScaleModeNearest);
+            }
         }
-        lineTop += text.lineHeight;
+        lineTop += lineHeight;
     }
 }
 
