@@ -73,7 +73,7 @@ done
 answer=($((slot % 2 == 0 ? 285 : 795)) $((slot < 2 ? 945 : 1255)))
 drive "{\"cmd\":\"tap\",\"x\":${answer[0]},\"y\":${answer[1]}}" |
     grep -q "\"hit\":\"Guess $((slot + 1))\",\"pressed\":true" ||
-    fail "the tap meant for \"Guess $((slot + 1))\" missed it; update the points in this script"
+    fail "the tap meant for \"Guess $((slot + 1))\" missed it (answer $result of ${choices[*]}); update the points in this script"
 
 # The display.
 Xvfb -displayfd 3 -screen 0 1024x1280x24 -nolisten tcp 3>"$work/display" 2>/dev/null &
