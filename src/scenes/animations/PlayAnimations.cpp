@@ -27,6 +27,7 @@ constexpr float kCountSize = 280.0f;
 constexpr float kGlowRadius = 60.0f;
 
 constexpr float kReadySeconds = 1.0f;
+constexpr float kArrivalSeconds = 0.5f;
 constexpr float kCountdownSeconds = 3.15f;  // three counts and the fade at the fourth beep
 constexpr float kResultSeconds = 3.0f;      // until the duel result panel comes
 constexpr float kComeInSeconds = 0.3f;
@@ -112,6 +113,18 @@ void DuelCountdown(platform::Animator& animator) {
             label.bold = true;
             label.color = kCountInk;
         }
+
+        // While the countdown is held off, each side's "get ready" springs up on its own.
+        auto& arrival = side->AddComponent<platform::Animator>();
+        arrival.controller.entry = "Arriving";
+        arrival.controller.State(
+            {"Arriving", kArrivalSeconds,
+             AnimationClip()
+                 .Animate(Half("Ready Text", player), AnimatedProperty::Scale,
+                          {{0.0f, 0.6f, Ease::OutBack}, {kArrivalSeconds, 1.0f}})
+                 .Animate(Half("Ready Text", player), AnimatedProperty::Alpha,
+                          {{0.0f, 0.0f, Ease::Out}, {kArrivalSeconds * 0.5f, 1.0f}}),
+             false, ""});
 
         const std::string path = side->name + "/" + count->name;
         std::vector<Keyframe> scale;

@@ -15,8 +15,9 @@ void ReadyMoment(platform::Animator& animator);
 
 // The duel's start panel, switched off for its first second and on when the countdown
 // sound starts: "3", "2", "1" on the "Count" labels of both halves ("Ready 1", "Ready 2";
-// made here where the setup has none), one a second with the beeps, and the panel fades at the
-// fourth beep as the first question comes.
+// made here where the setup has none), one a second with the beeps, and the panel fades
+// at the fourth beep as the first question comes. Meanwhile each side's "Ready Text"
+// springs up on an animator of its own.
 void DuelCountdown(platform::Animator& animator);
 
 // A warm glow behind a half's result text, shown when that half celebrates. Added to a
