@@ -27,13 +27,8 @@ constexpr Progression<OperandBand> kProgression{76, 36, kBands};
 }  // namespace
 
 void EasyAddition::easyAddition() {
-    TestingQuestions = GetComponent<mathquiz::TestingQuestions>();
-    GenerateDigits = GetComponent<mathquiz::GenerateDigits>();
-    if (TestingQuestions == nullptr || GenerateDigits == nullptr) {
-        return;
-    }
-    DrawBand(*TestingQuestions, TestingQuestions->AdditionCount, kProgression);
-    GenerateDigits->generateDigits();
+    MakeOperandQuestion(*this, TestingQuestions, GenerateDigits,
+                        &mathquiz::TestingQuestions::AdditionCount, kProgression);
 }
 
 }  // namespace mathquiz

@@ -4,47 +4,26 @@
 #include "generation/EasyDivision.h"
 #include "generation/EasyMultiplication.h"
 #include "generation/EasySubtraction.h"
-#include "platform/Random.h"
+#include "generation/Progression.h"
 #include "quiz/TestingQuestions.h"
 
 namespace mathquiz {
+namespace {
+
+// The indices into FunctionNumber the draw picks from: 0 to 3, the codes 1 to 4.
+constexpr DrawRange kOperationIndices{0, 4};
+
+}  // namespace
 
 void EasyMixed::easyMixed() {
-    TestingQuestions = GetComponent<mathquiz::TestingQuestions>();
-    EasyAddition = GetComponent<mathquiz::EasyAddition>();
-    EasySubtraction = GetComponent<mathquiz::EasySubtraction>();
-    EasyMultiplication = GetComponent<mathquiz::EasyMultiplication>();
-    EasyDivision = GetComponent<mathquiz::EasyDivision>();
-    if (TestingQuestions == nullptr) {
-        return;
-    }
-    const int index = platform::RandomRange(0, 4);
-    TestingQuestions->CheckFunctionNumber =
-        TestingQuestions->FunctionNumber[static_cast<std::size_t>(index)];
-    switch (TestingQuestions->CheckFunctionNumber) {
-        case 1:
-            if (EasyDivision != nullptr) {
-                EasyDivision->easyDivision();
-            }
-            break;
-        case 2:
-            if (EasyAddition != nullptr) {
-                EasyAddition->easyAddition();
-            }
-            break;
-        case 3:
-            if (EasySubtraction != nullptr) {
-                EasySubtraction->easySubtraction();
-            }
-            break;
-        case 4:
-            if (EasyMultiplication != nullptr) {
-                EasyMultiplication->easyMultiplication();
-            }
-            break;
-        default:
-            break;
-    }
+    FindSiblings(*this, TestingQuestions, EasyAddition, EasySubtraction, EasyMultiplication,
+                 EasyDivision);
+    MakeMixedQuestion(
+        TestingQuestions, kOperationIndices,
+        MixedOperation(1, EasyDivision, &mathquiz::EasyDivision::easyDivision),
+        MixedOperation(2, EasyAddition, &mathquiz::EasyAddition::easyAddition),
+        MixedOperation(3, EasySubtraction, &mathquiz::EasySubtraction::easySubtraction),
+        MixedOperation(4, EasyMultiplication, &mathquiz::EasyMultiplication::easyMultiplication));
 }
 
 }  // namespace mathquiz

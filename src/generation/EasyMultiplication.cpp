@@ -26,13 +26,8 @@ constexpr Progression<OperandBand> kProgression{45, 29, kBands};
 }  // namespace
 
 void EasyMultiplication::easyMultiplication() {
-    TestingQuestions = GetComponent<mathquiz::TestingQuestions>();
-    GenerateDigits = GetComponent<mathquiz::GenerateDigits>();
-    if (TestingQuestions == nullptr || GenerateDigits == nullptr) {
-        return;
-    }
-    DrawBand(*TestingQuestions, TestingQuestions->MultiplicationCount, kProgression);
-    GenerateDigits->generateDigits();
+    MakeOperandQuestion(*this, TestingQuestions, GenerateDigits,
+                        &mathquiz::TestingQuestions::MultiplicationCount, kProgression);
 }
 
 }  // namespace mathquiz

@@ -27,13 +27,8 @@ constexpr Progression<OperandBand> kProgression{46, 21, kBands};
 }  // namespace
 
 void EasySubtraction::easySubtraction() {
-    TestingQuestions = GetComponent<mathquiz::TestingQuestions>();
-    GenerateDigits = GetComponent<mathquiz::GenerateDigits>();
-    if (TestingQuestions == nullptr || GenerateDigits == nullptr) {
-        return;
-    }
-    DrawBand(*TestingQuestions, TestingQuestions->SubtractionCount, kProgression);
-    GenerateDigits->generateDigits();
+    MakeOperandQuestion(*this, TestingQuestions, GenerateDigits,
+                        &mathquiz::TestingQuestions::SubtractionCount, kProgression);
 }
 
 }  // namespace mathquiz

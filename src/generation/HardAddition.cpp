@@ -29,13 +29,8 @@ constexpr Progression<OperandBand> kProgression{56, 41, kBands};
 }  // namespace
 
 void HardAddition::hardAddition() {
-    TestingQuestions = GetComponent<mathquiz::TestingQuestions>();
-    GenerateDigits = GetComponent<mathquiz::GenerateDigits>();
-    if (TestingQuestions == nullptr || GenerateDigits == nullptr) {
-        return;
-    }
-    DrawBand(*TestingQuestions, TestingQuestions->AdditionCount, kProgression);
-    GenerateDigits->generateDigits();
+    MakeOperandQuestion(*this, TestingQuestions, GenerateDigits,
+                        &mathquiz::TestingQuestions::AdditionCount, kProgression);
 }
 
 }  // namespace mathquiz

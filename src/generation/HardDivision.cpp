@@ -1,9 +1,6 @@
 #include "generation/HardDivision.h"
 
-#include "generation/FindingFactors.h"
-#include "generation/GenerateDigits.h"
 #include "generation/Progression.h"
-#include "platform/Random.h"
 #include "quiz/TestingQuestions.h"
 
 namespace mathquiz {
@@ -32,46 +29,15 @@ constexpr Progression<DivisionBand> kProgression{64, 32, kBands};
 }  // namespace
 
 void HardDivision::hardDivision() {
-    TestingQuestions = GetComponent<mathquiz::TestingQuestions>();
-    GenerateDigits = GetComponent<mathquiz::GenerateDigits>();
-    FindingFactors = GetComponent<mathquiz::FindingFactors>();
-    if (TestingQuestions == nullptr || GenerateDigits == nullptr || FindingFactors == nullptr) {
-        return;
-    }
-    mathquiz::TestingQuestions& state = *TestingQuestions;
-    const DivisionBand& band = CountQuestion(state.DivisionCount, kProgression);
-    state.DigitChoices = band.layout;
-    if (band.fixedVariableFactor != 0) {
-        state.FixedVariableFactor = band.fixedVariableFactor;
-    }
-    state.MaxNumberList[0] = platform::RandomRange(band.dividend.low, band.dividend.high);
-    if (band.primesRedrawn) {
-        Minimize();
-    } else {
-        FindingFactors->findingFactors();
-        GenerateDigits->generateDigits();
-    }
+    MakeDivisionQuestion(*this, TestingQuestions, GenerateDigits, FindingFactors, kProgression);
 }
 
 void HardDivision::Minimize() {
-    mathquiz::TestingQuestions& state = *TestingQuestions;
-    while (true) {
-        FindingFactors->isPrime();
-        if (state.PrimeCounter != 1) {
-            break;
-        }
-        getRandomRange();
-        state.PrimeCounter = 0;
-    }
-    FindingFactors->findingFactors();
-    state.PrimeCounter = 0;
-    GenerateDigits->generateDigits();
+    RejectPrimes(*TestingQuestions, *GenerateDigits, *FindingFactors, kProgression);
 }
 
 void HardDivision::getRandomRange() {
-    mathquiz::TestingQuestions& state = *TestingQuestions;
-    const DrawRange range = BandFor(kProgression, state.DivisionCount).redraw;
-    state.MaxNumberList[0] = platform::RandomRange(range.low, range.high);
+    RedrawDividend(*TestingQuestions, kProgression);
 }
 
 }  // namespace mathquiz

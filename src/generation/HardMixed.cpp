@@ -4,47 +4,26 @@
 #include "generation/HardDivision.h"
 #include "generation/HardMultiplication.h"
 #include "generation/HardSubtraction.h"
-#include "platform/Random.h"
+#include "generation/Progression.h"
 #include "quiz/TestingQuestions.h"
 
 namespace mathquiz {
+namespace {
+
+// The indices into FunctionNumber the draw picks from: 1 to 4, the codes 2 to 5.
+constexpr DrawRange kOperationIndices{1, 5};
+
+}  // namespace
 
 void HardMixed::hardMixed() {
-    TestingQuestions = GetComponent<mathquiz::TestingQuestions>();
-    HardAddition = GetComponent<mathquiz::HardAddition>();
-    HardSubtraction = GetComponent<mathquiz::HardSubtraction>();
-    HardMultiplication = GetComponent<mathquiz::HardMultiplication>();
-    HardDivision = GetComponent<mathquiz::HardDivision>();
-    if (TestingQuestions == nullptr) {
-        return;
-    }
-    const int index = platform::RandomRange(1, 5);
-    TestingQuestions->CheckFunctionNumber =
-        TestingQuestions->FunctionNumber[static_cast<std::size_t>(index)];
-    switch (TestingQuestions->CheckFunctionNumber) {
-        case 2:
-            if (HardAddition != nullptr) {
-                HardAddition->hardAddition();
-            }
-            break;
-        case 3:
-            if (HardSubtraction != nullptr) {
-                HardSubtraction->hardSubtraction();
-            }
-            break;
-        case 4:
-            if (HardMultiplication != nullptr) {
-                HardMultiplication->hardMultiplication();
-            }
-            break;
-        case 5:
-            if (HardDivision != nullptr) {
-                HardDivision->hardDivision();
-            }
-            break;
-        default:
-            break;
-    }
+    FindSiblings(*this, TestingQuestions, HardAddition, HardSubtraction, HardMultiplication,
+                 HardDivision);
+    MakeMixedQuestion(
+        TestingQuestions, kOperationIndices,
+        MixedOperation(2, HardAddition, &mathquiz::HardAddition::hardAddition),
+        MixedOperation(3, HardSubtraction, &mathquiz::HardSubtraction::hardSubtraction),
+        MixedOperation(4, HardMultiplication, &mathquiz::HardMultiplication::hardMultiplication),
+        MixedOperation(5, HardDivision, &mathquiz::HardDivision::hardDivision));
 }
 
 }  // namespace mathquiz

@@ -30,13 +30,8 @@ constexpr Progression<OperandBand> kProgression{74, 39, kBands};
 }  // namespace
 
 void HardMultiplication::hardMultiplication() {
-    TestingQuestions = GetComponent<mathquiz::TestingQuestions>();
-    GenerateDigits = GetComponent<mathquiz::GenerateDigits>();
-    if (TestingQuestions == nullptr || GenerateDigits == nullptr) {
-        return;
-    }
-    DrawBand(*TestingQuestions, TestingQuestions->MultiplicationCount, kProgression);
-    GenerateDigits->generateDigits();
+    MakeOperandQuestion(*this, TestingQuestions, GenerateDigits,
+                        &mathquiz::TestingQuestions::MultiplicationCount, kProgression);
 }
 
 }  // namespace mathquiz

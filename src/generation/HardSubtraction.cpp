@@ -32,13 +32,8 @@ constexpr Progression<OperandBand> kProgression{78, 52, kBands};
 }  // namespace
 
 void HardSubtraction::hardSubtraction() {
-    TestingQuestions = GetComponent<mathquiz::TestingQuestions>();
-    GenerateDigits = GetComponent<mathquiz::GenerateDigits>();
-    if (TestingQuestions == nullptr || GenerateDigits == nullptr) {
-        return;
-    }
-    DrawBand(*TestingQuestions, TestingQuestions->SubtractionCount, kProgression);
-    GenerateDigits->generateDigits();
+    MakeOperandQuestion(*this, TestingQuestions, GenerateDigits,
+                        &mathquiz::TestingQuestions::SubtractionCount, kProgression);
 }
 
 }  // namespace mathquiz

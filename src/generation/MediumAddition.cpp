@@ -35,13 +35,8 @@ constexpr Progression<OperandBand> kProgression{105, 75, kBands};
 }  // namespace
 
 void MediumAddition::mediumAddition() {
-    TestingQuestions = GetComponent<mathquiz::TestingQuestions>();
-    GenerateDigits = GetComponent<mathquiz::GenerateDigits>();
-    if (TestingQuestions == nullptr || GenerateDigits == nullptr) {
-        return;
-    }
-    DrawBand(*TestingQuestions, TestingQuestions->AdditionCount, kProgression);
-    GenerateDigits->generateDigits();
+    MakeOperandQuestion(*this, TestingQuestions, GenerateDigits,
+                        &mathquiz::TestingQuestions::AdditionCount, kProgression);
 }
 
 }  // namespace mathquiz

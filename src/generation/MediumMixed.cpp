@@ -4,47 +4,27 @@
 #include "generation/MediumDivision.h"
 #include "generation/MediumMultiplication.h"
 #include "generation/MediumSubtraction.h"
-#include "platform/Random.h"
+#include "generation/Progression.h"
 #include "quiz/TestingQuestions.h"
 
 namespace mathquiz {
+namespace {
+
+// The indices into FunctionNumber the draw picks from: 1 to 4, the codes 2 to 5.
+constexpr DrawRange kOperationIndices{1, 5};
+
+}  // namespace
 
 void MediumMixed::mediumMixed() {
-    TestingQuestions = GetComponent<mathquiz::TestingQuestions>();
-    MediumAddition = GetComponent<mathquiz::MediumAddition>();
-    MediumSubtraction = GetComponent<mathquiz::MediumSubtraction>();
-    MediumMultiplication = GetComponent<mathquiz::MediumMultiplication>();
-    MediumDivision = GetComponent<mathquiz::MediumDivision>();
-    if (TestingQuestions == nullptr) {
-        return;
-    }
-    const int index = platform::RandomRange(1, 5);
-    TestingQuestions->CheckFunctionNumber =
-        TestingQuestions->FunctionNumber[static_cast<std::size_t>(index)];
-    switch (TestingQuestions->CheckFunctionNumber) {
-        case 2:
-            if (MediumAddition != nullptr) {
-                MediumAddition->mediumAddition();
-            }
-            break;
-        case 3:
-            if (MediumSubtraction != nullptr) {
-                MediumSubtraction->mediumSubtraction();
-            }
-            break;
-        case 4:
-            if (MediumMultiplication != nullptr) {
-                MediumMultiplication->mediumMultiplication();
-            }
-            break;
-        case 5:
-            if (MediumDivision != nullptr) {
-                MediumDivision->mediumDivision();
-            }
-            break;
-        default:
-            break;
-    }
+    FindSiblings(*this, TestingQuestions, MediumAddition, MediumSubtraction, MediumMultiplication,
+                 MediumDivision);
+    MakeMixedQuestion(
+        TestingQuestions, kOperationIndices,
+        MixedOperation(2, MediumAddition, &mathquiz::MediumAddition::mediumAddition),
+        MixedOperation(3, MediumSubtraction, &mathquiz::MediumSubtraction::mediumSubtraction),
+        MixedOperation(4, MediumMultiplication,
+                       &mathquiz::MediumMultiplication::mediumMultiplication),
+        MixedOperation(5, MediumDivision, &mathquiz::MediumDivision::mediumDivision));
 }
 
 }  // namespace mathquiz

@@ -25,13 +25,8 @@ constexpr Progression<OperandBand> kProgression{55, 20, kBands};
 }  // namespace
 
 void MediumMultiplication::mediumMultiplication() {
-    TestingQuestions = GetComponent<mathquiz::TestingQuestions>();
-    GenerateDigits = GetComponent<mathquiz::GenerateDigits>();
-    if (TestingQuestions == nullptr || GenerateDigits == nullptr) {
-        return;
-    }
-    DrawBand(*TestingQuestions, TestingQuestions->MultiplicationCount, kProgression);
-    GenerateDigits->generateDigits();
+    MakeOperandQuestion(*this, TestingQuestions, GenerateDigits,
+                        &mathquiz::TestingQuestions::MultiplicationCount, kProgression);
 }
 
 }  // namespace mathquiz

@@ -36,13 +36,8 @@ constexpr Progression<OperandBand> kProgression{77, 46, kBands};
 }  // namespace
 
 void MediumSubtraction::mediumSubtraction() {
-    TestingQuestions = GetComponent<mathquiz::TestingQuestions>();
-    GenerateDigits = GetComponent<mathquiz::GenerateDigits>();
-    if (TestingQuestions == nullptr || GenerateDigits == nullptr) {
-        return;
-    }
-    DrawBand(*TestingQuestions, TestingQuestions->SubtractionCount, kProgression);
-    GenerateDigits->generateDigits();
+    MakeOperandQuestion(*this, TestingQuestions, GenerateDigits,
+                        &mathquiz::TestingQuestions::SubtractionCount, kProgression);
 }
 
 }  // namespace mathquiz
