@@ -119,12 +119,6 @@ const AnimatorTransition* AnimatorController::TransitionFor(std::string_view tri
     return any;
 }
 
-bool AnimatorController::Takes(std::string_view trigger) const {
-    return std::any_of(
-        transitions.begin(), transitions.end(),
-        [trigger](const AnimatorTransition& t) { return t.trigger == trigger && !t.to.empty(); });
-}
-
 AnimatorController& AnimatorController::State(AnimatorState state) {
     states.push_back(std::move(state));
     return *this;

@@ -108,8 +108,6 @@ struct AnimatorController {
     // state itself comes before one from any state.
     const AnimatorTransition* TransitionFor(std::string_view trigger,
                                             std::string_view fromState) const;
-    // True where some transition, from any state, takes the trigger.
-    bool Takes(std::string_view trigger) const;
 
     AnimatorController& State(AnimatorState state);
     AnimatorController& On(std::string trigger, std::string to, std::string from = {});
