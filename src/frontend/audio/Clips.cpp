@@ -12,7 +12,8 @@ namespace {
 constexpr double kRate = kSampleRate;
 constexpr double kPi = std::numbers::pi;
 
-using Mix = std::vector<double>;
+// Float is plenty for a mix that ends in 16 bits, and halves the music's working memory.
+using Mix = std::vector<float>;
 
 std::size_t SamplesOf(double seconds) {
     return static_cast<std::size_t>(std::lround(seconds * kRate));
@@ -88,7 +89,7 @@ void AddNote(Mix& mix, double start, double length, double freq, double amp, con
         }
         const auto k = static_cast<std::size_t>(phase);
         const double u = phase - static_cast<double>(k);
-        mix[at] += env * (table[k] + (table[k + 1] - table[k]) * u);
+        mix[at] += static_cast<float>(env * (table[k] + (table[k + 1] - table[k]) * u));
         const double wobble = v.vibratoDepth > 0.0
                                   ? 1.0 + v.vibratoDepth * std::sin(2.0 * kPi * v.vibratoHz * t)
                                   : 1.0;
@@ -99,19 +100,25 @@ void AddNote(Mix& mix, double start, double length, double freq, double amp, con
     }
 }
 
-// Scales the mix so that its loudest sample sits at `peak` of full scale.
-Pcm ToPcm(const Mix& mix, double peak) {
+// Scales the samples so that the loudest sits at `peak` of full scale. `at(i)` gives
+// sample i; it is asked twice, so the samples need not be kept anywhere.
+template <class Samples>
+Pcm ToPcm(std::size_t count, const Samples& at, double peak) {
     double loudest = 0.0;
-    for (double x : mix) {
-        loudest = std::max(loudest, std::abs(x));
+    for (std::size_t i = 0; i < count; ++i) {
+        loudest = std::max(loudest, std::abs(at(i)));
     }
     const double scale = loudest > 0.0 ? peak * 32767.0 / loudest : 0.0;
-    Pcm pcm(mix.size());
-    for (std::size_t i = 0; i < mix.size(); ++i) {
-        pcm[i] =
-            static_cast<std::int16_t>(std::clamp(std::lround(mix[i] * scale), -32767L, 32767L));
+    Pcm pcm(count);
+    for (std::size_t i = 0; i < count; ++i) {
+        pcm[i] = static_cast<std::int16_t>(std::clamp(std::lround(at(i) * scale), -32767L, 32767L));
     }
     return pcm;
+}
+
+Pcm ToPcm(const Mix& mix, double peak) {
+    return ToPcm(
+        mix.size(), [&mix](std::size_t i) { return static_cast<double>(mix[i]); }, peak);
 }
 
 }  // namespace
@@ -180,7 +187,7 @@ Pcm Click() {
         noise = noise * 1664525u + 1013904223u;
         const double t = static_cast<double>(i) / kRate;
         const double n = static_cast<double>(noise >> 8) / static_cast<double>(1u << 23) - 1.0;
-        mix[i] += 0.25 * n * std::sin(kPi * t / 0.006);
+        mix[i] += static_cast<float>(0.25 * n * std::sin(kPi * t / 0.006));
     }
     return ToPcm(mix, 0.5);
 }
@@ -276,15 +283,15 @@ Pcm MenuMusic() {
     }
 
     // A soft echo, taken round the loop so that the end runs on into the start.
-    Mix wet(mix.size(), 0.0);
     const std::size_t d1 = SamplesOf(0.75 * kBeat);
     const std::size_t d2 = SamplesOf(1.5 * kBeat);
     const std::size_t size = mix.size();
-    for (std::size_t i = 0; i < size; ++i) {
-        wet[i] = mix[i] + 0.25 * mix[(i + size - d1) % size] + 0.1 * mix[(i + size - d2) % size];
-    }
+    const auto echoed = [&mix, d1, d2, size](std::size_t i) {
+        return static_cast<double>(mix[i]) + 0.25 * mix[(i + size - d1) % size] +
+               0.1 * mix[(i + size - d2) % size];
+    };
     // Quieter than the game's sounds, which play over it.
-    return ToPcm(wet, 0.35);
+    return ToPcm(size, echoed, 0.35);
 }
 
 std::span<const std::string_view> ClipNames() {
