@@ -84,9 +84,12 @@ class GameWindow {
           reportFirstFrame_(reportFirstFrame) {
         engine_.SetSettings(settings);
         engine_.SetHost(&host_);
+        // SDL's software renderer claims vsync but never waits for the display: only an
+        // accelerated renderer's present paces the loop.
         SDL_RendererInfo info{};
         vsync_ = SDL_GetRendererInfo(renderer, &info) == 0 &&
-                 (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+                 (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0 &&
+                 (info.flags & SDL_RENDERER_ACCELERATED) != 0;
     }
 
     void Run() {

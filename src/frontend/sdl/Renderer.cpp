@@ -98,7 +98,8 @@ void Renderer::Draw(const platform::Engine& engine, const Letterbox& box,
         fade.seen = false;
     }
 
-    SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_BLEND);
+    // Opaque fills overwrite, which in software costs far less than blending.
+    SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(sdl_, kBarColor.r, kBarColor.g, kBarColor.b, 255);
     SDL_RenderClear(sdl_);
     SDL_SetRenderDrawColor(sdl_, kCanvasColor.r, kCanvasColor.g, kCanvasColor.b, 255);
@@ -336,6 +337,8 @@ void Renderer::FillRoundedRect(SDL_FRect rect, float radius, Color color) {
     }
     const int r =
         std::clamp(static_cast<int>(std::lround(radius)), 0, std::min(x1 - x0, y1 - y0) / 2);
+    // An opaque face overwrites what lies beneath; only a see-through one blends.
+    SDL_SetRenderDrawBlendMode(sdl_, color.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     SDL_SetRenderDrawColor(sdl_, color.r, color.g, color.b, color.a);
     if (r == 0) {
         const SDL_Rect whole{x0, y0, x1 - x0, y1 - y0};
@@ -474,6 +477,7 @@ void Renderer::FillConvex(const std::vector<SDL_FPoint>& outline, Color color) {
         indices.insert(indices.end(),
                        {0, inner, nextInner, inner, outer, nextOuter, inner, nextOuter, nextInner});
     }
+    SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_BLEND);  // the fringe fades out
     SDL_RenderGeometry(sdl_, nullptr, vertices_.data(), static_cast<int>(vertices_.size()),
                        indices.data(), static_cast<int>(indices.size()));
 }
