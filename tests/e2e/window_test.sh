@@ -71,8 +71,9 @@ done
 [[ -n "$slot" ]] || fail "the driver's question has no right choice ($result: ${choices[*]})"
 # Guess 1 to 4 in two rows of two.
 answer=($((slot % 2 == 0 ? 285 : 795)) $((slot < 2 ? 945 : 1255)))
-drive "{\"cmd\":\"tap\",\"x\":${answer[0]},\"y\":${answer[1]}}" |
-    grep -q "\"hit\":\"Guess $((slot + 1))\",\"pressed\":true" ||
+# (The answers are taken whole first: grep -q stopping early would cut the pipe.)
+tapped="$(drive "{\"cmd\":\"tap\",\"x\":${answer[0]},\"y\":${answer[1]}}")"
+grep -q "\"hit\":\"Guess $((slot + 1))\",\"pressed\":true" <<<"$tapped" ||
     fail "the tap meant for \"Guess $((slot + 1))\" missed it (answer $result of ${choices[*]}); update the points in this script"
 
 # The display.
