@@ -20,8 +20,9 @@ TEST(WindowStartTest, WithoutAnyFontItNamesThePackageAndFails) {
     std::ofstream(config) << "<?xml version=\"1.0\"?>\n<fontconfig><dir>"
                           << (folder / "none").string() << "</dir><cachedir>"
                           << (folder / "cache").string() << "</cachedir></fontconfig>\n";
-    const std::string command = "FONTCONFIG_FILE='" + config.string() +
-                                "' '" MATHQUIZ_BINARY "' --settings '" +
+    // A game that found a font after all would open its window: the time-out ends it.
+    const std::string command = "FONTCONFIG_FILE='" + config.string() + "' timeout 20 '" +
+                                MATHQUIZ_BINARY + "' --settings '" +
                                 (folder / "settings.json").string() + "' 2>&1";
     std::FILE* child = popen(command.c_str(), "r");
     ASSERT_NE(child, nullptr);
