@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 #include <png.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <filesystem>
@@ -116,7 +117,7 @@ class ScreenshotTest : public ::testing::Test {
     }
     std::string PathOf(const char* name) const {
         return (std::filesystem::temp_directory_path() /
-                (std::string("mathquiz-") +
+                (std::string("mathquiz-") + std::to_string(::getpid()) + "-" +
                  ::testing::UnitTest::GetInstance()->current_test_info()->name() + name))
             .string();
     }
