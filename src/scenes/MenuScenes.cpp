@@ -18,8 +18,8 @@
 #include "menus/ReadableCaption.h"
 #include "platform/Animator.h"
 #include "platform/Controls.h"
-#include "platform/LocalizedText.h"
 #include "platform/Media.h"
+#include "scenes/SceneParts.h"
 
 namespace mathquiz::scenes {
 namespace {
@@ -29,21 +29,9 @@ using platform::Color;
 using platform::GameObject;
 using platform::Rect;
 
-// Bright, calm faces with deep navy ink: every caption stands far above 4.5:1 against
-// its face.
-constexpr Color kBackground{233, 242, 250, 255};  // pale sky
-constexpr Color kInk{22, 36, 61, 255};            // deep navy
-constexpr Color kCard{255, 255, 255, 255};
-constexpr Color kYellow{255, 234, 167, 255};
-constexpr Color kPeach{255, 218, 193, 255};
-constexpr Color kMint{190, 236, 205, 255};
-constexpr Color kLavender{221, 212, 247, 255};
-constexpr Color kBlue{198, 226, 247, 255};
-constexpr Color kRose{250, 208, 216, 255};
 constexpr Color kSwitchFace{255, 255, 255, 255};  // tinted white or dark grey by its switch
 constexpr float kRadius = 36.0f;
 
-constexpr Rect kFullCanvas{0, 0, platform::kCanvasWidth, platform::kCanvasHeight};
 constexpr Rect kTitle{40, 130, 1000, 170};
 constexpr Rect kSubtitle{60, 300, 960, 90};
 constexpr float kTitleSize = 104.0f;
@@ -115,55 +103,12 @@ Rect RowHeading(int row) {
     return Column(kRowFirstY + static_cast<float>(row) * kRowStep, kRowHeadingHeight);
 }
 
-platform::Label& Text(GameObject& parent, std::string name, Rect rect, float size,
-                      bool bold = false) {
-    GameObject& object = parent.CreateChild(std::move(name));
-    object.rect = rect;
-    auto& label = object.AddComponent<platform::Label>();
-    label.fontSize = size;
-    label.bold = bold;
-    label.color = kInk;
-    label.wrap = true;
-    return label;
-}
-
-// A static text of the screen in both languages, stored in the case it is shown in.
-platform::Label& Caption(GameObject& parent, std::string name, Rect rect, float size,
-                         std::string turkish, std::string english, bool bold = false) {
-    platform::Label& label = Text(parent, std::move(name), rect, size, bold);
-    auto& text = label.gameObject().AddComponent<platform::LocalizedText>();
-    text.turkish = std::move(turkish);
-    text.english = std::move(english);
-    return label;
-}
-
-struct MenuButton {
-    platform::Button& button;
-    platform::Label& caption;
-};
-
-// A rounded button with its caption on a child ("<name> Text") of the same place.
-MenuButton AddButton(GameObject& parent, const std::string& name, Rect rect, Color face,
-                     std::string turkish, std::string english, std::function<void()> onClick,
-                     float textSize = kButtonTextSize) {
-    GameObject& object = parent.CreateChild(name);
-    object.rect = rect;
-    auto& image = object.AddComponent<platform::Image>();
-    image.color = face;
-    image.cornerRadius = kRadius;
-    auto& button = object.AddComponent<platform::Button>();
-    button.onClick = std::move(onClick);
-    platform::Label& caption = Caption(object, name + " Text", rect, textSize, std::move(turkish),
-                                       std::move(english), true);
-    return {button, caption};
-}
-
-void Background(platform::Engine& engine) {
-    GameObject& background = engine.CreateObject("Background");
-    background.rect = kFullCanvas;
-    auto& image = background.AddComponent<platform::Image>();
-    image.color = kBackground;
-    image.raycastTarget = false;
+// A rounded menu button with its caption in both languages.
+LabelledButton AddMenuButton(GameObject& parent, const std::string& name, Rect rect, Color face,
+                             std::string turkish, std::string english,
+                             std::function<void()> onClick, float textSize = kButtonTextSize) {
+    return AddCaptionButton(parent, name, rect, face, kRadius, textSize, std::move(turkish),
+                            std::move(english), std::move(onClick));
 }
 
 // The screen's content with its navigation and transition animation. The animator
@@ -295,12 +240,13 @@ void SetupMainMenu(platform::Engine& engine) {
     }};
     for (std::size_t i = 0; i < buttons.size(); ++i) {
         const MainMenuButton& b = buttons[i];
-        AddButton(screen.root, b.name, Row(static_cast<int>(i), kMainFirstY, kMainHeight, kMainGap),
-                  b.face, b.turkish, b.english, Leave(screen, click, b.operation));
+        AddMenuButton(screen.root, b.name,
+                      Row(static_cast<int>(i), kMainFirstY, kMainHeight, kMainGap), b.face,
+                      b.turkish, b.english, Leave(screen, click, b.operation));
     }
-    AddButton(screen.root, "Exit Button",
-              Row(static_cast<int>(buttons.size()), kMainFirstY, kMainHeight, kMainGap), kRose,
-              "Çıkış", "Exit", Leave(screen, click, &LoadScene::ExitGame));
+    AddMenuButton(screen.root, "Exit Button",
+                  Row(static_cast<int>(buttons.size()), kMainFirstY, kMainHeight, kMainGap), kRose,
+                  "Çıkış", "Exit", Leave(screen, click, &LoadScene::ExitGame));
 }
 
 void SetupFourOperationsMenu(platform::Engine& engine) {
@@ -318,12 +264,12 @@ void SetupFourOperationsMenu(platform::Engine& engine) {
     }};
     for (std::size_t i = 0; i < buttons.size(); ++i) {
         const MainMenuButton& b = buttons[i];
-        AddButton(screen.root, b.name,
-                  Row(static_cast<int>(i), kChoiceFirstY, kChoiceHeight, kChoiceGap), b.face,
-                  b.turkish, b.english, Leave(screen, click, b.operation));
+        AddMenuButton(screen.root, b.name,
+                      Row(static_cast<int>(i), kChoiceFirstY, kChoiceHeight, kChoiceGap), b.face,
+                      b.turkish, b.english, Leave(screen, click, b.operation));
     }
-    AddButton(screen.root, "Back Button", kBack, kBlue, "Geri", "Back",
-              Leave(screen, click, &LoadScene::LoadFourOperationMenuToMainMenu));
+    AddMenuButton(screen.root, "Back Button", kBack, kBlue, "Geri", "Back",
+                  Leave(screen, click, &LoadScene::LoadFourOperationMenuToMainMenu));
 }
 
 namespace {
@@ -384,12 +330,12 @@ void SetupDifficultyMenu(platform::Engine& engine) {
     }};
     for (std::size_t i = 0; i < buttons.size(); ++i) {
         const MainMenuButton& b = buttons[i];
-        AddButton(screen.root, b.name,
-                  Row(static_cast<int>(i), kChoiceFirstY, kChoiceHeight, kChoiceGap), b.face,
-                  b.turkish, b.english, Leave(screen, click, b.operation));
+        AddMenuButton(screen.root, b.name,
+                      Row(static_cast<int>(i), kChoiceFirstY, kChoiceHeight, kChoiceGap), b.face,
+                      b.turkish, b.english, Leave(screen, click, b.operation));
     }
-    AddButton(screen.root, "Back Button", kBack, kBlue, "Geri", "Back",
-              Leave(screen, click, menu->back));
+    AddMenuButton(screen.root, "Back Button", kBack, kBlue, "Geri", "Back",
+                  Leave(screen, click, menu->back));
 }
 
 namespace {
@@ -398,10 +344,11 @@ namespace {
 // with a caption that stays readable on both.
 platform::Button& Switch(GameObject& parent, const std::string& name, Rect rect,
                          std::string turkish, std::string english, std::function<void()> onClick) {
-    MenuButton made = AddButton(parent, name, rect, kSwitchFace, std::move(turkish),
-                                std::move(english), std::move(onClick), kSmallButtonTextSize);
+    LabelledButton made =
+        AddMenuButton(parent, name, rect, kSwitchFace, std::move(turkish), std::move(english),
+                      std::move(onClick), kSmallButtonTextSize);
     auto& readable = made.button.gameObject().AddComponent<ReadableCaption>();
-    readable.caption = &made.caption;
+    readable.caption = &made.label;
     readable.darkText = kInk;
     readable.lightText = kCard;
     return made.button;
@@ -409,12 +356,7 @@ platform::Button& Switch(GameObject& parent, const std::string& name, Rect rect,
 
 // A note that comes in, stays a moment and removes itself once its animation is over.
 void SavedNote(GameObject& parent) {
-    GameObject& note = parent.CreateChild("Saved Note");
-    note.rect = kNote;
-    auto& image = note.AddComponent<platform::Image>();
-    image.color = kCard;
-    image.cornerRadius = kRadius;
-    image.raycastTarget = false;
+    GameObject& note = Card(parent, "Saved Note", kNote, kCard, kRadius);
     Caption(note, "Saved Note Text", kNote, kSubtitleSize, "Seçimlerin hemen kaydedilir.",
             "Your choices are saved at once.");
     auto& animator = note.AddComponent<platform::Animator>();
@@ -467,13 +409,13 @@ void SetupSettings(platform::Engine& engine) {
 
     Caption(root, "Links Heading", RowHeading(3), kSubtitleSize, "Bizi takip edin", "Follow us",
             true);
-    AddButton(root, "Instagram Button", Pair(3, 0), kRose, "Instagram", "Instagram",
-              Stay(click, [c] { c->getInstagram(); }), kSmallButtonTextSize);
-    AddButton(root, "Twitter Button", Pair(3, 1), kBlue, "Twitter", "Twitter",
-              Stay(click, [c] { c->getTwitter(); }), kSmallButtonTextSize);
+    AddMenuButton(root, "Instagram Button", Pair(3, 0), kRose, "Instagram", "Instagram",
+                  Stay(click, [c] { c->getInstagram(); }), kSmallButtonTextSize);
+    AddMenuButton(root, "Twitter Button", Pair(3, 1), kBlue, "Twitter", "Twitter",
+                  Stay(click, [c] { c->getTwitter(); }), kSmallButtonTextSize);
 
-    AddButton(root, "Back Button", kSettingsBack, kBlue, "Geri", "Back",
-              Leave(screen, leavingClick, &LoadScene::LoadSettingToMainMenu));
+    AddMenuButton(root, "Back Button", kSettingsBack, kBlue, "Geri", "Back",
+                  Leave(screen, leavingClick, &LoadScene::LoadSettingToMainMenu));
     SavedNote(root);
 }
 
@@ -515,12 +457,7 @@ constexpr std::array<HowToPlaySection, 4> kHowToPlay{{
 
 void SetupHowToPlay(platform::Engine& engine) {
     Screen screen = MakeScreen(engine, {"HowToPlay"}, "Nasıl Oynanır?", "How to Play");
-    GameObject& card = screen.root.CreateChild("How To Play Card");
-    card.rect = kHowCard;
-    auto& image = card.AddComponent<platform::Image>();
-    image.color = kCard;
-    image.cornerRadius = kRadius;
-    image.raycastTarget = false;
+    GameObject& card = Card(screen.root, "How To Play Card", kHowCard, kCard, kRadius);
     for (std::size_t i = 0; i < kHowToPlay.size(); ++i) {
         const HowToPlaySection& s = kHowToPlay[i];
         const float y = kHowFirstY + static_cast<float>(i) * kHowStep;
@@ -533,8 +470,8 @@ void SetupHowToPlay(platform::Engine& engine) {
             .align = platform::TextAlign::Left;
     }
     ClickSoundFixed& click = LeavingClick(engine);
-    AddButton(screen.root, "Back Button", kBack, kBlue, "Geri", "Back",
-              Leave(screen, click, &LoadScene::LoadHowToPlayToMainMenu));
+    AddMenuButton(screen.root, "Back Button", kBack, kBlue, "Geri", "Back",
+                  Leave(screen, click, &LoadScene::LoadHowToPlayToMainMenu));
 }
 
 }  // namespace mathquiz::scenes

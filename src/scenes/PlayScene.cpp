@@ -6,7 +6,6 @@
 #include <utility>
 
 #include "platform/Controls.h"
-#include "platform/LocalizedText.h"
 #include "platform/Media.h"
 #include "quiz/GameOverPOP.h"
 #include "quiz/PassButtonLimit.h"
@@ -14,6 +13,7 @@
 #include "quiz/SceneGroups.h"
 #include "quiz/TestingQuestions.h"
 #include "scenes/QuizComponents.h"
+#include "scenes/SceneParts.h"
 #include "scenes/animations/PlayAnimations.h"
 
 namespace mathquiz::scenes {
@@ -23,21 +23,15 @@ using platform::Color;
 using platform::GameObject;
 using platform::Rect;
 
-// Bright, calm faces with dark ink: every text stands well above 4.5:1 against the
-// face or card behind it.
-constexpr Color kBackground{233, 242, 250, 255};  // pale sky
-constexpr Color kInk{22, 36, 61, 255};            // deep navy
-constexpr Color kCard{255, 255, 255, 255};
-constexpr Color kAnswerFace{255, 234, 167, 255};   // soft yellow
-constexpr Color kAnswerFace2{255, 218, 193, 255};  // soft peach: duel player 2
-constexpr Color kPassFace{221, 212, 247, 255};     // lavender
-constexpr Color kControlFace{198, 226, 247, 255};  // light blue
-constexpr Color kAgainFace{190, 236, 205, 255};    // mint
-constexpr Color kCorrectInk{150, 40, 40, 255};     // the correct answer after a wrong one
-constexpr Color kOverlay{22, 36, 61, 200};         // dims the play area under a panel
+// The faces of the play screens, from the palette of all screens.
+constexpr Color kAnswerFace = kYellow;
+constexpr Color kAnswerFace2 = kPeach;  // duel player 2
+constexpr Color kPassFace = kLavender;
+constexpr Color kControlFace = kBlue;
+constexpr Color kAgainFace = kMint;
+constexpr Color kCorrectInk{150, 40, 40, 255};  // the correct answer after a wrong one
+constexpr Color kOverlay{22, 36, 61, 200};      // dims the play area under a panel
 constexpr float kRadius = 28.0f;
-
-constexpr Rect kFullCanvas{0, 0, platform::kCanvasWidth, platform::kCanvasHeight};
 
 // --- single player ------------------------------------------------------------------
 constexpr Rect kPause{40, 60, 150, 150};
@@ -125,74 +119,23 @@ constexpr std::array<PressOperation, 4> kPlayer2Presses{
 
 // --- building blocks ------------------------------------------------------------------
 
-// A full-canvas panel whose background takes the presses meant for what lies beneath.
-GameObject& Panel(platform::Engine& engine, std::string name, Color color) {
-    GameObject& panel = engine.CreateObject(std::move(name));
-    panel.rect = kFullCanvas;
-    panel.AddComponent<platform::Image>().color = color;
-    return panel;
+// A play button: its face also sets its normal tint.
+LabelledButton AddPlayButton(GameObject& parent, const std::string& name, Rect rect, Color face,
+                             float textSize, std::function<void()> onClick) {
+    LabelledButton made =
+        AddButton(parent, name, rect, face, kRadius, textSize, std::move(onClick));
+    made.button.colors.normalColor = face;
+    return made;
 }
 
-// A rounded face that only decorates.
-GameObject& Card(GameObject& parent, std::string name, Rect rect, Color color) {
-    GameObject& card = parent.CreateChild(std::move(name));
-    card.rect = rect;
-    auto& image = card.AddComponent<platform::Image>();
-    image.color = color;
-    image.cornerRadius = kRadius;
-    image.raycastTarget = false;
-    return card;
-}
-
-platform::Label& Text(GameObject& parent, std::string name, Rect rect, float size,
-                      bool bold = false, Color color = kInk) {
-    GameObject& object = parent.CreateChild(std::move(name));
-    object.rect = rect;
-    auto& label = object.AddComponent<platform::Label>();
-    label.fontSize = size;
-    label.bold = bold;
-    label.color = color;
-    label.wrap = true;
-    return label;
-}
-
-// A static text of the screen in both languages.
-platform::Label& Caption(GameObject& parent, std::string name, Rect rect, float size,
-                         std::string turkish, std::string english, bool bold = false) {
-    platform::Label& label = Text(parent, std::move(name), rect, size, bold);
-    auto& text = label.gameObject().AddComponent<platform::LocalizedText>();
-    text.turkish = std::move(turkish);
-    text.english = std::move(english);
-    return label;
-}
-
-struct LabelledButton {
-    platform::Button& button;
-    platform::Label& label;
-};
-
-// A button with its face and its label (a child of the same place, "<name> Text").
-LabelledButton AddButton(GameObject& parent, const std::string& name, Rect rect, Color face,
-                         float textSize, std::function<void()> onClick) {
-    GameObject& object = parent.CreateChild(name);
-    object.rect = rect;
-    auto& image = object.AddComponent<platform::Image>();
-    image.color = face;
-    image.cornerRadius = kRadius;
-    auto& button = object.AddComponent<platform::Button>();
-    button.colors.normalColor = face;
-    button.onClick = std::move(onClick);
-    platform::Label& label = Text(object, name + " Text", rect, textSize, true);
-    return {button, label};
-}
-
-LabelledButton AddCaptionButton(GameObject& parent, const std::string& name, Rect rect, Color face,
-                                std::string turkish, std::string english,
-                                std::function<void()> onClick) {
-    LabelledButton made = AddButton(parent, name, rect, face, kButtonTextSize, std::move(onClick));
-    auto& text = made.label.gameObject().AddComponent<platform::LocalizedText>();
-    text.turkish = std::move(turkish);
-    text.english = std::move(english);
+// A play button with its caption in both languages.
+LabelledButton AddPlayCaptionButton(GameObject& parent, const std::string& name, Rect rect,
+                                    Color face, std::string turkish, std::string english,
+                                    std::function<void()> onClick) {
+    LabelledButton made =
+        AddCaptionButton(parent, name, rect, face, kRadius, kButtonTextSize, std::move(turkish),
+                         std::move(english), std::move(onClick));
+    made.button.colors.normalColor = face;
     return made;
 }
 
@@ -227,7 +170,7 @@ void SinglePlayerArea(GameObject& area, TestingQuestions& q, bool tenSeconds) {
     auto* resume = q.GetComponent<ResumePop>();
     auto* pass = q.GetComponent<PassButtonLimit>();
 
-    AddButton(area, "Pause Button", kPause, kControlFace, kButtonTextSize, [resume] {
+    AddPlayButton(area, "Pause Button", kPause, kControlFace, kButtonTextSize, [resume] {
         resume->ResumeMenu();
     }).label.SetText("II");
     Caption(area, "Right Caption", kRightCaption, kCaptionSize, "Doğru", "Right");
@@ -242,15 +185,15 @@ void SinglePlayerArea(GameObject& area, TestingQuestions& q, bool tenSeconds) {
         q.TimeLeftText->SetText("10");
     }
 
-    Card(area, "Question Card", kQuestionCard, kCard);
+    Card(area, "Question Card", kQuestionCard, kCard, kRadius);
     q.RandomQuestion = &Text(area, "Question", kQuestion, kQuestionSize, true);
     q.Answers = &Text(area, "Correct Answer", kCorrectAnswer, kCaptionSize, true, kCorrectInk);
 
     std::array<platform::Button*, 4> buttons{};
     for (std::size_t i = 0; i < kAnswers.size(); ++i) {
         LabelledButton made =
-            AddButton(area, "Guess " + std::to_string(i + 1), kAnswers[i], kAnswerFace, kAnswerSize,
-                      [qp = &q, press = kPlayer1Presses[i]] { (qp->*press)(); });
+            AddPlayButton(area, "Guess " + std::to_string(i + 1), kAnswers[i], kAnswerFace,
+                          kAnswerSize, [qp = &q, press = kPlayer1Presses[i]] { (qp->*press)(); });
         buttons[i] = &made.button;
         q.Guesses[i] = &made.label;
     }
@@ -260,7 +203,7 @@ void SinglePlayerArea(GameObject& area, TestingQuestions& q, bool tenSeconds) {
     q.Guess4 = buttons[3];
 
     q.PassButton =
-        &AddCaptionButton(area, "Pass Button", kPassButton, kPassFace, "Pas", "Pass", [pass] {
+        &AddPlayCaptionButton(area, "Pass Button", kPassButton, kPassFace, "Pas", "Pass", [pass] {
              pass->passQuestion();
          }).button;
     q.PassButtonLimit = &Text(area, "Pass Message", kPassMessage, kCaptionSize, true);
@@ -280,7 +223,7 @@ void DuelHalf(GameObject& half, TestingQuestions& q, int player) {
             "Time");
     platform::Label& clock = Text(half, "Clock" + suffix, at(kDuelClock), kDuelAnswerSize, true);
     clock.SetText("60");
-    Card(half, "Question Card" + suffix, at(kDuelQuestionCard), kCard);
+    Card(half, "Question Card" + suffix, at(kDuelQuestionCard), kCard, kRadius);
     platform::Label& question =
         Text(half, "Question" + suffix, at(kDuelQuestion), kDuelQuestionSize, true);
 
@@ -289,9 +232,9 @@ void DuelHalf(GameObject& half, TestingQuestions& q, int player) {
     std::array<platform::Label*, 4> labels{};
     for (std::size_t i = 0; i < kDuelAnswers.size(); ++i) {
         LabelledButton made =
-            AddButton(half, "Guess " + std::to_string(player) + "-" + std::to_string(i + 1),
-                      at(kDuelAnswers[i]), player == 1 ? kAnswerFace : kAnswerFace2,
-                      kDuelAnswerSize, [qp = &q, press = presses[i]] { (qp->*press)(); });
+            AddPlayButton(half, "Guess " + std::to_string(player) + "-" + std::to_string(i + 1),
+                          at(kDuelAnswers[i]), player == 1 ? kAnswerFace : kAnswerFace2,
+                          kDuelAnswerSize, [qp = &q, press = presses[i]] { (qp->*press)(); });
         buttons[i] = &made.button;
         labels[i] = &made.label;
     }
@@ -325,7 +268,7 @@ void DuelArea(GameObject& area, TestingQuestions& q) {
         DuelHalf(half, q, player);
     }
     auto* resume = q.GetComponent<ResumePop>();
-    AddButton(area, "Pause Button", kDuelPause, kControlFace, kButtonTextSize, [resume] {
+    AddPlayButton(area, "Pause Button", kDuelPause, kControlFace, kButtonTextSize, [resume] {
         resume->ResumeMenu();
     }).label.SetText("II");
 }
@@ -354,17 +297,17 @@ void StartAnimation(platform::Engine& engine, TestingQuestions& q, bool duel) {
 void GameOverPanel(platform::Engine& engine, TestingQuestions& q) {
     GameObject& panel = Panel(engine, "Game Over Panel", kOverlay);
     q.GameOverUI = &panel;
-    Card(panel, "Game Over Card", kPanelCard, kCard);
+    Card(panel, "Game Over Card", kPanelCard, kCard, kRadius);
     Caption(panel, "Game Over Title", kPanelTitle, kTitleSize, "Oyun Bitti", "Game Over", true);
     Caption(panel, "Final Right Caption", kOverRightCaption, kCaptionSize, "Doğru", "Right");
     Caption(panel, "Final Wrong Caption", kOverWrongCaption, kCaptionSize, "Yanlış", "Wrong");
     q.TrueCountingOver = &Text(panel, "Final Right Count", kOverRightCount, 140.0f, true);
     q.WrongCountingOver = &Text(panel, "Final Wrong Count", kOverWrongCount, 140.0f, true);
     auto* resume = q.GetComponent<ResumePop>();
-    AddCaptionButton(panel, "Play Again Button", kPanelButtons[0], kAgainFace, "Tekrar Oyna",
-                     "Play Again", [qp = &q] { qp->playAgainButton(); });
-    AddCaptionButton(panel, "Game Over Menu Button", kPanelButtons[1], kControlFace, "Ana Menü",
-                     "Main Menu", [resume] { resume->LoadMainScene(); });
+    AddPlayCaptionButton(panel, "Play Again Button", kPanelButtons[0], kAgainFace, "Tekrar Oyna",
+                         "Play Again", [qp = &q] { qp->playAgainButton(); });
+    AddPlayCaptionButton(panel, "Game Over Menu Button", kPanelButtons[1], kControlFace, "Ana Menü",
+                         "Main Menu", [resume] { resume->LoadMainScene(); });
     animations::ComesInWhenShown(panel);
     panel.SetActive(false);
 }
@@ -395,14 +338,14 @@ void DuelResult(platform::Engine& engine, TestingQuestions& q) {
 
     GameObject& panel = Panel(engine, "Duel Result Panel", kOverlay);
     q.duelGameOverPanel = &panel;
-    Card(panel, "Duel Result Card", kDuelResultCard, kCard);
+    Card(panel, "Duel Result Card", kDuelResultCard, kCard, kRadius);
     Caption(panel, "Duel Result Title", kDuelResultTitle, kTitleSize, "Düello Bitti", "Duel Over",
             true);
     auto* resume = q.GetComponent<ResumePop>();
-    AddCaptionButton(panel, "Duel Play Again Button", kDuelResultButtons[0], kAgainFace,
-                     "Tekrar Oyna", "Play Again", [qp = &q] { qp->PlayAgainButton(); });
-    AddCaptionButton(panel, "Duel Menu Button", kDuelResultButtons[1], kControlFace, "Ana Menü",
-                     "Main Menu", [resume] { resume->LoadMainScene(); });
+    AddPlayCaptionButton(panel, "Duel Play Again Button", kDuelResultButtons[0], kAgainFace,
+                         "Tekrar Oyna", "Play Again", [qp = &q] { qp->PlayAgainButton(); });
+    AddPlayCaptionButton(panel, "Duel Menu Button", kDuelResultButtons[1], kControlFace, "Ana Menü",
+                         "Main Menu", [resume] { resume->LoadMainScene(); });
     animations::ComesInWhenShown(panel);
     panel.SetActive(false);
 }
@@ -411,14 +354,14 @@ void PausePanel(platform::Engine& engine, TestingQuestions& q) {
     auto* resume = q.GetComponent<ResumePop>();
     GameObject& panel = Panel(engine, "Pause Panel", kOverlay);
     resume->ResumeBackground = &panel;
-    Card(panel, "Pause Card", kPanelCard, kCard);
+    Card(panel, "Pause Card", kPanelCard, kCard, kRadius);
     Caption(panel, "Pause Title", kPanelTitle, kTitleSize, "Duraklatıldı", "Paused", true);
-    AddCaptionButton(panel, "Resume Button", kPauseFirst, kAgainFace, "Devam Et", "Resume",
-                     [resume] { resume->ResumeGame(); });
-    AddCaptionButton(panel, "Restart Button", Below(kPauseFirst, 220), kControlFace,
-                     "Yeniden Başlat", "Restart", [resume] { resume->playAgainButton(); });
-    AddCaptionButton(panel, "Pause Menu Button", Below(kPauseFirst, 440), kControlFace, "Ana Menü",
-                     "Main Menu", [resume] { resume->LoadMainScene(); });
+    AddPlayCaptionButton(panel, "Resume Button", kPauseFirst, kAgainFace, "Devam Et", "Resume",
+                         [resume] { resume->ResumeGame(); });
+    AddPlayCaptionButton(panel, "Restart Button", Below(kPauseFirst, 220), kControlFace,
+                         "Yeniden Başlat", "Restart", [resume] { resume->playAgainButton(); });
+    AddPlayCaptionButton(panel, "Pause Menu Button", Below(kPauseFirst, 440), kControlFace,
+                         "Ana Menü", "Main Menu", [resume] { resume->LoadMainScene(); });
     panel.SetActive(false);
 }
 
@@ -434,11 +377,7 @@ void SetupPlayScene(platform::Engine& engine) {
     AddGenerationComponents(quiz);
     AddSounds(engine, q);
 
-    GameObject& background = engine.CreateObject("Background");
-    background.rect = kFullCanvas;
-    auto& image = background.AddComponent<platform::Image>();
-    image.color = kBackground;
-    image.raycastTarget = false;
+    Background(engine);
 
     // Drawing order is creation order: every panel lies over the play area.
     GameObject& area = engine.CreateObject("Original Canvas");
