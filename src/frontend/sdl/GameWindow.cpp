@@ -20,6 +20,7 @@
 #include "frontend/sdl/Letterbox.h"
 #include "frontend/sdl/Pointers.h"
 #include "frontend/sdl/Renderer.h"
+#include "frontend/sdl/WindowIcon.h"
 #include "platform/Controls.h"
 #include "platform/Engine.h"
 #include "platform/FileSettingsStore.h"
@@ -460,6 +461,10 @@ int RunWindow(const WindowOptions& options) {
         status = 1;
     } else {
         SDL_SetWindowMinimumSize(window, kMinimumWidth, kMinimumHeight);
+        if (SDL_Surface* icon = MakeWindowIcon(64)) {
+            SDL_SetWindowIcon(window, icon);
+            SDL_FreeSurface(icon);
+        }
         platform::FileSettingsStore settings(options.settingsPath.empty()
                                                  ? platform::FileSettingsStore::DefaultPath()
                                                  : options.settingsPath,
