@@ -210,7 +210,8 @@ TEST(HeadlessBinaryTest, TheGamesOwnQuitEndsTheRunAfterItsAnswer) {
 
 // A social link only reports the address: a browser starter on the PATH is never run.
 TEST(HeadlessBinaryTest, LinksAreReportedNeverOpened) {
-    const std::string folder = ::testing::TempDir() + "mathquiz-headless-browser";
+    const std::string folder =
+        ::testing::TempDir() + "mathquiz-headless-browser-" + std::to_string(getpid());
     const std::string marker = folder + "/opened";
     mkdir(folder.c_str(), 0700);
     std::remove(marker.c_str());
@@ -244,7 +245,8 @@ TEST(HeadlessBinaryTest, LinksAreReportedNeverOpened) {
 }
 
 TEST(HeadlessBinaryTest, SettingsFileKeepsValuesForTheNextRun) {
-    const std::string path = ::testing::TempDir() + "mathquiz-headless-settings.json";
+    const std::string path =
+        ::testing::TempDir() + "mathquiz-headless-settings-" + std::to_string(getpid()) + ".json";
     std::remove(path.c_str());
     {
         Child first({"--headless", "--settings", path});

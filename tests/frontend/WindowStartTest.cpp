@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <filesystem>
@@ -13,8 +14,8 @@ namespace {
 
 TEST(WindowStartTest, WithoutAnyFontItNamesThePackageAndFails) {
     // A fontconfig that knows no fonts at all.
-    const std::filesystem::path folder =
-        std::filesystem::temp_directory_path() / "mathquiz-no-fonts";
+    const std::filesystem::path folder = std::filesystem::temp_directory_path() /
+                                         ("mathquiz-no-fonts-" + std::to_string(::getpid()));
     std::filesystem::create_directories(folder);
     const std::filesystem::path config = folder / "fonts.conf";
     std::ofstream(config) << "<?xml version=\"1.0\"?>\n<fontconfig><dir>"
