@@ -46,7 +46,7 @@ class ParticleEffect : public Component {
     Vec2 sizeMax{22.0f, 36.0f};
     float spinMax = 12.0f;  // radians per second, either way
     std::vector<Color> palette{{255, 82, 82, 255},  {255, 193, 7, 255},  {76, 175, 80, 255},
-                               {33, 150, 243, 255}, {156, 39, 176, 255}, {255, 255, 255, 255}};
+                               {33, 150, 243, 255}, {156, 39, 176, 255}, {255, 112, 67, 255}};
     std::size_t maxPieces = 600;  // the oldest pieces make room beyond this
 
     ParticleEffect();

@@ -31,6 +31,9 @@ constexpr Color kControlFace = kBlue;
 constexpr Color kAgainFace = kMint;
 constexpr Color kCorrectInk{150, 40, 40, 255};  // the correct answer after a wrong one
 constexpr Color kOverlay{22, 36, 61, 200};      // dims the play area under a panel
+// A switched-off play button keeps its own colour, paler (its face shows through at
+// two thirds), instead of turning grey, which reads as a fault.
+constexpr Color kSwitchedOffTint{255, 255, 255, 170};
 constexpr float kRadius = 28.0f;
 
 // --- single player ------------------------------------------------------------------
@@ -125,6 +128,7 @@ LabelledButton AddPlayButton(GameObject& parent, const std::string& name, Rect r
     LabelledButton made =
         AddButton(parent, name, rect, face, kRadius, textSize, std::move(onClick));
     made.button.colors.normalColor = face;
+    made.button.colors.disabledColor = kSwitchedOffTint;
     return made;
 }
 
@@ -136,6 +140,7 @@ LabelledButton AddPlayCaptionButton(GameObject& parent, const std::string& name,
         AddCaptionButton(parent, name, rect, face, kRadius, kButtonTextSize, std::move(turkish),
                          std::move(english), std::move(onClick));
     made.button.colors.normalColor = face;
+    made.button.colors.disabledColor = kSwitchedOffTint;
     return made;
 }
 
