@@ -8,11 +8,23 @@
 
 #include "frontend/headless/HeadlessDriver.h"
 #include "frontend/sdl/GameWindow.h"
+#include "scenes/SceneList.h"
 
 namespace {
 
 // A command line that cannot be read: the message goes to stderr, the status is 2.
 constexpr int kUsageError = 2;
+
+// The build index of a screen given by its exact name or by its index, or -1.
+int SceneIndex(const std::string& wanted) {
+    const auto list = mathquiz::scenes::BuildList();
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        if (list[i].name == wanted || std::to_string(i) == wanted) {
+            return static_cast<int>(i);
+        }
+    }
+    return -1;
+}
 
 }  // namespace
 
@@ -25,6 +37,10 @@ int main(int argc, char** argv) {
     const CLI::Option* seedOption =
         app.add_option("--seed", seed, "seed of the random source (the same seed, the same run)");
     app.add_option("--settings", settingsPath, "settings file to read and write");
+    std::string scene;
+    app.add_option("--scene", scene,
+                   "open on this screen (its name, e.g. EasyMathDuel, or build index 0 to 31) "
+                   "instead of the main menu");
     bool fullscreen = false;
     bool reportFirstFrame = false;
     app.add_flag("--fullscreen", fullscreen, "start in full screen (F11 switches)");
@@ -42,12 +58,27 @@ int main(int argc, char** argv) {
         options.seed = seed;
     }
     options.settingsPath = settingsPath;
+    int firstScene = mathquiz::scenes::kMainMenu;
+    if (!scene.empty()) {
+        firstScene = SceneIndex(scene);
+        if (firstScene < 0 || headless) {
+            std::cerr << "mathquiz: "
+                      << (headless ? "--scene is for the window; the headless driver loads "
+                                     "screens with its load command"
+                                   : "no screen is called '" + scene +
+                                         "' (give a scene name such as EasyAddition, or a "
+                                         "build index from 0 to 31)")
+                      << '\n';
+            return kUsageError;
+        }
+    }
     if (!headless) {
         mathquiz::frontend::WindowOptions window;
         window.seed = options.seed;
         window.settingsPath = settingsPath;
         window.fullscreen = fullscreen;
         window.reportFirstFrame = reportFirstFrame;
+        window.firstScene = firstScene;
         return mathquiz::frontend::RunWindow(window);
     }
     return mathquiz::frontend::RunHeadless(options, std::cin, std::cout);

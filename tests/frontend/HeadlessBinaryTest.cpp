@@ -175,8 +175,13 @@ class Child {
 };
 
 TEST(HeadlessBinaryTest, UnknownOptionIsAUsageError) {
+    // An unknown screen is refused before any window opens.
     for (const std::vector<std::string>& arguments :
-         {std::vector<std::string>{"--headless", "--bogus"}, {"--headless", "--seed", "x"}}) {
+         {std::vector<std::string>{"--headless", "--bogus"},
+          {"--headless", "--seed", "x"},
+          {"--scene", "easyaddition"},
+          {"--scene", "32"},
+          {"--headless", "--scene", "EasyAddition"}}) {
         SCOPED_TRACE(arguments.back());
         Child child(arguments);
         child.CloseInput();

@@ -77,12 +77,13 @@ class WindowHost : public DesktopHost {
 class GameWindow {
   public:
     GameWindow(SDL_Window* window, SDL_Renderer* renderer, const FontFiles& fonts,
-               platform::SettingsStore& settings, bool reportFirstFrame)
+               platform::SettingsStore& settings, bool reportFirstFrame, int firstScene)
         : window_(window),
           sdl_(renderer),
           renderer_(renderer, fonts),
           engine_(scenes::BuildList()),
-          reportFirstFrame_(reportFirstFrame) {
+          reportFirstFrame_(reportFirstFrame),
+          firstScene_(firstScene) {
         engine_.SetSettings(settings);
         engine_.SetHost(&host_);
         // SDL's software renderer claims vsync but never waits for the display: only an
@@ -94,7 +95,7 @@ class GameWindow {
     }
 
     void Run() {
-        engine_.LoadSceneNow(scenes::kMainMenu);
+        engine_.LoadSceneNow(firstScene_);
         const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
         std::uint64_t last = SDL_GetPerformanceCounter();
         std::uint64_t lastDraw = last;
@@ -382,6 +383,7 @@ class GameWindow {
     platform::Engine engine_;
     bool vsync_ = false;
     bool reportFirstFrame_;
+    int firstScene_;  // the build index of the screen the game opens on
     bool quit_ = false;
     bool mustDraw_ = true;
     std::uint64_t drawnSignature_ = 0;
@@ -471,7 +473,8 @@ int RunWindow(const WindowOptions& options) {
                                              std::cerr);
         platform::StoreSystemLanguageIfUnset(settings);
         try {
-            GameWindow game(window, renderer, *fonts, settings, options.reportFirstFrame);
+            GameWindow game(window, renderer, *fonts, settings, options.reportFirstFrame,
+                            options.firstScene);
             game.Run();
         } catch (const std::exception& error) {
             std::fprintf(stderr, "mathquiz: %s\n", error.what());

@@ -14,6 +14,8 @@ struct WindowOptions {
     bool fullscreen = false;
     // Print the monotonic clock's reading at the first presented frame.
     bool reportFirstFrame = false;
+    // The build index of the screen to open on; the main menu unless asked otherwise.
+    int firstScene = 0;
 };
 
 // Returns the process's exit status: 0, or 1 when the window or the fonts cannot be had.
