@@ -9,6 +9,7 @@
 #include "generation/Progression.h"
 #include "platform/Engine.h"
 #include "platform/Random.h"
+#include "quiz/SceneGroups.h"
 #include "quiz/TestingQuestions.h"
 
 namespace mathquiz {
@@ -128,10 +129,6 @@ void Shuffle(std::array<int, N>& list, TestingQuestions& state) {
         list[i] = list[static_cast<std::size_t>(state.randomIndex)];
         list[static_cast<std::size_t>(state.randomIndex)] = state.temp;
     }
-}
-
-bool IsDuelScene(std::string_view scene) {
-    return scene == "EasyMathDuel" || scene == "MediumMathDuel" || scene == "HardMathDuel";
 }
 
 constexpr std::array<int, 4> kListOrder{0, 1, 2, 3};

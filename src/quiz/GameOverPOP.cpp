@@ -2,6 +2,7 @@
 
 #include "platform/Engine.h"
 #include "platform/Localization.h"
+#include "quiz/SceneGroups.h"
 #include "quiz/TestingQuestions.h"
 
 namespace mathquiz {
@@ -46,8 +47,7 @@ void GameOverPOP::playAgainButton() {
     q.WrongCounter = 0;
     q.TrueCounter = 0;
     q.PassCounter = 0;
-    if (CheckingScenes == "Easy10Seconds" || CheckingScenes == "Medium10Seconds" ||
-        CheckingScenes == "Hard10Seconds") {
+    if (IsTenSecondsScene(CheckingScenes)) {
         // The question follows at once, so the clock starts where a question shows.
         q.TimeLeft = 10.7f;
     }
