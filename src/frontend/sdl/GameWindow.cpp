@@ -7,11 +7,13 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <iostream>
 #include <map>
 #include <memory>
 #include <random>
+#include <string_view>
 
 #include "frontend/DesktopHost.h"
 #include "frontend/audio/SdlAudio.h"
@@ -437,6 +439,19 @@ int RunWindow(const WindowOptions& options) {
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     if (SDL_Init(SDL_INIT_VIDEO) != 0) {
         std::fprintf(stderr, "mathquiz: cannot start the video system: %s\n", SDL_GetError());
+        return 1;
+    }
+    // With no display SDL falls back to drawing nowhere; a game nobody can see would
+    // just sit there, so say what is missing instead (unless that driver was asked for).
+    const char* driver = SDL_GetCurrentVideoDriver();
+    const bool invisible = driver != nullptr && (std::string_view(driver) == "offscreen" ||
+                                                 std::string_view(driver) == "dummy");
+    if (invisible && std::getenv("SDL_VIDEODRIVER") == nullptr) {
+        std::fputs(
+            "mathquiz: no display to open the window on (is DISPLAY or WAYLAND_DISPLAY "
+            "set?); mathquiz --headless plays without a window\n",
+            stderr);
+        SDL_Quit();
         return 1;
     }
     if (TTF_Init() != 0) {
