@@ -7,6 +7,7 @@
 
 #include "platform/Controls.h"
 #include "platform/Media.h"
+#include "quiz/DuelScoreBoard.h"
 #include "quiz/GameOverPOP.h"
 #include "quiz/PassButtonLimit.h"
 #include "quiz/ResumePop.h"
@@ -101,11 +102,14 @@ constexpr std::array<Rect, 2> kPanelButtons{{
     {190, 1130, 700, 170},
 }};
 constexpr Rect kPauseFirst{190, 680, 700, 170};  // the pause panel has three buttons
-constexpr Rect kDuelResultCard{90, 560, 900, 760};
-constexpr Rect kDuelResultTitle{90, 610, 900, 130};
+constexpr Rect kDuelResultCard{90, 500, 900, 900};
+constexpr Rect kDuelResultTitle{90, 530, 900, 130};
+// The final score of each player, player 1 on the left, with who it belongs to below.
+constexpr std::array<Rect, 2> kDuelResultScores{{{140, 670, 380, 130}, {560, 670, 380, 130}}};
+constexpr std::array<Rect, 2> kDuelResultOwners{{{140, 800, 380, 70}, {560, 800, 380, 70}}};
 constexpr std::array<Rect, 2> kDuelResultButtons{{
-    {190, 820, 700, 170},
-    {190, 1040, 700, 170},
+    {190, 910, 700, 170},
+    {190, 1130, 700, 170},
 }};
 constexpr float kTitleSize = 96.0f;
 constexpr float kButtonTextSize = 72.0f;
@@ -346,6 +350,16 @@ void DuelResult(platform::Engine& engine, TestingQuestions& q) {
     Card(panel, "Duel Result Card", kDuelResultCard, kCard, kRadius);
     Caption(panel, "Duel Result Title", kDuelResultTitle, kTitleSize, "Düello Bitti", "Duel Over",
             true);
+    auto& board = q.gameObject().AddComponent<DuelScoreBoard>();
+    board.TestingQuestions = &q;
+    board.player1Score =
+        &Text(panel, "Duel Result Score 1", kDuelResultScores[0], kTitleSize, true);
+    board.player2Score =
+        &Text(panel, "Duel Result Score 2", kDuelResultScores[1], kTitleSize, true);
+    Caption(panel, "Duel Result Owner 1", kDuelResultOwners[0], kCaptionSize * 0.8f, "1. Oyuncu",
+            "Player 1");
+    Caption(panel, "Duel Result Owner 2", kDuelResultOwners[1], kCaptionSize * 0.8f, "2. Oyuncu",
+            "Player 2");
     auto* resume = q.GetComponent<ResumePop>();
     AddPlayCaptionButton(panel, "Duel Play Again Button", kDuelResultButtons[0], kAgainFace,
                          "Tekrar Oyna", "Play Again", [qp = &q] { qp->PlayAgainButton(); });

@@ -114,6 +114,9 @@ TEST_P(DuelEndTest, ClockEndsTheDuelWithTheResultAndThreeSecondsLaterItsPanel) {
     EXPECT_TRUE(Shown("Duel Result Panel"));
     EXPECT_EQ(TextOf("Winner Text 1"), "");
     EXPECT_EQ(TextOf("Winner Text 2"), "");
+    // The panel keeps the final score in sight once the play area is gone.
+    EXPECT_EQ(TextOf("Duel Result Score 1"), std::to_string(c.score1));
+    EXPECT_EQ(TextOf("Duel Result Score 2"), std::to_string(c.score2));
     take();
     std::set<std::string> sides;
     for (const std::string& name : particles) {
