@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -24,6 +25,11 @@ struct ComposeCase {
     int result;              // with an empty text: result keeps its old value
     std::vector<int> order;  // the shuffled order list afterwards, if any
 };
+
+// Test output names the case, not the bytes of the row.
+void PrintTo(const ComposeCase& c, std::ostream* os) {
+    *os << c.scene << ": " << c.text;
+}
 
 class ComposerTest : public ::testing::TestWithParam<ComposeCase> {};
 

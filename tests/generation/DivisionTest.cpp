@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -26,6 +27,11 @@ struct DivisionCase {
     int result;
     int countAfter;
 };
+
+// Test output names the case, not the bytes of the row.
+void PrintTo(const DivisionCase& c, std::ostream* os) {
+    *os << c.scene << ": " << c.name;
+}
 
 class DivisionTest : public ::testing::TestWithParam<DivisionCase> {};
 

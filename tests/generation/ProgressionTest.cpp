@@ -13,6 +13,7 @@
 #include <array>
 #include <cstdint>
 #include <iterator>
+#include <ostream>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -47,6 +48,11 @@ struct Progression {
     int restart;
     std::vector<Band> bands;
 };
+
+// Test names and failure messages show the scene, not the bytes of the row.
+void PrintTo(const Progression& p, std::ostream* os) {
+    *os << p.scene;
+}
 
 const std::vector<Progression>& Progressions() {
     static const std::vector<Progression> all = {
@@ -497,6 +503,10 @@ struct MixedCase {
     const char* difficulty;
     std::array<int, 4> codes;  // the operation codes drawn
 };
+
+void PrintTo(const MixedCase& c, std::ostream* os) {
+    *os << c.scene;
+}
 
 class MixedTest : public ::testing::TestWithParam<MixedCase> {};
 
