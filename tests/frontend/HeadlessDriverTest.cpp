@@ -1,7 +1,7 @@
 // The headless driver's protocol, driven in-process on small screens of its own: one
 // answer per command, errors that name the problem and leave the game alone, loads,
 // the frame count of an advance, presses through hit testing, the state with its
-// objects, game fields and drained events, the settings, and the end of a session.
+// objects, game fields and drained events, the settings, and the end of a run.
 
 #include "frontend/headless/HeadlessDriver.h"
 
@@ -307,7 +307,7 @@ TEST_F(DriverTest, SettingsRoundTripWithTheirTypes) {
     EXPECT_EQ(Send(R"({"cmd":"get","key":"isSoundOn"})")["value"], -2147483648LL);
 }
 
-TEST_F(DriverTest, QuitCommandAndTheGamesOwnQuitEndTheSession) {
+TEST_F(DriverTest, QuitCommandAndTheGamesOwnQuitEndTheRun) {
     EXPECT_EQ(Send(R"({"cmd":"quit"})"), (nlohmann::json{{"ok", true}}));
     EXPECT_TRUE(driver.finished());
 

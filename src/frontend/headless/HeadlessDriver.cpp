@@ -28,7 +28,7 @@ class CommandError : public std::runtime_error {
 };
 
 // One advance runs at most this many frames, so a mistyped duration cannot hang the
-// session (a million frames are over four and a half hours at 60 fps).
+// driver (a million frames are over four and a half hours at 60 fps).
 constexpr long long kMaxFramesPerAdvance = 1'000'000;
 
 std::string Quoted(std::string_view text) {

@@ -32,7 +32,7 @@ class Driver {
     // command leaves the game as it was.
     Json Handle(std::string_view line);
 
-    // The session is over: a quit command came, or the game itself quit.
+    // The run is over: a quit command came, or the game itself quit.
     bool finished() const { return quitCommand_ || engine_.quitRequested(); }
 
   private:
