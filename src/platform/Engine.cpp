@@ -370,9 +370,6 @@ void Engine::SetScreenSleepTimeout(int seconds) {
 
 void Engine::Emit(Event::Kind kind, std::string value, int index) {
     Event event{kind, std::move(value), index, realTime_};
-    if (onEvent) {
-        onEvent(event);
-    }
     events_.push_back(std::move(event));
 }
 

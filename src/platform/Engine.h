@@ -150,8 +150,6 @@ class Engine {
     void Emit(Event::Kind kind, std::string value, int index = -1);
     // Hands over the events since the last call.
     std::vector<Event> TakeEvents();
-    // Called for every event as it happens (front ends that act on them).
-    std::function<void(const Event&)> onEvent;
 
   private:
     friend class GameObject;

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "quiz/TestingQuestions.h"
+#include "quiz/Wiring.h"
 
 namespace mathquiz {
 
@@ -10,12 +11,8 @@ void DuelScoreBoard::Update(float /*dt*/) {
     if (TestingQuestions == nullptr) {
         return;
     }
-    if (player1Score != nullptr) {
-        player1Score->SetText(std::to_string(TestingQuestions->TrueCounter));
-    }
-    if (player2Score != nullptr) {
-        player2Score->SetText(std::to_string(TestingQuestions->trueCounter2));
-    }
+    SetText(player1Score, std::to_string(TestingQuestions->TrueCounter));
+    SetText(player2Score, std::to_string(TestingQuestions->trueCounter2));
 }
 
 }  // namespace mathquiz

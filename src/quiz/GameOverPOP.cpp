@@ -4,24 +4,9 @@
 #include "platform/Localization.h"
 #include "quiz/SceneGroups.h"
 #include "quiz/TestingQuestions.h"
+#include "quiz/Wiring.h"
 
 namespace mathquiz {
-namespace {
-
-void SetText(platform::Label* label, const std::string& text) {
-    if (label != nullptr) {
-        label->SetText(text);
-    }
-}
-
-void Show(platform::GameObject* panel, bool shown) {
-    if (panel != nullptr) {
-        panel->SetActive(shown);
-    }
-}
-
-}  // namespace
-
 void GameOverPOP::Awake() {
     CheckingScenes = engine().ActiveSceneName();
     TestingQuestions = GetComponent<mathquiz::TestingQuestions>();

@@ -6,6 +6,7 @@
 #include "platform/Localization.h"
 #include "quiz/ButtonActivities.h"
 #include "quiz/TestingQuestions.h"
+#include "quiz/Wiring.h"
 
 namespace mathquiz {
 namespace {
@@ -22,8 +23,8 @@ void PassButtonLimit::passQuestion() {
     if (q.PassCounter > kPassesPerGame) {
         const auto message =
             platform::TextFor(settings, "( Hiç Hakkın kalmadı )", "( You can no longer use )");
-        if (message && q.PassButtonLimit != nullptr) {
-            q.PassButtonLimit->SetText(*message);
+        if (message) {
+            SetText(q.PassButtonLimit, *message);
         }
         disablePassButton();
         return;
@@ -33,8 +34,8 @@ void PassButtonLimit::passQuestion() {
     const std::string left = std::to_string(kPassesPerGame - q.PassCounter);
     const auto message =
         platform::TextFor(settings, "( " + left + " hakkın kaldı )", "( " + left + " left )");
-    if (message && q.PassButtonLimit != nullptr) {
-        q.PassButtonLimit->SetText(*message);
+    if (message) {
+        SetText(q.PassButtonLimit, *message);
     }
     ButtonActivities->disableButtons();
     StartCoroutine(q.wait());
@@ -49,9 +50,7 @@ void PassButtonLimit::disablePassButton() {
 
 platform::Continuation PassButtonLimit::wait() {
     co_await platform::WaitForSeconds(1.0f);
-    if (TestingQuestions->PassButtonLimit != nullptr) {
-        TestingQuestions->PassButtonLimit->SetText("");
-    }
+    SetText(TestingQuestions->PassButtonLimit, "");
     if (TestingQuestions->PassButton != nullptr) {
         TestingQuestions->PassButton->SetInteractable(true);
     }

@@ -3,17 +3,12 @@
 #include "platform/Engine.h"
 #include "quiz/SceneGroups.h"
 #include "quiz/TestingQuestions.h"
+#include "quiz/Wiring.h"
 
 namespace mathquiz {
 namespace {
 
 constexpr int kMainMenu = 0;  // build index
-
-void SetText(platform::Label* label, const char* text) {
-    if (label != nullptr) {
-        label->SetText(text);
-    }
-}
 
 }  // namespace
 

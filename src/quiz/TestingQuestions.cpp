@@ -1,4 +1,5 @@
 #include "quiz/TestingQuestions.h"
+#include "quiz/Wiring.h"
 
 #include <algorithm>
 #include <cmath>
@@ -18,16 +19,6 @@ namespace {
 // A clock on screen: whole seconds, halves away from zero.
 std::string Formatted(float seconds) {
     return std::to_string(std::lround(seconds));
-}
-
-void SetText(Label* label, const std::string& text) {
-    if (label != nullptr) {
-        label->SetText(text);
-    }
-}
-
-bool Shown(const GameObject* panel) {
-    return panel != nullptr && panel->activeInHierarchy();
 }
 
 }  // namespace
