@@ -5,14 +5,14 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <climits>
 #include <cstdio>
 #include <cstring>
 #include <ctime>
 #include <filesystem>
-#include <nlohmann/json.hpp>
 #include <ostream>
 #include <utility>
+
+#include "platform/SettingsJson.h"
 
 namespace platform {
 namespace {
@@ -123,31 +123,12 @@ void FileSettingsStore::Load() {
                      << "); playing with the defaults, kept in memory only\n";
         return;
     }
-    if (text.size() > kMaxFileSize) {
-        SetAside("larger than " + std::to_string(kMaxFileSize / 1024) + " KiB");
+    ParsedSettings parsed = ParseSettings(text);
+    if (!parsed.damage.empty()) {
+        SetAside(parsed.damage);
         return;
     }
-    const nlohmann::json document = nlohmann::json::parse(text, nullptr, false);
-    if (document.is_discarded()) {
-        SetAside("not valid JSON");
-        return;
-    }
-    if (!document.is_object()) {
-        SetAside("not a JSON object");
-        return;
-    }
-    std::map<std::string, Value> loaded;
-    for (const auto& [key, value] : document.items()) {
-        if (value.is_number_integer() && value >= INT_MIN && value <= INT_MAX) {
-            loaded[key] = value.get<int>();
-        } else if (value.is_string()) {
-            loaded[key] = value.get<std::string>();
-        } else {
-            SetAside("the value of \"" + key + "\" is neither a whole number nor a text");
-            return;
-        }
-    }
-    values_ = std::move(loaded);
+    values_ = std::move(parsed.values);
 }
 
 void FileSettingsStore::SetAside(const std::string& reason) {
@@ -192,17 +173,7 @@ void FileSettingsStore::Save() {
     if (readOnly_) {
         return;
     }
-    nlohmann::json document = nlohmann::json::object();
-    for (const auto& [key, value] : values_) {
-        if (const int* number = std::get_if<int>(&value)) {
-            document[key] = *number;
-        } else {
-            document[key] = std::get<std::string>(value);
-        }
-    }
-    // Texts that are not UTF-8 are written with replacement characters, not thrown on.
-    const std::string bytes =
-        document.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) + "\n";
+    const std::string bytes = SettingsText(values_);
 
     const std::string folder = FolderOf(path_);
     std::error_code ec;

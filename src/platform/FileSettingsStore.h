@@ -18,6 +18,7 @@
 #include <string>
 
 #include "platform/Environment.h"
+#include "platform/SettingsJson.h"
 #include "platform/SettingsStore.h"
 
 namespace platform {
@@ -25,7 +26,7 @@ namespace platform {
 class FileSettingsStore : public MemorySettingsStore {
   public:
     // Files larger than this are not settings of ours; they are treated as damaged.
-    static constexpr std::size_t kMaxFileSize = 64 * 1024;
+    static constexpr std::size_t kMaxFileSize = kMaxSettingsSize;
 
     // Reads the file at path (a missing file is an empty store).
     FileSettingsStore(std::string path, std::ostream& diagnostics);

@@ -224,18 +224,7 @@ Json Driver::Tap(const Json& command) {
 }
 
 Json Driver::State() {
-    Json answer{{"ok", true},
-                {"scene", engine_.ActiveSceneName()},
-                {"index", engine_.ActiveSceneIndex()},
-                {"timeScale", ShortestDecimal(engine_.timeScale())},
-                {"time", engine_.RealTime()},
-                {"objects", ObjectsJson(engine_)}};
-    Json game = GameJson(engine_);
-    if (!game.is_null()) {
-        answer["game"] = std::move(game);
-    }
-    answer["events"] = EventsJson(engine_.TakeEvents());
-    return answer;
+    return StateAnswer(engine_, engine_.TakeEvents());
 }
 
 Json Driver::Get(const Json& command) {

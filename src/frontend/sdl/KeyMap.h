@@ -1,16 +1,15 @@
 #pragma once
-// The keyboard of a desktop player: which on-screen button a key presses. Keys press
-// buttons by name, at the button's centre and through the engine's hit testing, so a
-// key does nothing that a tap on the same place would not do.
+// The keyboard of a desktop player: the buttons an SDL key presses are those of the
+// key's browser name, so the window and the page answer keys alike.
 
 #include <SDL_keycode.h>
 
 #include <string>
 #include <vector>
 
-namespace mathquiz::frontend {
+#include "frontend/common/KeyNames.h"
 
-enum class ScreenKind { Menu, Play };
+namespace mathquiz::frontend {
 
 // The names of the buttons a key may press, in the order to try them; the first one
 // that is shown gets the press. Empty for a key that presses nothing.
