@@ -1,7 +1,6 @@
 #include "frontend/common/StorageSettingsStore.h"
 
 #include <ostream>
-#include <stdexcept>
 
 #include "platform/SettingsJson.h"
 
@@ -13,16 +12,14 @@ StorageSettingsStore::StorageSettingsStore(TextStorage& storage, std::ostream& d
 }
 
 void StorageSettingsStore::Load() {
-    std::optional<std::string> text;
-    try {
-        text = storage_.Read(kKey);
-    } catch (const std::runtime_error& error) {
+    if (!storage_.Available()) {
         readOnly_ = true;
         persistent_ = false;
-        diagnostics_ << "mathquiz: cannot read the stored settings (" << error.what()
-                     << "); playing with the defaults, kept in memory only\n";
+        diagnostics_ << "mathquiz: no storage to keep the settings in; playing with the "
+                        "defaults, kept in memory only\n";
         return;
     }
+    const std::optional<std::string> text = storage_.Read(kKey);
     if (!text) {
         return;  // the first start
     }

@@ -21,8 +21,9 @@ namespace mathquiz::frontend {
 class TextStorage {
   public:
     virtual ~TextStorage() = default;
-    // The text under the key; nothing when it is absent. Throws std::runtime_error when
-    // the storage cannot be reached at all.
+    // False when the storage cannot be reached at all (a browser that keeps none).
+    virtual bool Available() = 0;
+    // The text under the key; nothing when it is absent.
     virtual std::optional<std::string> Read(const std::string& key) = 0;
     // False when the text could not be stored (no room, no storage).
     virtual bool Write(const std::string& key, const std::string& text) = 0;
