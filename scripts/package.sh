@@ -39,7 +39,7 @@ cp "$work"/*.deb "$work"/*.changes "$work"/*.buildinfo "$out"/
 
 # Errors and warnings fail the release; informational tags are shown.
 lintian --fail-on error,warning --display-info "$out"/*.changes
-echo "package: $(cd "$out" && ls ./*.deb)"
+echo "package: made $(cd "$out" && echo ./*.deb) in build/package"
 
 # The browser build, a folder ready for any static host, as one archive.
 if grep -q '"name": *"wasm"' CMakePresets.json; then
@@ -49,5 +49,5 @@ if grep -q '"name": *"wasm"' CMakePresets.json; then
     tar --sort=name --owner=0 --group=0 --numeric-owner --mtime="@$epoch" \
         --transform="s|^web|mathquiz-web-$version|" -C build/wasm -cf - web |
         gzip -n > "$out/mathquiz-web-$version.tar.gz"
-    echo "package: mathquiz-web-$version.tar.gz"
+    echo "package: made mathquiz-web-$version.tar.gz in build/package"
 fi
