@@ -32,9 +32,10 @@ int main(int argc, char** argv) {
     // Named here, not after argv[0], so that --help shows "mathquiz" wherever it runs from.
     CLI::App app{"mathquiz: an arithmetic quiz game", "mathquiz"};
     app.set_version_flag("--version", "mathquiz " MATHQUIZ_VERSION, "print the version and exit");
-    app.footer("Without --headless the game opens in a window: mouse, touch or keys 1 to 4 "
-               "answer (7, 8, 9, 0 for the second player of a duel), P passes, Escape "
-               "pauses or goes back, F11 switches full screen.");
+    app.footer(
+        "Without --headless the game opens in a window: mouse, touch or keys 1 to 4 "
+        "answer (7, 8, 9, 0 for the second player of a duel), P passes, Escape "
+        "pauses or goes back, F11 switches full screen.");
     bool headless = false;
     std::uint64_t seed = 0;
     std::string settingsPath;

@@ -16,6 +16,15 @@ if dpkg-query -W -f='${Status}' mathquiz 2>/dev/null | grep -q "ok installed"; t
     fail "mathquiz is installed already; this test installs and purges its own build"
 fi
 
+# debian/control names the same libraries to build against as packages.txt does (less
+# those only the tests and benchmarks use, which the package does not build).
+devs_in() { tr ',' '\n' | grep -oE '^ *[a-z0-9][a-z0-9.+-]*-dev\b' | tr -d ' ' | sort -u; }
+control_devs="$(sed -n '/^Build-Depends:/,/^[A-Z]/{s/^Build-Depends://;p}' debian/control | devs_in)"
+listed_devs="$(devs_in <packages.txt | grep -vxE 'libgtest-dev|libgmock-dev|libbenchmark-dev')"
+[[ "$control_devs" == "$listed_devs" ]] ||
+    fail "debian/control's Build-Depends differ from packages.txt: $(diff <(echo "$control_devs") \
+        <(echo "$listed_devs") | grep '^[<>]' | tr '\n' ' ')"
+
 ./scripts/package.sh
 version="$(sed -n 's/^project(mathquiz VERSION \([^ )]*\).*/\1/p' CMakeLists.txt)"
 deb="build/package/mathquiz_${version}_$(dpkg --print-architecture).deb"
