@@ -8,6 +8,7 @@
 
 #include "frontend/headless/HeadlessDriver.h"
 #include "frontend/sdl/GameWindow.h"
+#include "frontend/sdl/Screenshot.h"
 #include "scenes/SceneList.h"
 
 namespace {
@@ -58,6 +59,8 @@ int main(int argc, char** argv) {
         options.seed = seed;
     }
     options.settingsPath = settingsPath;
+    // The driver draws its screenshots as the window draws its frames.
+    options.screenshot = mathquiz::frontend::SaveScreenshotInGameFonts;
     int firstScene = mathquiz::scenes::kMainMenu;
     if (!scene.empty()) {
         firstScene = SceneIndex(scene);
