@@ -8,6 +8,7 @@
 
 #include "frontend/headless/HeadlessDriver.h"
 #include "frontend/sdl/GameWindow.h"
+#include "frontend/sdl/Screenshot.h"
 #include "scenes/SceneList.h"
 
 namespace {
@@ -29,7 +30,13 @@ int SceneIndex(const std::string& wanted) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    CLI::App app{"mathquiz: an arithmetic quiz game"};
+    // Named here, not after argv[0], so that --help shows "mathquiz" wherever it runs from.
+    CLI::App app{"mathquiz: an arithmetic quiz game", "mathquiz"};
+    app.set_version_flag("--version", "mathquiz " MATHQUIZ_VERSION, "print the version and exit");
+    app.footer(
+        "Without --headless the game opens in a window: mouse, touch or keys 1 to 4 "
+        "answer (7, 8, 9, 0 for the second player of a duel), P passes, Escape "
+        "pauses or goes back, F11 switches full screen.");
     bool headless = false;
     std::uint64_t seed = 0;
     std::string settingsPath;
@@ -58,6 +65,8 @@ int main(int argc, char** argv) {
         options.seed = seed;
     }
     options.settingsPath = settingsPath;
+    // The driver draws its screenshots as the window draws its frames.
+    options.screenshot = mathquiz::frontend::SaveScreenshotInGameFonts;
     int firstScene = mathquiz::scenes::kMainMenu;
     if (!scene.empty()) {
         firstScene = SceneIndex(scene);

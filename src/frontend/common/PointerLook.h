@@ -1,5 +1,6 @@
 #pragma once
-// Where the pointers are, for the buttons' highlighted and pressed looks.
+// Where the pointers are, for the buttons' highlighted and pressed looks: what the
+// pointer tracking hands to the drawing, in no front end's terms.
 
 #include <vector>
 

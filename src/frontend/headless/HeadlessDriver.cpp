@@ -11,8 +11,6 @@
 #include <utility>
 
 #include "frontend/headless/HeadlessHost.h"
-#include "frontend/sdl/Fonts.h"
-#include "frontend/sdl/Screenshot.h"
 #include "platform/FileSettingsStore.h"
 #include "platform/Localization.h"
 #include "platform/Random.h"
@@ -190,12 +188,11 @@ Json Driver::Advance(const Json& command) {
 
 Json Driver::Screenshot(const Json& command) {
     const std::string path = StringArgument(command, "path");
-    const auto fonts = FindGameFonts();
-    if (!fonts) {
-        throw CommandError("no font to draw with: install fonts-comfortaa or fonts-dejavu-core");
+    if (!screenshot_) {
+        throw CommandError("this driver cannot take screenshots");
     }
     std::string error;
-    if (!SaveScreenshot(engine_, *fonts, path, error)) {
+    if (!screenshot_(engine_, path, error)) {
         throw CommandError(error);
     }
     return Json{{"ok", true}, {"path", path}};
@@ -278,11 +275,12 @@ int RunHeadless(const Options& options, std::istream& in, std::ostream& out) {
     platform::Engine engine(scenes::BuildList());
     engine.SetSettings(*settings);
     engine.SetHost(&host);
-    // The first start speaks the system's language.
-    platform::StoreSystemLanguageIfUnset(*settings);
+    // The first start speaks the system's language, and so does a start with a stored
+    // language the game does not speak.
+    platform::SettleLanguage(*settings, std::cerr);
     engine.LoadSceneNow(scenes::kMainMenu);
 
-    Driver driver(engine);
+    Driver driver(engine, options.screenshot);
     std::string line;
     while (!driver.finished() && std::getline(in, line)) {
         if (Blank(line)) {
