@@ -77,8 +77,8 @@ std::vector<std::uint8_t> AppIconPixels(int size, bool maskable) {
     constexpr int kSamples = 4;  // per side of a pixel, for smooth edges
     // The maskable icon: the tiles (18 to 110 of the 128 units) within the safe circle
     // of 40 % of the size around the middle, on ground to every edge.
-    const float unit = maskable ? 128.0f / (static_cast<float>(size) * 0.62f)
-                                : 128.0f / static_cast<float>(size);
+    const float unit =
+        maskable ? 128.0f / (static_cast<float>(size) * 0.62f) : 128.0f / static_cast<float>(size);
     const float shift = maskable ? 64.0f - unit * static_cast<float>(size) / 2.0f : 0.0f;
     for (int y = 0; y < size; ++y) {
         for (int x = 0; x < size; ++x) {

@@ -106,12 +106,11 @@ int FirstScene(const platform::Engine& engine) {
 
 class WebGame {
   public:
-    WebGame()
-        : settings_(storage_, std::cerr), engine_(scenes::BuildList()), walk_(measure_) {
+    WebGame() : settings_(storage_, std::cerr), engine_(scenes::BuildList()), walk_(measure_) {
         engine_.SetSettings(settings_);
         engine_.SetHost(&host_);
         engine_.SetAudioOutput(&audio_);
-        platform::StoreSystemLanguageIfUnset(settings_, PageEnvironment);
+        platform::SettleLanguage(settings_, std::cerr, PageEnvironment);
         engine_.LoadSceneNow(FirstScene(engine_));
         last_ = lastDraw_ = NowSeconds();
     }
