@@ -11,7 +11,6 @@
 #include "menus/ClickSoundFixed.h"
 #include "menus/CommunicationButtons.h"
 #include "menus/DestroyAnimationForSettingsMenu.h"
-#include "menus/DontDestroy.h"
 #include "menus/LanguageChoice.h"
 #include "menus/LoadScene.h"
 #include "menus/ManageAudio.h"
@@ -201,19 +200,9 @@ struct MainMenuButton {
     Operation operation;
 };
 
-void MusicObject(platform::Engine& engine) {
-    GameObject& music = engine.CreateObject("Music");
-    music.tag = "Music";
-    auto& source = music.AddComponent<platform::SoundSource>();
-    source.clip = "music";
-    source.loop = true;
-    music.AddComponent<DontDestroy>();
-}
-
 }  // namespace
 
 void SetupMainMenu(platform::Engine& engine) {
-    MusicObject(engine);
     Screen screen = MakeScreen(engine, {"MainMenu"}, "Matematik Oyunu", "Math Quiz");
     // One second in, "Start" plays the opening: the title springs up once.
     screen.load.transition->controller.State(

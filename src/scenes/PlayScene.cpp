@@ -36,6 +36,10 @@ constexpr Color kOverlay{22, 36, 61, 200};      // dims the play area under a pa
 // two thirds), instead of turning grey, which reads as a fault.
 constexpr Color kSwitchedOffTint{255, 255, 255, 170};
 constexpr float kRadius = 28.0f;
+// The start panel's call, the same in a duel and alone, and meaning the same in both
+// languages.
+constexpr const char* kReadyTurkish = "Hazır ol!";
+constexpr const char* kReadyEnglish = "Get ready!";
 
 // --- single player ------------------------------------------------------------------
 constexpr Rect kPause{40, 60, 150, 150};
@@ -287,7 +291,7 @@ void StartAnimation(platform::Engine& engine, TestingQuestions& q, bool duel) {
     q.AnimationCanvas = &panel;
     q.animator = &panel.AddComponent<platform::Animator>();
     if (!duel) {
-        Caption(panel, "Ready Text", kReady, kTitleSize, "Hazır ol!", "Get ready!", true);
+        Caption(panel, "Ready Text", kReady, kTitleSize, kReadyTurkish, kReadyEnglish, true);
         animations::ReadyMoment(*q.animator);
         return;
     }
@@ -296,7 +300,7 @@ void StartAnimation(platform::Engine& engine, TestingQuestions& q, bool duel) {
         side.rect = ForPlayer(player, kLowerHalf);
         side.turned = player == 2;
         Caption(side, "Ready Text " + std::to_string(player), ForPlayer(player, kReadyText),
-                kTitleSize, "Hazır mısın?", "Get ready!", true);
+                kTitleSize, kReadyTurkish, kReadyEnglish, true);
         Text(side, "Count " + std::to_string(player), ForPlayer(player, kCountdown), 300.0f, true)
             .SetText("3");
     }

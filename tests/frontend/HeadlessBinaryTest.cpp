@@ -9,6 +9,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
@@ -283,6 +284,36 @@ TEST(HeadlessBinaryTest, SettingsFileKeepsValuesForTheNextRun) {
     EXPECT_EQ(second.Send(R"({"cmd":"get","key":"language"})")["value"], "English");
     second.CloseInput();
     EXPECT_EQ(second.Wait(), 0);
+    std::remove(path.c_str());
+}
+
+// A language edited by hand into the settings file is replaced at start by the
+// system's, with one line saying so, and the screens speak it.
+TEST(HeadlessBinaryTest, AnUnknownStoredLanguageIsReplacedAtStartWithOneLine) {
+    const std::string path =
+        ::testing::TempDir() + "mathquiz-headless-language-" + std::to_string(getpid()) + ".json";
+    {
+        std::FILE* file = std::fopen(path.c_str(), "w");
+        ASSERT_NE(file, nullptr);
+        std::fputs(R"({"language":"turkish","isMusicOn":1,"isSoundOn":1})", file);
+        std::fclose(file);
+    }
+    Child child({"--headless", "--settings", path});
+    const json language = child.Send(R"({"cmd":"get","key":"language"})")["value"];
+    EXPECT_TRUE(language == "Turkish" || language == "English") << language;
+    const json state = child.Send(R"({"cmd":"state"})");
+    bool titled = false;
+    for (const json& object : state["objects"]) {
+        if (object["name"] == "Title") {
+            titled = !object["text"].get<std::string>().empty();
+        }
+    }
+    EXPECT_TRUE(titled) << state.dump();
+    child.CloseInput();
+    EXPECT_EQ(child.Wait(), 0);
+    const std::string errors = child.ReadErrors();
+    EXPECT_NE(errors.find("\"turkish\""), std::string::npos) << errors;
+    EXPECT_EQ(std::count(errors.begin(), errors.end(), '\n'), 1) << errors;
     std::remove(path.c_str());
 }
 

@@ -383,8 +383,9 @@ int RunHeadless(const Options& options, std::istream& in, std::ostream& out) {
     platform::Engine engine(scenes::BuildList());
     engine.SetSettings(*settings);
     engine.SetHost(&host);
-    // The first start speaks the system's language.
-    platform::StoreSystemLanguageIfUnset(*settings);
+    // The first start speaks the system's language, and so does a start with a stored
+    // language the game does not speak.
+    platform::SettleLanguage(*settings, std::cerr);
     engine.LoadSceneNow(scenes::kMainMenu);
 
     Driver driver(engine);

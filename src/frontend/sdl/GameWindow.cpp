@@ -6,6 +6,7 @@
 #include <time.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -54,6 +55,8 @@ constexpr int kFallbackRefresh = 60;
 constexpr int kIdleWakeMilliseconds = 250;
 // A frame never steps the game by more than this, however long the last one took.
 constexpr float kLongestStep = 0.25f;
+// However long a sound still plays, the quit waits no longer than this.
+constexpr double kLongestQuitWait = 0.5;
 
 double MonotonicSeconds() {
     timespec now{};
@@ -154,6 +157,13 @@ class GameWindow {
             if (Busy() && !(presented && vsync_)) {
                 WaitUntil(frameStart + static_cast<std::uint64_t>(frequency / FrameRate()));
             }
+        }
+        // The game's own quit (the Exit button) lets the click of its press be heard: it
+        // waits for the sounds still playing, never longer than they last. Closing the
+        // window quits at once.
+        if (!quit_ && audio_) {
+            const double left = std::min(platform::LongestSoundLeft(engine_), kLongestQuitWait);
+            SDL_Delay(static_cast<Uint32>(std::lround(left * 1000.0)));
         }
     }
 
@@ -486,7 +496,7 @@ int RunWindow(const WindowOptions& options) {
                                                  ? platform::FileSettingsStore::DefaultPath()
                                                  : options.settingsPath,
                                              std::cerr);
-        platform::StoreSystemLanguageIfUnset(settings);
+        platform::SettleLanguage(settings, std::cerr);
         try {
             GameWindow game(window, renderer, *fonts, settings, options.reportFirstFrame,
                             options.firstScene);
