@@ -10,6 +10,7 @@
 
 #include "frontend/headless/HeadlessDriver.h"
 #include "frontend/sdl/GameWindow.h"
+#include "frontend/sdl/Screenshot.h"
 #include "platform/ShortText.h"
 #include "scenes/SceneList.h"
 
@@ -79,6 +80,8 @@ int main(int argc, char** argv) {
         }
     }
     options.settingsPath = settingsPath;
+    // The driver draws its screenshots as the window draws its frames.
+    options.screenshot = mathquiz::frontend::SaveScreenshotInGameFonts;
     int firstScene = mathquiz::scenes::kMainMenu;
     if (!scene.empty()) {
         firstScene = SceneIndex(scene);

@@ -142,6 +142,9 @@ class Engine {
     PressResult Press(Vec2 point);
     // A press delivered at the start of the next frame (front ends).
     void QueuePress(Vec2 point) { queuedPresses_.push_back(point); }
+    // The player left the game (a front end's window lost focus): every started
+    // component on a shown object hears it at once, and decides what that means.
+    void ReportFocusLost();
 
     // --- application ----------------------------------------------------------
     void OpenUrl(const std::string& url);

@@ -183,9 +183,10 @@ void SinglePlayerArea(GameObject& area, TestingQuestions& q, bool tenSeconds) {
     auto* resume = q.GetComponent<ResumePop>();
     auto* pass = q.GetComponent<PassButtonLimit>();
 
-    AddPlayButton(area, "Pause Button", kPause, kControlFace, kButtonTextSize, [resume] {
-        resume->ResumeMenu();
-    }).label.SetText("II");
+    LabelledButton pause = AddPlayButton(area, "Pause Button", kPause, kControlFace,
+                                         kButtonTextSize, [resume] { resume->ResumeMenu(); });
+    pause.label.SetText("II");
+    resume->PauseButton = &pause.button.gameObject();
     Caption(area, "Right Caption", kRightCaption, kCaptionSize, "Doğru", "Right");
     q.TrueCounting = &Text(area, "Right Count", kRightCount, kCountSize, true);
     Caption(area, "Wrong Caption", kWrongCaption, kCaptionSize, "Yanlış", "Wrong");
@@ -281,9 +282,10 @@ void DuelArea(GameObject& area, TestingQuestions& q) {
         DuelHalf(half, q, player);
     }
     auto* resume = q.GetComponent<ResumePop>();
-    AddPlayButton(area, "Pause Button", kDuelPause, kControlFace, kButtonTextSize, [resume] {
-        resume->ResumeMenu();
-    }).label.SetText("II");
+    LabelledButton pause = AddPlayButton(area, "Pause Button", kDuelPause, kControlFace,
+                                         kButtonTextSize, [resume] { resume->ResumeMenu(); });
+    pause.label.SetText("II");
+    resume->PauseButton = &pause.button.gameObject();
 }
 
 void StartAnimation(platform::Engine& engine, TestingQuestions& q, bool duel) {

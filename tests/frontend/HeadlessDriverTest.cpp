@@ -352,6 +352,33 @@ TEST_F(DriverTest, QuitCommandAndTheGamesOwnQuitEndTheRun) {
     EXPECT_EQ(closingEngine.FrameCount(), 30u);
 }
 
+TEST_F(DriverTest, ScreenshotGoesThroughTheFunctionItIsHanded) {
+    // Without one the command is refused and nothing is written.
+    EXPECT_THAT(Send(R"({"cmd":"screenshot","path":"shot.png"})")["error"].get<std::string>(),
+                HasSubstr("cannot take screenshots"));
+
+    std::vector<std::string> asked;
+    Driver drawing(engine,
+                   [&](const platform::Engine& seen, const std::string& path, std::string& error) {
+                       EXPECT_EQ(&seen, &engine);
+                       asked.push_back(path);
+                       if (path.starts_with("/nowhere/")) {
+                           error = "cannot write " + path;
+                           return false;
+                       }
+                       return true;
+                   });
+    const auto send = [&drawing](const char* line) {
+        return nlohmann::json::parse(drawing.Handle(line).dump());
+    };
+    EXPECT_EQ(send(R"({"cmd":"screenshot","path":"a b/ş.png"})"),
+              (nlohmann::json{{"ok", true}, {"path", "a b/ş.png"}}));
+    EXPECT_EQ(send(R"({"cmd":"screenshot","path":"/nowhere/x.png"})"),
+              (nlohmann::json{{"ok", false}, {"error", "cannot write /nowhere/x.png"}}));
+    EXPECT_EQ(send(R"({"cmd":"screenshot","path":7})")["ok"], false);
+    EXPECT_EQ(asked, (std::vector<std::string>{"a b/ş.png", "/nowhere/x.png"}));
+}
+
 TEST(RunHeadlessTest, AnswersEachCommandOnOneLineAndStopsAtQuit) {
     std::istringstream in(
         "{\"cmd\":\"get\",\"key\":\"x\"}\n"
@@ -362,7 +389,7 @@ TEST(RunHeadlessTest, AnswersEachCommandOnOneLineAndStopsAtQuit) {
         "{\"cmd\":\"quit\"}\n"
         "{\"cmd\":\"state\"}\n");
     std::ostringstream out;
-    EXPECT_EQ(RunHeadless(Options{.seed = 1, .settingsPath = {}}, in, out), 0);
+    EXPECT_EQ(RunHeadless(Options{.seed = 1, .settingsPath = {}, .screenshot = {}}, in, out), 0);
     std::vector<nlohmann::json> answers;
     std::istringstream lines(out.str());
     for (std::string line; std::getline(lines, line);) {

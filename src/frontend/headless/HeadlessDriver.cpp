@@ -13,8 +13,6 @@
 #include <utility>
 
 #include "frontend/headless/HeadlessHost.h"
-#include "frontend/sdl/Fonts.h"
-#include "frontend/sdl/Screenshot.h"
 #include "platform/FileSettingsStore.h"
 #include "platform/Localization.h"
 #include "platform/Random.h"
@@ -232,12 +230,11 @@ Json Driver::Screenshot(const Command& command) {
         // The file system would cut the name short at the first NUL.
         throw CommandError("\"path\" must not hold a NUL character");
     }
-    const auto fonts = FindGameFonts();
-    if (!fonts) {
-        throw CommandError("no font to draw with: install fonts-comfortaa or fonts-dejavu-core");
+    if (!screenshot_) {
+        throw CommandError("this driver cannot take screenshots");
     }
     std::string error;
-    if (!SaveScreenshot(engine_, *fonts, path, error)) {
+    if (!screenshot_(engine_, path, error)) {
         throw CommandError(error);
     }
     return Json{{"ok", true}, {"path", path}};
@@ -388,7 +385,7 @@ int RunHeadless(const Options& options, std::istream& in, std::ostream& out) {
     platform::SettleLanguage(*settings, std::cerr);
     engine.LoadSceneNow(scenes::kMainMenu);
 
-    Driver driver(engine);
+    Driver driver(engine, options.screenshot);
     Serve(driver, in, out);
     return 0;
 }

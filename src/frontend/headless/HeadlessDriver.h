@@ -4,7 +4,8 @@
 //
 // Driver answers single commands on an engine it is given (so the whole protocol can
 // be exercised in-process); RunHeadless builds the engine with the game's screens and
-// feeds it the lines of a stream.
+// feeds it the lines of a stream. The driver draws nothing itself: a screenshot is
+// taken by the function it is handed, so it needs no graphics library of its own.
 
 #include <cstddef>
 #include <cstdint>
@@ -15,6 +16,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <utility>
 
 #include "frontend/headless/StateJson.h"
 #include "platform/Engine.h"
@@ -22,9 +24,15 @@
 
 namespace mathquiz::frontend {
 
+// Writes a picture of the engine's current frame to the file at path; on failure
+// returns false with the reason in error.
+using ScreenshotFunction =
+    std::function<bool(const platform::Engine&, const std::string& path, std::string& error)>;
+
 struct Options {
     std::optional<std::uint64_t> seed;  // none: seeded from the clock
     std::string settingsPath;           // the settings file; empty: in memory only
+    ScreenshotFunction screenshot;      // none: the screenshot command is refused
 };
 
 // A JSON object read from a command: its keys are looked up by hash, so a line of a
@@ -51,7 +59,8 @@ LineRead ReadCommandLine(std::istream& in, std::string& line);
 
 class Driver {
   public:
-    explicit Driver(platform::Engine& engine) : engine_(engine) {}
+    explicit Driver(platform::Engine& engine, ScreenshotFunction screenshot = {})
+        : engine_(engine), screenshot_(std::move(screenshot)) {}
 
     // Answers one command line: {"ok":true,...} or {"ok":false,"error":"..."}. A bad
     // command leaves the game as it was.
@@ -76,6 +85,7 @@ class Driver {
     Json PressAt(platform::Vec2 point);
 
     platform::Engine& engine_;
+    ScreenshotFunction screenshot_;
     bool quitCommand_ = false;
 };
 
