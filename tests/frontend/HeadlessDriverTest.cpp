@@ -417,7 +417,7 @@ TEST(RunHeadlessTest, ALineOverTheLimitIsAnsweredWithAnErrorAndTheRunGoesOn) {
                           "\n" + manyKeys + "\n" +
                           overLimit);  // the last, with no newline after it
     std::ostringstream out;
-    EXPECT_EQ(RunHeadless(Options{.seed = 1, .settingsPath = {}}, in, out), 0);
+    EXPECT_EQ(RunHeadless(Options{.seed = 1, .settingsPath = {}, .screenshot = {}}, in, out), 0);
     std::vector<nlohmann::json> answers;
     std::istringstream lines(out.str());
     for (std::string line; std::getline(lines, line);) {
