@@ -45,13 +45,20 @@ std::optional<std::uint64_t> ParseSeed(const std::string& text) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    CLI::App app{"mathquiz: an arithmetic quiz game"};
+    // Named here, not after argv[0], so that --help shows "mathquiz" wherever it runs from.
+    CLI::App app{"mathquiz: an arithmetic quiz game", "mathquiz"};
+    app.set_version_flag("--version", "mathquiz " MATHQUIZ_VERSION, "print the version and exit");
+    app.footer(
+        "Without --headless the game opens in a window: mouse, touch or keys 1 to 4 "
+        "answer (7, 8, 9, 0 for the second player of a duel), P passes, Escape "
+        "pauses or goes back, F11 switches full screen.");
     bool headless = false;
     std::string seed;
     std::string settingsPath;
     app.add_flag("--headless", headless, "play without a window, driven by JSON lines on stdin");
     const CLI::Option* seedOption =
-        app.add_option("--seed", seed, "seed of the random source (the same seed, the same run)");
+        app.add_option("--seed", seed, "seed of the random source (the same seed, the same run)")
+            ->type_name("UINT");
     app.add_option("--settings", settingsPath, "settings file to read and write");
     std::string scene;
     app.add_option("--scene", scene,

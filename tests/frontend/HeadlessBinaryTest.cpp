@@ -208,6 +208,27 @@ TEST(HeadlessBinaryTest, SeedsFromZeroToTheLargest64BitNumberAreTaken) {
     }
 }
 
+// The manual page is made from these two answers, so they name the program, not the
+// path it ran from, and they end the program before any window or driver starts.
+TEST(HeadlessBinaryTest, VersionAndHelpAnswerAndEnd) {
+    Child version({"--version"});
+    EXPECT_EQ(version.ReadLine(), "mathquiz " MATHQUIZ_VERSION);
+    EXPECT_EQ(version.ReadLine(), std::nullopt);
+    EXPECT_EQ(version.Wait(), 0);
+
+    Child help({"--help"});
+    std::string text;
+    while (const auto line = help.ReadLine()) {
+        text += *line + "\n";
+    }
+    EXPECT_EQ(help.Wait(), 0);
+    EXPECT_NE(text.find("\nUsage: mathquiz [OPTIONS]\n"), std::string::npos) << text;
+    for (const char* option : {"--version", "--headless", "--seed", "--settings", "--scene"}) {
+        EXPECT_NE(text.find(std::string("\n  ") + option + " "), std::string::npos) << option;
+    }
+    EXPECT_EQ(help.ReadErrors(), "");
+}
+
 TEST(HeadlessBinaryTest, EndOfInputAndQuitEndWithStatusZero) {
     Child atEnd({"--headless"});
     EXPECT_EQ(atEnd.Send(R"({"cmd":"get","key":"nothing"})"),
