@@ -53,7 +53,10 @@ answer="$(printf '%s\n' '{"cmd":"load","scene":"EasyAddition"}' '{"cmd":"advance
 # What a desktop and a software centre read; the release and manual page match the build.
 desktop-file-validate "$desktop"
 appstreamcli validate --no-net "$metainfo"
-grep -q "<release version=\"$version\" " "$metainfo" || fail "metainfo has no release $version"
+# The changelog entry's own calendar day, whatever its time zone.
+released="$(date -d "$(dpkg-parsechangelog -S Date | cut -d" " -f2-4)" +%F)"
+grep -q "<release version=\"$version\" date=\"$released\"/>" "$metainfo" ||
+    fail "metainfo has no release $version of $released"
 [[ -e /usr/share/icons/hicolor/scalable/apps/$id.svg ]] || fail "no icon"
 manual="$(zcat /usr/share/man/man6/mathquiz.6.gz)"
 for option in headless seed settings scene version; do
