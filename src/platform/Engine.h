@@ -68,6 +68,10 @@ struct PressResult {
 
 inline constexpr int kNeverSleep = -1;
 
+// The longest frame a front end runs: a longer gap (a stall, a window dragged, a very
+// low frame rate) counts as a frame of this length, so the game never leaps ahead.
+inline constexpr float kLongestFrame = 0.25f;
+
 class Engine {
   public:
     explicit Engine(std::vector<SceneDefinition> buildList);

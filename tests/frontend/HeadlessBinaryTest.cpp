@@ -180,6 +180,11 @@ TEST(HeadlessBinaryTest, UnknownOptionIsAUsageError) {
     for (const std::vector<std::string>& arguments :
          {std::vector<std::string>{"--headless", "--bogus"},
           {"--headless", "--seed", "x"},
+          {"--headless", "--seed", "-1"},
+          {"--headless", "--seed", "18446744073709551616"},
+          {"--headless", "--seed", ""},
+          {"--headless", "--seed", "12 "},
+          {"--headless", "--seed", "+12"},
           {"--scene", "easyaddition"},
           {"--scene", "32"},
           {"--headless", "--scene", "EasyAddition"}}) {
@@ -189,6 +194,17 @@ TEST(HeadlessBinaryTest, UnknownOptionIsAUsageError) {
         EXPECT_EQ(child.Wait(), 2);
         EXPECT_NE(child.ReadErrors(), "");
         EXPECT_EQ(child.ReadLine(), std::nullopt);
+    }
+}
+
+TEST(HeadlessBinaryTest, SeedsFromZeroToTheLargest64BitNumberAreTaken) {
+    for (const char* seed : {"0", "18446744073709551615"}) {
+        SCOPED_TRACE(seed);
+        Child child({"--headless", "--seed", seed});
+        EXPECT_EQ(child.Send(R"({"cmd":"load","scene":"EasyMixed"})")["ok"], true);
+        child.CloseInput();
+        EXPECT_EQ(child.Wait(), 0);
+        EXPECT_EQ(child.ReadErrors(), "");
     }
 }
 

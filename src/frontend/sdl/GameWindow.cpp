@@ -65,7 +65,7 @@ constexpr int kFallbackRefresh = 60;
 // While nothing moves the loop sleeps until an event comes, waking now and then.
 constexpr int kIdleWakeMilliseconds = 250;
 // A frame never steps the game by more than this, however long the last one took.
-constexpr float kLongestStep = 0.25f;
+constexpr float kLongestStep = platform::kLongestFrame;
 // However long a sound still plays, the quit waits no longer than this.
 constexpr double kLongestQuitWait = 0.5;
 
