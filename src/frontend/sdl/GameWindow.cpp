@@ -25,6 +25,7 @@
 #include "frontend/sdl/WindowIcon.h"
 #include "platform/Controls.h"
 #include "platform/Engine.h"
+#include "platform/FileRecordStore.h"
 #include "platform/FileSettingsStore.h"
 #include "platform/Localization.h"
 #include "platform/Media.h"
@@ -79,7 +80,8 @@ class WindowHost : public DesktopHost {
 class GameWindow {
   public:
     GameWindow(SDL_Window* window, SDL_Renderer* renderer, const FontFiles& fonts,
-               platform::SettingsStore& settings, bool reportFirstFrame, int firstScene)
+               platform::SettingsStore& settings, platform::RecordStore& records,
+               bool reportFirstFrame, int firstScene)
         : window_(window),
           sdl_(renderer),
           renderer_(renderer, fonts),
@@ -87,6 +89,7 @@ class GameWindow {
           reportFirstFrame_(reportFirstFrame),
           firstScene_(firstScene) {
         engine_.SetSettings(settings);
+        engine_.SetRecords(records);
         engine_.SetHost(&host_);
         // SDL's software renderer claims vsync but never waits for the display: only an
         // accelerated renderer's present paces the loop.
@@ -482,13 +485,15 @@ int RunWindow(const WindowOptions& options) {
             SDL_SetWindowIcon(window, icon);
             SDL_FreeSurface(icon);
         }
-        platform::FileSettingsStore settings(options.settingsPath.empty()
-                                                 ? platform::FileSettingsStore::DefaultPath()
-                                                 : options.settingsPath,
-                                             std::cerr);
+        const std::string settingsPath = options.settingsPath.empty()
+                                             ? platform::FileSettingsStore::DefaultPath()
+                                             : options.settingsPath;
+        platform::FileSettingsStore settings(settingsPath, std::cerr);
         platform::StoreSystemLanguageIfUnset(settings);
+        platform::FileRecordStore records(platform::FileRecordStore::BesideSettings(settingsPath),
+                                          std::cerr);
         try {
-            GameWindow game(window, renderer, *fonts, settings, options.reportFirstFrame,
+            GameWindow game(window, renderer, *fonts, settings, records, options.reportFirstFrame,
                             options.firstScene);
             game.Run();
         } catch (const std::exception& error) {
