@@ -45,6 +45,8 @@ class Component {
     // (an animation playing, confetti flying, a clock running): a front end keeps
     // drawing frames for it instead of sleeping until the next input.
     virtual bool WantsFrames() const { return false; }
+    // The player left the game: the window lost focus or went to the task bar.
+    virtual void OnFocusLost() {}
 
     GameObject& gameObject() const { return *owner_; }
     Engine& engine() const;

@@ -244,6 +244,14 @@ void Engine::RunUpdates(float dt) {
     }
 }
 
+void Engine::ReportFocusLost() {
+    for (Component* component : LiveComponents(true)) {
+        if (component->started_ && component->gameObject().activeInHierarchy()) {
+            component->OnFocusLost();
+        }
+    }
+}
+
 void Engine::RunContinuations(float dt) {
     // At time scale 0 every wait stands still, waits of 0 seconds included.
     if (timeScale_ == 0.0f) {

@@ -71,6 +71,10 @@ struct PressResult {
 
 inline constexpr int kNeverSleep = -1;
 
+// The longest frame a front end runs: a longer gap (a stall, a window dragged, a very
+// low frame rate) counts as a frame of this length, so the game never leaps ahead.
+inline constexpr float kLongestFrame = 0.25f;
+
 class Engine {
   public:
     explicit Engine(std::vector<SceneDefinition> buildList);
@@ -145,6 +149,9 @@ class Engine {
     PressResult Press(Vec2 point);
     // A press delivered at the start of the next frame (front ends).
     void QueuePress(Vec2 point) { queuedPresses_.push_back(point); }
+    // The player left the game (a front end's window lost focus): every started
+    // component on a shown object hears it at once, and decides what that means.
+    void ReportFocusLost();
 
     // --- application ----------------------------------------------------------
     void OpenUrl(const std::string& url);

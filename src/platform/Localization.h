@@ -3,6 +3,7 @@
 // under "language", exactly "Turkish" or "English". The game reads it at the moment it
 // writes a text and writes nothing for any other value.
 
+#include <iosfwd>
 #include <optional>
 #include <string>
 
@@ -28,10 +29,15 @@ std::optional<std::string> TextFor(const SettingsStore& store, std::string turki
 // not empty: "Turkish" when it begins with "tr", otherwise "English".
 std::string SystemLanguage(const EnvironmentLookup& environment = SystemEnvironment);
 
-// The first start: when the store holds no language yet, stores the system's language,
-// so that every text is written from the first game on. A language already stored (any
-// value) is left as it is. Front ends call this once at start.
-void StoreSystemLanguageIfUnset(SettingsStore& store,
-                                const EnvironmentLookup& environment = SystemEnvironment);
+// Whether the game speaks that language: exactly "Turkish" or "English".
+bool IsKnownLanguage(const std::string& language);
+
+// The language at start, so that every text is written from the first game on: when the
+// store holds none yet (the first start), the system's language is stored. A stored value
+// that is neither "Turkish" nor "English" (a hand-edited "turkish", an empty value) is
+// replaced by the system's language too, with one line on the diagnostics stream saying
+// so. Front ends call this once at start.
+void SettleLanguage(SettingsStore& store, std::ostream& diagnostics,
+                    const EnvironmentLookup& environment = SystemEnvironment);
 
 }  // namespace platform

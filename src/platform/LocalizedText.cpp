@@ -8,15 +8,11 @@ namespace platform {
 
 void LocalizedText::Refresh() {
     const std::string language = CurrentLanguage(engine().Settings());
-    if (language == written_) {
-        return;
-    }
-    const auto text = TextFor(engine().Settings(), turkish, english);
-    if (!text) {
+    if (written_ == language) {
         return;
     }
     if (Label* label = GetComponent<Label>()) {
-        label->SetText(*text);
+        label->SetText(language == kTurkish ? turkish : english);
     }
     written_ = language;
 }

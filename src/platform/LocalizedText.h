@@ -1,9 +1,10 @@
 #pragma once
 // A static text of a screen in both languages. Sits on an object with a Label and
 // writes the text of the current language into it whenever the language differs from
-// the one last written, so a language change shows in the next frame. For a language
-// other than "Turkish" and "English" the label keeps its text.
+// the one last written, so a language change shows in the next frame. Any language but
+// "Turkish" (an unknown one, or none) shows the English text, so no screen goes blank.
 
+#include <optional>
 #include <string>
 
 #include "platform/Component.h"
@@ -20,7 +21,7 @@ class LocalizedText : public Component {
 
   private:
     void Refresh();
-    std::string written_;  // the language whose text the label holds
+    std::optional<std::string> written_;  // the language whose text the label holds
 };
 
 }  // namespace platform

@@ -1,5 +1,7 @@
 #include "platform/Media.h"
 
+#include <algorithm>
+
 #include "platform/Engine.h"
 
 namespace platform {
@@ -28,6 +30,23 @@ void SoundSource::Stop() {
 
 bool SoundSource::IsPlaying() const {
     return playing_ && (loop || playedFor_ < static_cast<double>(length));
+}
+
+double SoundSource::SecondsLeft() const {
+    if (loop || !IsPlaying()) {
+        return 0.0;
+    }
+    return static_cast<double>(length) - playedFor_;
+}
+
+double LongestSoundLeft(const Engine& engine) {
+    double longest = 0.0;
+    engine.ForEachObject([&longest](GameObject& object) {
+        if (const auto* source = object.GetComponent<SoundSource>()) {
+            longest = std::max(longest, source->SecondsLeft());
+        }
+    });
+    return longest;
 }
 
 void SoundSource::Update(float /*dt*/) {

@@ -23,6 +23,9 @@ class SoundSource : public Component {
     void Play();
     void Stop();
     bool IsPlaying() const;
+    // Real seconds until a one-shot clip that is playing ends; 0 for one that is not
+    // playing and for a loop.
+    double SecondsLeft() const;
 
     void Update(float dt) override;
 
@@ -30,5 +33,11 @@ class SoundSource : public Component {
     bool playing_ = false;
     double playedFor_ = 0.0;  // real seconds since the last Play
 };
+
+class Engine;
+
+// Real seconds until every one-shot sound now playing has ended: how long a quit may
+// wait so that the click of the button that asked for it is heard.
+double LongestSoundLeft(const Engine& engine);
 
 }  // namespace platform

@@ -1,5 +1,6 @@
 #include "quiz/ResumePop.h"
 
+#include "platform/Controls.h"
 #include "platform/Engine.h"
 #include "quiz/SceneGroups.h"
 #include "quiz/TestingQuestions.h"
@@ -14,6 +15,20 @@ constexpr int kMainMenu = 0;  // build index
 
 void ResumePop::Awake() {
     testingQuestions = GetComponent<mathquiz::TestingQuestions>();
+}
+
+void ResumePop::OnFocusLost() {
+    // Not while paused already, nor while the start animation or a result panel covers
+    // the pause button, nor while it is switched off.
+    if (engine().timeScale() == 0.0f || PauseButton == nullptr ||
+        !PauseButton->activeInHierarchy() ||
+        engine().HitTest(PauseButton->rect.Centre()) != PauseButton) {
+        return;
+    }
+    const auto* button = PauseButton->GetComponent<platform::Button>();
+    if (button != nullptr && button->interactable()) {
+        ResumeMenu();
+    }
 }
 
 void ResumePop::ResumeMenu() {

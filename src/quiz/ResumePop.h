@@ -7,6 +7,9 @@
 // trueCounter2 and both duel clocks; in single-player scenes also WrongCounter,
 // PassCounter, WrongCounting, TimeLeft, Answers and PassButtonLimit. Hides
 // duelGameOverPanel, mathDuelWinnerAnim or OriginalCanvas, shows AnimationCanvas.
+//
+// A player who leaves the window during a game finds it paused on return, as if the
+// pause button had been pressed: only while that button could be pressed.
 
 #include "platform/Component.h"
 #include "platform/GameObject.h"
@@ -18,9 +21,11 @@ class TestingQuestions;
 class ResumePop : public platform::Component {
   public:
     platform::GameObject* ResumeBackground = nullptr;        // the pause panel
+    platform::GameObject* PauseButton = nullptr;             // the button that opens it
     mathquiz::TestingQuestions* testingQuestions = nullptr;  // taken at creation
 
     void Awake() override;
+    void OnFocusLost() override;
 
     // Pause: game time stands still, the pause panel shows.
     void ResumeMenu();

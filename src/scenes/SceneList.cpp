@@ -1,12 +1,40 @@
 #include "scenes/SceneList.h"
 
+#include <utility>
+
+#include "menus/DontDestroy.h"
+#include "platform/Media.h"
 #include "scenes/MenuScenes.h"
 #include "scenes/PlayScene.h"
 
 namespace mathquiz::scenes {
+namespace {
+
+// The music object: the menu music and the first start's settings. Every screen holds
+// one as its first object, so that a game started on any screen begins as one started on
+// the main menu, and the screen's own parts that look the music up find the one that
+// stays; the copy of every later screen removes itself while the first plays on.
+void MusicObject(platform::Engine& engine) {
+    platform::GameObject& music = engine.CreateObject("Music");
+    music.tag = "Music";
+    auto& source = music.AddComponent<platform::SoundSource>();
+    source.clip = "music";
+    source.loop = true;
+    music.AddComponent<DontDestroy>();
+}
+
+platform::SceneDefinition WithMusic(platform::SceneDefinition scene) {
+    scene.setup = [setup = std::move(scene.setup)](platform::Engine& engine) {
+        MusicObject(engine);
+        setup(engine);
+    };
+    return scene;
+}
+
+}  // namespace
 
 std::vector<platform::SceneDefinition> BuildList() {
-    return {
+    std::vector<platform::SceneDefinition> list{
         {"MainMenu", SetupMainMenu},                  // 0
         {"FourOperations", SetupFourOperationsMenu},  // 1
         {"AdditionMenu", SetupDifficultyMenu},        // 2
@@ -40,6 +68,10 @@ std::vector<platform::SceneDefinition> BuildList() {
         {"MediumMathDuel", SetupPlayScene},           // 30
         {"HardMathDuel", SetupPlayScene},             // 31
     };
+    for (platform::SceneDefinition& scene : list) {
+        scene = WithMusic(std::move(scene));
+    }
+    return list;
 }
 
 }  // namespace mathquiz::scenes

@@ -9,6 +9,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
@@ -179,6 +180,11 @@ TEST(HeadlessBinaryTest, UnknownOptionIsAUsageError) {
     for (const std::vector<std::string>& arguments :
          {std::vector<std::string>{"--headless", "--bogus"},
           {"--headless", "--seed", "x"},
+          {"--headless", "--seed", "-1"},
+          {"--headless", "--seed", "18446744073709551616"},
+          {"--headless", "--seed", ""},
+          {"--headless", "--seed", "12 "},
+          {"--headless", "--seed", "+12"},
           {"--scene", "easyaddition"},
           {"--scene", "32"},
           {"--headless", "--scene", "EasyAddition"}}) {
@@ -189,6 +195,38 @@ TEST(HeadlessBinaryTest, UnknownOptionIsAUsageError) {
         EXPECT_NE(child.ReadErrors(), "");
         EXPECT_EQ(child.ReadLine(), std::nullopt);
     }
+}
+
+TEST(HeadlessBinaryTest, SeedsFromZeroToTheLargest64BitNumberAreTaken) {
+    for (const char* seed : {"0", "18446744073709551615"}) {
+        SCOPED_TRACE(seed);
+        Child child({"--headless", "--seed", seed});
+        EXPECT_EQ(child.Send(R"({"cmd":"load","scene":"EasyMixed"})")["ok"], true);
+        child.CloseInput();
+        EXPECT_EQ(child.Wait(), 0);
+        EXPECT_EQ(child.ReadErrors(), "");
+    }
+}
+
+// The manual page is made from these two answers, so they name the program, not the
+// path it ran from, and they end the program before any window or driver starts.
+TEST(HeadlessBinaryTest, VersionAndHelpAnswerAndEnd) {
+    Child version({"--version"});
+    EXPECT_EQ(version.ReadLine(), "mathquiz " MATHQUIZ_VERSION);
+    EXPECT_EQ(version.ReadLine(), std::nullopt);
+    EXPECT_EQ(version.Wait(), 0);
+
+    Child help({"--help"});
+    std::string text;
+    while (const auto line = help.ReadLine()) {
+        text += *line + "\n";
+    }
+    EXPECT_EQ(help.Wait(), 0);
+    EXPECT_NE(text.find("\nUsage: mathquiz [OPTIONS]\n"), std::string::npos) << text;
+    for (const char* option : {"--version", "--headless", "--seed", "--settings", "--scene"}) {
+        EXPECT_NE(text.find(std::string("\n  ") + option + " "), std::string::npos) << option;
+    }
+    EXPECT_EQ(help.ReadErrors(), "");
 }
 
 TEST(HeadlessBinaryTest, EndOfInputAndQuitEndWithStatusZero) {
@@ -330,6 +368,36 @@ TEST(HeadlessBinaryTest, RecordsFileBesideTheSettingsKeepsTheBestForTheNextRun) 
     std::remove(records.c_str());
     std::remove(settings.c_str());
     rmdir(folder.c_str());
+}
+
+// A language edited by hand into the settings file is replaced at start by the
+// system's, with one line saying so, and the screens speak it.
+TEST(HeadlessBinaryTest, AnUnknownStoredLanguageIsReplacedAtStartWithOneLine) {
+    const std::string path =
+        ::testing::TempDir() + "mathquiz-headless-language-" + std::to_string(getpid()) + ".json";
+    {
+        std::FILE* file = std::fopen(path.c_str(), "w");
+        ASSERT_NE(file, nullptr);
+        std::fputs(R"({"language":"turkish","isMusicOn":1,"isSoundOn":1})", file);
+        std::fclose(file);
+    }
+    Child child({"--headless", "--settings", path});
+    const json language = child.Send(R"({"cmd":"get","key":"language"})")["value"];
+    EXPECT_TRUE(language == "Turkish" || language == "English") << language;
+    const json state = child.Send(R"({"cmd":"state"})");
+    bool titled = false;
+    for (const json& object : state["objects"]) {
+        if (object["name"] == "Title") {
+            titled = !object["text"].get<std::string>().empty();
+        }
+    }
+    EXPECT_TRUE(titled) << state.dump();
+    child.CloseInput();
+    EXPECT_EQ(child.Wait(), 0);
+    const std::string errors = child.ReadErrors();
+    EXPECT_NE(errors.find("\"turkish\""), std::string::npos) << errors;
+    EXPECT_EQ(std::count(errors.begin(), errors.end(), '\n'), 1) << errors;
+    std::remove(path.c_str());
 }
 
 // Plays the first question of an easy addition game: the button whose label shows

@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -131,6 +132,92 @@ TEST_F(MenuScreensTest, BackButtonsLeadOneStepUp) {
 TEST_F(MenuScreensTest, ExitEndsTheGame) {
     Press(engine, "Exit Button");
     EXPECT_TRUE(engine.quitRequested());
+}
+
+// The quit waits for the click of the Exit press, and no longer than the click lasts.
+TEST(ExitClick, TheQuitWaitsForTheClickAtMostItsLength) {
+    for (const int soundOn : {1, 0}) {
+        SCOPED_TRACE(soundOn ? "sound on" : "sound off");
+        Engine engine(scenes::BuildList());
+        engine.Settings().SetInt("isSoundOn", soundOn);
+        engine.LoadSceneNow(scenes::kMainMenu);
+        RunFor(engine, 1.0f);
+        EXPECT_EQ(platform::LongestSoundLeft(engine), 0.0);  // the music loops: never waited for
+        GameObject* exit = engine.Find("Exit Button");
+        ASSERT_NE(exit, nullptr);
+        engine.QueuePress(exit->rect.Centre());
+        engine.Frame(kFrame);
+        ASSERT_TRUE(engine.quitRequested());
+        const auto* click = engine.Find("Leaving Click")->GetComponent<platform::SoundSource>();
+        const double left = platform::LongestSoundLeft(engine);
+        if (soundOn == 1) {
+            EXPECT_GT(left, 0.0);
+            EXPECT_LE(left, click->length);
+        } else {
+            EXPECT_EQ(left, 0.0);
+        }
+        RunFor(engine, click->length + kFrame);
+        EXPECT_EQ(platform::LongestSoundLeft(engine), 0.0);
+    }
+}
+
+// A first start on any screen leaves the settings and the music as one on the main menu.
+TEST(FirstStart, OnAnyScreenBeginsAsOnTheMainMenu) {
+    const auto startOn = [](int index, platform::MemorySettingsStore& store) {
+        auto engine = std::make_unique<Engine>(scenes::BuildList());
+        engine->SetSettings(store);
+        EXPECT_TRUE(engine->LoadSceneNow(index));
+        engine->Frame(kFrame);
+        return engine;
+    };
+    platform::MemorySettingsStore onMenu;
+    const auto menu = startOn(scenes::kMainMenu, onMenu);
+    ASSERT_EQ(onMenu.GetInt("isMusicOn"), 1);
+    for (const char* scene : {"EasyAddition", "Hard10Seconds", "EasyMathDuel", "Settings",
+                              "DuelMenu", "HowToPlayScreen"}) {
+        SCOPED_TRACE(scene);
+        platform::MemorySettingsStore store;
+        const auto engine = startOn(menu->IndexOfScene(scene), store);
+        for (const char* key : {"isMusicOn", "isSoundOn"}) {
+            EXPECT_TRUE(store.HasKey(key)) << key;
+            EXPECT_EQ(store.GetInt(key), onMenu.GetInt(key)) << key;
+        }
+        EXPECT_EQ(engine->CountComponents<DontDestroy>(), 1);
+        const GameObject* music = engine->FindWithTag("Music");
+        ASSERT_NE(music, nullptr);
+        EXPECT_TRUE(music->GetComponent<platform::SoundSource>()->IsPlaying());
+        EXPECT_EQ(engine->screenSleepTimeout(), platform::kNeverSleep);
+        // The music stays the one object across the screens that follow.
+        engine->LoadSceneNow(scenes::kMainMenu);
+        engine->Frame(kFrame);
+        EXPECT_EQ(engine->FindWithTag("Music"), music);
+        EXPECT_EQ(engine->CountComponents<DontDestroy>(), 1);
+    }
+}
+
+// A language stored by hand that the game does not speak: the screens still speak
+// English, buttons and all, while the game's own messages keep to the two languages.
+TEST(UnknownLanguage, EveryCaptionOfEveryScreenFallsBackToEnglish) {
+    for (const char* stored : {"turkish", "", "German"}) {
+        Engine engine(scenes::BuildList());
+        platform::SetLanguage(engine.Settings(), stored);
+        for (int index = 0; index < engine.SceneCount(); ++index) {
+            SCOPED_TRACE(engine.SceneName(index) + " with \"" + stored + "\"");
+            engine.LoadSceneNow(index);
+            engine.Frame(kFrame);
+            int captions = 0;
+            engine.ForEachObject([&](GameObject& object) {
+                const auto* text = object.GetComponent<platform::LocalizedText>();
+                if (text == nullptr) {
+                    return;
+                }
+                ++captions;
+                EXPECT_EQ(object.GetComponent<platform::Label>()->text(), text->english)
+                    << object.name;
+            });
+            EXPECT_GT(captions, 0);
+        }
+    }
 }
 
 TEST_F(MenuScreensTest, OnlyTheMainMenuOpensWithStartOneSecondIn) {

@@ -24,6 +24,7 @@ class Recorder : public Component {
     void Awake() override { Log().push_back("awake " + gameObject().name); }
     void Start() override { Log().push_back("start " + gameObject().name); }
     void Update(float) override { Log().push_back("update " + gameObject().name); }
+    void OnFocusLost() override { Log().push_back("focus lost " + gameObject().name); }
 };
 
 Continuation LogAfter(float seconds, std::string what) {
@@ -60,6 +61,22 @@ TEST_F(EngineTest, FrameRunsUpdatesBeforeContinuations) {
     Log().clear();
     engine.Frame(0.1f);
     EXPECT_EQ(Log(), (std::vector<std::string>{"update a", "continuation"}));
+}
+
+TEST_F(EngineTest, FocusLossReachesEveryShownComponentAtOnce) {
+    Engine engine({{"One", [](Engine& e) {
+                        e.CreateObject("a").AddComponent<Recorder>();
+                        e.CreateObject("hidden").AddComponent<Recorder>();
+                        GameObject& kept = e.CreateObject("kept");
+                        kept.AddComponent<Recorder>();
+                        e.DontDestroyOnLoad(kept);
+                    }}});
+    engine.LoadSceneNow(0);
+    engine.Find("hidden")->SetActive(false);
+    Log().clear();
+    engine.ReportFocusLost();
+    EXPECT_EQ(Log(), (std::vector<std::string>{"focus lost a", "focus lost kept"}));
+    EXPECT_EQ(engine.FrameCount(), 0u);
 }
 
 TEST_F(EngineTest, LoadAskedDuringAFrameTakesEffectAtItsEnd) {

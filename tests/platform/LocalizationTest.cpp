@@ -1,10 +1,14 @@
-// The first start's language from the locale, and a stored language left alone.
+// The first start's language from the locale; a stored language the game speaks is left
+// alone, any other is replaced.
 
 #include "platform/Localization.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
+#include <optional>
+#include <sstream>
 #include <string>
 
 namespace platform {
@@ -39,22 +43,50 @@ TEST(SystemLanguage, FirstSetLocaleVariableDecides) {
     }
 }
 
-TEST(SystemLanguage, StoredOnlyOnTheFirstStart) {
+TEST(SettleLanguage, FirstStartAndUnknownValuesTakeTheSystemsLanguage) {
     const Environment turkish = {{"LANG", "tr_TR.UTF-8"}};
-    MemorySettingsStore fresh;
-    StoreSystemLanguageIfUnset(fresh, LookupIn(turkish));
-    EXPECT_EQ(CurrentLanguage(fresh), kTurkish);
+    struct Case {
+        std::optional<std::string> stored;  // nothing stored: the first start
+        std::string settled;
+        bool reported;
+    };
+    const Case cases[] = {
+        {std::nullopt, kTurkish, false},
+        {kEnglish, kEnglish, false},
+        {kTurkish, kTurkish, false},
+        // Anything else leaves every text unwritten: it is replaced, and said so.
+        {"turkish", kTurkish, true},
+        {"", kTurkish, true},
+        {"German", kTurkish, true},
+        {"English ", kTurkish, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.stored ? "stored \"" + *c.stored + "\"" : "nothing stored");
+        MemorySettingsStore store;
+        if (c.stored) {
+            SetLanguage(store, *c.stored);
+        }
+        std::ostringstream log;
+        SettleLanguage(store, log, LookupIn(turkish));
+        EXPECT_EQ(CurrentLanguage(store), c.settled);
+        const std::string said = log.str();
+        if (c.reported) {
+            EXPECT_NE(said.find("\"" + *c.stored + "\""), std::string::npos) << said;
+            EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
+            EXPECT_TRUE(said.ends_with('\n')) << said;
+        } else {
+            EXPECT_EQ(said, "");
+        }
+    }
+}
 
-    MemorySettingsStore chosen;
-    SetLanguage(chosen, kEnglish);
-    StoreSystemLanguageIfUnset(chosen, LookupIn(turkish));
-    EXPECT_EQ(CurrentLanguage(chosen), kEnglish);
-
-    // A value changed by hand stays, and the game then writes no texts.
-    MemorySettingsStore edited;
-    SetLanguage(edited, "Klingon");
-    StoreSystemLanguageIfUnset(edited, LookupIn(turkish));
-    EXPECT_EQ(CurrentLanguage(edited), "Klingon");
+TEST(SettleLanguage, AHugeStoredValueIsShownCutShort) {
+    MemorySettingsStore store;
+    SetLanguage(store, std::string(100'000, 'x') + "\xC3\xBC");
+    std::ostringstream log;
+    SettleLanguage(store, log, LookupIn({}));
+    EXPECT_EQ(CurrentLanguage(store), kEnglish);
+    EXPECT_LT(log.str().size(), 300u) << log.str();
 }
 
 }  // namespace

@@ -97,5 +97,41 @@ TEST_F(PauseTest, RestartNearATimeOutGivesTheTenSecondGameAFullClock) {
     EXPECT_EQ(TextOf("Clock"), "10");
 }
 
+TEST_F(PauseTest, LeavingTheWindowPausesOnlyWhileThePauseButtonCouldBePressed) {
+    struct Case {
+        const char* scene;
+        float played;  // seconds before the player leaves
+        bool pausedFirst;
+        bool paused;  // afterwards
+    };
+    const Case cases[] = {
+        {"EasyAddition", 0.5f, false, false},  // the start animation covers the button
+        {"EasyAddition", 1.5f, false, true},
+        {"EasyAddition", 1.5f, true, true},
+        {"Hard10Seconds", 12.5f, false, false},  // the game-over panel is up
+        {"MediumMathDuel", 3.0f, false, false},  // the countdown
+        {"MediumMathDuel", 5.0f, false, true},
+        {"MediumMathDuel", 68.0f, false, false},  // the duel result
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.scene) + " after " + std::to_string(c.played) + " s");
+        Load(c.scene);
+        Run(c.played);
+        if (c.pausedFirst) {
+            ASSERT_TRUE(Press("Pause Button"));
+        }
+        engine.ReportFocusLost();
+        EXPECT_EQ(engine.timeScale() == 0.0f, c.paused);
+        EXPECT_EQ(Shown("Pause Panel"), c.paused);
+        if (c.paused) {
+            ASSERT_TRUE(Press("Resume Button"));
+        }
+    }
+    // A menu has nothing to pause.
+    ASSERT_TRUE(engine.LoadSceneNow(0));
+    engine.ReportFocusLost();
+    EXPECT_EQ(engine.timeScale(), 1.0f);
+}
+
 }  // namespace
 }  // namespace mathquiz

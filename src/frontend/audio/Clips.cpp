@@ -33,92 +33,193 @@ struct Voice {
     double vibratoDepth = 0.0;  // share of the frequency
 };
 
-// Adds one note of `length` seconds (its release included) from `start`. With `wrap`,
-// what runs past the end of the mix goes on at its start: the music is a loop.
 // A smooth rise from 0 to 1 over u in [0, 1], flat at both ends.
 double Smooth(double u) {
     return u * u * (3.0 - 2.0 * u);
 }
 
-void AddNote(Mix& mix, double start, double length, double freq, double amp, const Voice& v,
-             bool wrap = false) {
-    const std::size_t count = SamplesOf(length);
-    const double releaseAt = length - v.release;
-    constexpr double kStep = 1.0 / kRate;
-
-    // One period of the note's wave, its harmonics summed, read at the note's pitch.
-    constexpr std::size_t kTable = 4096;
-    std::array<double, kTable + 1> table{};
-    for (std::size_t h = 0; h < v.partials.size(); ++h) {
-        const double f = freq * static_cast<double>(h + 1);
-        if (f > kRate * 0.45 || v.partials[h] == 0.0) {
-            continue;  // above what the rate can hold
-        }
-        for (std::size_t k = 0; k < kTable; ++k) {
-            table[k] += amp * v.partials[h] *
-                        std::sin(2.0 * kPi * static_cast<double>((h + 1) * k) / kTable);
-        }
-    }
-    table[kTable] = table[0];
-    const double increment = freq * kTable / kRate;
-
-    const double fall = v.decay > 0.0 ? std::exp(-kStep / v.decay) : 1.0;
-    double decayed = 1.0;
-    double phase = 0.0;
-    std::size_t at = SamplesOf(start);
-    if (wrap) {
-        at %= mix.size();
-    }
-    for (std::size_t i = 0; i < count; ++i, ++at) {
-        if (at >= mix.size()) {
-            if (!wrap) {
-                break;
+// One note of `length` seconds (its release included) as it sounds, a sample at a time:
+// one period of its wave, its harmonics summed, read at the note's pitch, under its
+// envelope.
+class Note {
+  public:
+    Note(double length, double freq, double amp, const Voice& v)
+        : count_(SamplesOf(length)),
+          attack_(v.attack),
+          release_(v.release),
+          releaseAt_(length - v.release),
+          vibratoHz_(v.vibratoHz),
+          vibratoDepth_(v.vibratoDepth),
+          increment_(freq * kTable / kRate),
+          fall_(v.decay > 0.0 ? std::exp(-1.0 / kRate / v.decay) : 1.0) {
+        for (std::size_t h = 0; h < v.partials.size(); ++h) {
+            const double f = freq * static_cast<double>(h + 1);
+            if (f > kRate * 0.45 || v.partials[h] == 0.0) {
+                continue;  // above what the rate can hold
             }
-            at = 0;
+            for (std::size_t k = 0; k < kTable; ++k) {
+                table_[k] += amp * v.partials[h] *
+                             std::sin(2.0 * kPi * static_cast<double>((h + 1) * k) / kTable);
+            }
         }
-        const double t = static_cast<double>(i) * kStep;
-        double env;
-        if (t < v.attack) {
-            env = Smooth(t / v.attack);
-        } else {
-            env = decayed;
-            decayed *= fall;
+        table_[kTable] = table_[0];
+    }
+
+    bool Done() const { return played_ >= count_; }
+
+    // Adds the note's next samples to out[0 .. count), or only moves on when out is null;
+    // stops early where the note ends.
+    void Play(float* out, std::size_t count) {
+        constexpr double kStep = 1.0 / kRate;
+        count = std::min(count, count_ - played_);
+        for (std::size_t j = 0; j < count; ++j, ++played_) {
+            const double t = static_cast<double>(played_) * kStep;
+            double env;
+            if (t < attack_) {
+                env = Smooth(t / attack_);
+            } else {
+                env = decayed_;
+                decayed_ *= fall_;
+            }
+            if (t > releaseAt_ && release_ > 0.0) {
+                env *= 1.0 - Smooth(std::min(1.0, (t - releaseAt_) / release_));
+            }
+            if (out != nullptr) {
+                const auto k = static_cast<std::size_t>(phase_);
+                const double u = phase_ - static_cast<double>(k);
+                out[j] += static_cast<float>(env * (table_[k] + (table_[k + 1] - table_[k]) * u));
+            }
+            const double wobble = vibratoDepth_ > 0.0
+                                      ? 1.0 + vibratoDepth_ * std::sin(2.0 * kPi * vibratoHz_ * t)
+                                      : 1.0;
+            phase_ += increment_ * wobble;
+            while (phase_ >= static_cast<double>(kTable)) {
+                phase_ -= static_cast<double>(kTable);
+            }
         }
-        if (t > releaseAt && v.release > 0.0) {
-            env *= 1.0 - Smooth(std::min(1.0, (t - releaseAt) / v.release));
-        }
-        const auto k = static_cast<std::size_t>(phase);
-        const double u = phase - static_cast<double>(k);
-        mix[at] += static_cast<float>(env * (table[k] + (table[k + 1] - table[k]) * u));
-        const double wobble = v.vibratoDepth > 0.0
-                                  ? 1.0 + v.vibratoDepth * std::sin(2.0 * kPi * v.vibratoHz * t)
-                                  : 1.0;
-        phase += increment * wobble;
-        while (phase >= static_cast<double>(kTable)) {
-            phase -= static_cast<double>(kTable);
-        }
+    }
+
+  private:
+    static constexpr std::size_t kTable = 4096;
+    std::array<double, kTable + 1> table_{};
+    std::size_t count_;
+    std::size_t played_ = 0;
+    double attack_, release_, releaseAt_, vibratoHz_, vibratoDepth_, increment_, fall_;
+    double decayed_ = 1.0;
+    double phase_ = 0.0;
+};
+
+// Adds one note of `length` seconds from `start`; what would run past the mix's end is cut.
+void AddNote(Mix& mix, double start, double length, double freq, double amp, const Voice& v) {
+    const std::size_t at = SamplesOf(start);
+    if (at < mix.size()) {
+        Note(length, freq, amp, v).Play(mix.data() + at, mix.size() - at);
     }
 }
 
-// Scales the samples so that the loudest sits at `peak` of full scale. `at(i)` gives
-// sample i; it is asked twice, so the samples need not be kept anywhere.
+// Scales the samples so that the loudest sits at `peak` of full scale. `each(sink)` hands
+// every sample in order to sink(i, value); it runs twice, once to find the loudest and
+// once to write, so the samples need not be kept anywhere but in the result.
 template <class Samples>
-Pcm ToPcm(std::size_t count, const Samples& at, double peak) {
+Pcm ToPcm(std::size_t count, const Samples& each, double peak) {
     double loudest = 0.0;
-    for (std::size_t i = 0; i < count; ++i) {
-        loudest = std::max(loudest, std::abs(at(i)));
-    }
+    each([&loudest](std::size_t, double v) { loudest = std::max(loudest, std::abs(v)); });
     const double scale = loudest > 0.0 ? peak * 32767.0 / loudest : 0.0;
     Pcm pcm(count);
-    for (std::size_t i = 0; i < count; ++i) {
-        pcm[i] = static_cast<std::int16_t>(std::clamp(std::lround(at(i) * scale), -32767L, 32767L));
-    }
+    each([&pcm, scale](std::size_t i, double v) {
+        pcm[i] = static_cast<std::int16_t>(std::clamp(std::lround(v * scale), -32767L, 32767L));
+    });
     return pcm;
 }
 
 Pcm ToPcm(const Mix& mix, double peak) {
-    return ToPcm(
-        mix.size(), [&mix](std::size_t i) { return static_cast<double>(mix[i]); }, peak);
+    const auto each = [&mix](const auto& sink) {
+        for (std::size_t i = 0; i < mix.size(); ++i) {
+            sink(i, static_cast<double>(mix[i]));
+        }
+    };
+    return ToPcm(mix.size(), each, peak);
+}
+
+// A note of a loop, placed by its first sample.
+struct LoopNote {
+    std::size_t start;
+    double length, freq, amp;
+    const Voice* voice;
+};
+
+// A loop of `size` samples, made a short block at a time and never held whole in float:
+// every note sounds from its start, and what runs past the end goes on at the start;
+// an echo of `delays` (samples, with their gains) is taken round the loop, so the end runs
+// on into the start. Hands every sample in order to sink(i, value).
+template <class Sink>
+void StreamLoop(std::size_t size, const std::vector<LoopNote>& notes,
+                const std::array<std::pair<std::size_t, double>, 2>& delays, const Sink& sink) {
+    const auto n = static_cast<std::ptrdiff_t>(size);
+    std::size_t longest = 1;
+    for (const auto& [delay, gain] : delays) {
+        longest = std::max(longest, delay + 1);
+    }
+    // The echo at the start hears the end of the lap before, so the stream starts there;
+    // the notes of that lap whose tails ring on sound in it too.
+    const std::ptrdiff_t from = -static_cast<std::ptrdiff_t>(longest);
+    struct Entry {
+        std::ptrdiff_t start;
+        const LoopNote* note;
+    };
+    std::vector<Entry> entries;
+    for (const LoopNote& note : notes) {
+        const auto start = static_cast<std::ptrdiff_t>(note.start % size);
+        const auto count = static_cast<std::ptrdiff_t>(SamplesOf(note.length));
+        for (const std::ptrdiff_t lap : {-n, std::ptrdiff_t{0}}) {
+            if (start + lap + count > from) {
+                entries.push_back({start + lap, &note});
+            }
+        }
+    }
+    std::stable_sort(entries.begin(), entries.end(),
+                     [](const Entry& a, const Entry& b) { return a.start < b.start; });
+
+    constexpr std::ptrdiff_t kBlock = 4096;
+    Mix block(kBlock);
+    Mix past(longest);  // the dry samples of the last `longest` positions, round a ring
+    std::vector<Note> sounding;
+    std::size_t next = 0;
+    for (std::ptrdiff_t t = from; t < n; t += kBlock) {
+        const std::ptrdiff_t length = std::min(kBlock, n - t);
+        std::fill(block.begin(), block.end(), 0.0f);
+        for (Note& note : sounding) {
+            note.Play(block.data(), static_cast<std::size_t>(length));
+        }
+        std::erase_if(sounding, [](const Note& note) { return note.Done(); });
+        for (; next < entries.size() && entries[next].start < t + length; ++next) {
+            const LoopNote& at = *entries[next].note;
+            Note note(at.length, at.freq, at.amp, *at.voice);
+            std::ptrdiff_t offset = entries[next].start - t;
+            if (offset < 0) {
+                note.Play(nullptr, static_cast<std::size_t>(-offset));
+                offset = 0;
+            }
+            note.Play(block.data() + offset, static_cast<std::size_t>(length - offset));
+            if (!note.Done()) {
+                sounding.push_back(std::move(note));
+            }
+        }
+        const auto ring = static_cast<std::ptrdiff_t>(longest);
+        for (std::ptrdiff_t j = 0; j < length; ++j) {
+            const std::ptrdiff_t at = t + j;
+            const float dry = block[static_cast<std::size_t>(j)];
+            if (at >= 0) {
+                double wet = static_cast<double>(dry);
+                for (const auto& [delay, gain] : delays) {
+                    const auto d = static_cast<std::ptrdiff_t>(delay);
+                    wet += gain * past[static_cast<std::size_t>((at - d + 2 * ring) % ring)];
+                }
+                sink(static_cast<std::size_t>(at), wet);
+            }
+            past[static_cast<std::size_t>((at + 2 * ring) % ring)] = dry;
+        }
+    }
 }
 
 }  // namespace
@@ -198,7 +299,12 @@ Pcm MenuMusic() {
     // G, which leads back to the start.
     constexpr double kBeat = 60.0 / 72.0;
     constexpr int kBeats = 64;
-    Mix mix(SamplesOf(kBeat * kBeats), 0.0);
+    const std::size_t size = SamplesOf(kBeat * kBeats);
+    std::vector<LoopNote> notes;
+    const auto add = [&notes](double start, double length, double freq, double amp,
+                              const Voice& voice) {
+        notes.push_back({SamplesOf(start), length, freq, amp, &voice});
+    };
 
     const Voice pad{{1.0, 0.25, 0.08}, 0.9, 0.0, 1.3};
     const Voice bass{{1.0, 0.5, 0.2}, 0.02, 1.4, 0.4};
@@ -214,10 +320,10 @@ Pcm MenuMusic() {
         const double at = static_cast<double>(c) * 8.0 * kBeat;
         for (int note : chords[c]) {
             // Each chord swells in and rings on into the next one; the last into the first.
-            AddNote(mix, at, 8.0 * kBeat + 1.2, Midi(note), 0.09, pad, true);
+            add(at, 8.0 * kBeat + 1.2, Midi(note), 0.09, pad);
         }
-        AddNote(mix, at, 3.6, Midi(roots[c]), 0.16, bass, true);
-        AddNote(mix, at + 4.0 * kBeat, 3.6, Midi(roots[c]), 0.12, bass, true);
+        add(at, 3.6, Midi(roots[c]), 0.16, bass);
+        add(at + 4.0 * kBeat, 3.6, Midi(roots[c]), 0.12, bass);
     }
 
     struct Note {
@@ -279,19 +385,15 @@ Pcm MenuMusic() {
         {60, 74, 3},
     };
     for (const Note& n : melody) {
-        AddNote(mix, n.beat * kBeat, n.beats * kBeat + 0.9, Midi(n.midi), 0.2, pluck, true);
+        add(n.beat * kBeat, n.beats * kBeat + 0.9, Midi(n.midi), 0.2, pluck);
     }
 
     // A soft echo, taken round the loop so that the end runs on into the start.
-    const std::size_t d1 = SamplesOf(0.75 * kBeat);
-    const std::size_t d2 = SamplesOf(1.5 * kBeat);
-    const std::size_t size = mix.size();
-    const auto echoed = [&mix, d1, d2, size](std::size_t i) {
-        return static_cast<double>(mix[i]) + 0.25 * mix[(i + size - d1) % size] +
-               0.1 * mix[(i + size - d2) % size];
-    };
+    const std::array<std::pair<std::size_t, double>, 2> echo{
+        {{SamplesOf(0.75 * kBeat), 0.25}, {SamplesOf(1.5 * kBeat), 0.1}}};
+    const auto each = [&](const auto& sink) { StreamLoop(size, notes, echo, sink); };
     // Quieter than the game's sounds, which play over it.
-    return ToPcm(size, echoed, 0.35);
+    return ToPcm(size, each, 0.35);
 }
 
 std::span<const std::string_view> ClipNames() {

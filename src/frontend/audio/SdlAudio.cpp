@@ -1,8 +1,10 @@
 #include "frontend/audio/SdlAudio.h"
 
 #include <SDL.h>
-#include <SDL_mixer.h>
 
+#include <algorithm>
+#include <array>
+#include <cstdint>
 #include <cstdio>
 #include <mutex>
 #include <ostream>
@@ -12,6 +14,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "frontend/audio/ClipMixer.h"
 #include "frontend/audio/Clips.h"
 #include "platform/Media.h"
 
@@ -24,13 +27,7 @@
 namespace mathquiz::audio {
 namespace {
 
-constexpr int kChannels = 16;
 constexpr int kChunkSamples = 1024;  // about 23 ms of latency at 44.1 kHz
-
-struct Clip {
-    Pcm pcm;
-    Mix_Chunk* chunk = nullptr;  // null until synthesized
-};
 
 // Plays nothing: keeps the clip lengths so that IsPlaying still answers right. A loop
 // plays on until stopped whatever its length, so it is never synthesized here.
@@ -55,33 +52,61 @@ class SilentOutput : public platform::AudioOutput {
     std::unordered_map<std::string, float> lengths_;
 };
 
-// The short clips are made before the first frame; the music, which takes a good part
-// of a second to make, on a thread of its own, and a play asked for before it is ready
-// starts when it is. Everything the two threads share is under the mutex.
-class MixerOutput : public platform::AudioOutput {
+// Plays the clips on SDL's own sound device through a ClipMixer. The short clips are made before
+// the first frame; the music, on a thread of its own, and a play asked for before it is
+// ready starts when it is. The device's callback runs on SDL's sound thread: everything
+// it reads is changed only while the device is locked, and the clips' samples, once
+// made, stay where they are until the output closes.
+class DeviceOutput : public platform::AudioOutput {
   public:
-    MixerOutput() {
+    DeviceOutput() = default;
+    DeviceOutput(const DeviceOutput&) = delete;
+    DeviceOutput& operator=(const DeviceOutput&) = delete;
+    ~DeviceOutput() override {
+        if (device_ != 0) {
+            worker_.join();
+            SDL_CloseAudioDevice(device_);  // waits for the callback to be done
+        }
+        if (started_) {
+            SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        }
+    }
+
+    // Starts the sound system and opens the default device in our own format exactly (no
+    // changes allowed: SDL converts for the device), then plays; false, with SDL's error,
+    // if it cannot.
+    bool Open() {
+        started_ = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
+        if (!started_) {
+            return false;
+        }
+        SDL_AudioSpec wanted{};
+        wanted.freq = kSampleRate;
+        wanted.format = AUDIO_S16SYS;
+        wanted.channels = 1;
+        wanted.samples = kChunkSamples;
+        wanted.callback = Fill;
+        wanted.userdata = this;
+        device_ = SDL_OpenAudioDevice(nullptr, 0, &wanted, nullptr, 0);
+        if (device_ == 0) {
+            return false;
+        }
         for (std::string_view name : ClipNames()) {
             Clip& clip = clips_[std::string(name)];
             if (!Loops(name)) {
                 clip.pcm = Synthesize(name);
-                clip.chunk = Chunk(clip.pcm);
+                clip.ready = true;
             }
         }
         worker_ = std::thread([this] { MakeLoops(); });
+        SDL_PauseAudioDevice(device_, 0);
+        return true;
     }
-    MixerOutput(const MixerOutput&) = delete;
-    MixerOutput& operator=(const MixerOutput&) = delete;
-    ~MixerOutput() override {
-        worker_.join();
-        Mix_HaltChannel(-1);
-        for (auto& [name, clip] : clips_) {
-            if (clip.chunk != nullptr) {
-                Mix_FreeChunk(clip.chunk);
-            }
-        }
-        Mix_CloseAudio();
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+
+    // The device asks for `bytes` of 16-bit samples.
+    static void SDLCALL Fill(void* self, Uint8* stream, int bytes) {
+        static_cast<DeviceOutput*>(self)->mixer_.Mix(reinterpret_cast<std::int16_t*>(stream),
+                                                     static_cast<std::size_t>(bytes) / 2);
     }
 
     void Play(platform::SoundSource& source) override {
@@ -92,7 +117,7 @@ class MixerOutput : public platform::AudioOutput {
         }
         Halt(source);  // playing again starts the clip over
         const Clip& clip = it->second;
-        if (clip.chunk == nullptr) {
+        if (!clip.ready) {
             if (source.loop) {
                 waiting_.push_back(&source);
             }
@@ -111,17 +136,10 @@ class MixerOutput : public platform::AudioOutput {
     }
 
   private:
-    struct Playing {
-        int channel;
-        Mix_Chunk* chunk;
+    struct Clip {
+        Pcm pcm;
+        bool ready = false;  // false until synthesized
     };
-
-    // A chunk over our own samples (they stay ours; SDL_mixer does not free them).
-    static Mix_Chunk* Chunk(Pcm& pcm) {
-        return Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(pcm.data()),
-                                 static_cast<Uint32>(pcm.size() * sizeof(std::int16_t)));
-    }
-
     void MakeLoops() {
         for (std::string_view name : ClipNames()) {
             if (!Loops(name)) {
@@ -131,7 +149,7 @@ class MixerOutput : public platform::AudioOutput {
             const std::lock_guard lock(mutex_);
             Clip& clip = clips_[std::string(name)];
             clip.pcm = std::move(pcm);
-            clip.chunk = Chunk(clip.pcm);
+            clip.ready = true;
             std::vector<platform::SoundSource*> waiting;
             waiting.swap(waiting_);
             for (platform::SoundSource* source : waiting) {
@@ -146,37 +164,25 @@ class MixerOutput : public platform::AudioOutput {
 
     void Start(platform::SoundSource& source, const Clip& clip) {
         source.length = static_cast<float>(Seconds(clip.pcm));
-        const int channel = Mix_PlayChannel(-1, clip.chunk, source.loop ? -1 : 0);
-        if (channel >= 0) {
-            playing_[&source] = {channel, clip.chunk};
-        }
+        SDL_LockAudioDevice(device_);
+        mixer_.Start(&source, clip.pcm, source.loop);
+        SDL_UnlockAudioDevice(device_);
     }
 
-    // Stops the source's sound, if its channel still plays it (a finished channel may
-    // have gone to another sound since), or forgets that it waits for its clip.
-    void Halt(platform::SoundSource& source) {
+    // Stops the source's sound, or forgets that it waits for its clip.
+    void Halt(const platform::SoundSource& source) {
         std::erase(waiting_, &source);
-        auto it = playing_.find(&source);
-        if (it == playing_.end()) {
-            return;
-        }
-        const Playing p = it->second;
-        playing_.erase(it);
-        if (Mix_Playing(p.channel) != 0 && Mix_GetChunk(p.channel) == p.chunk) {
-            bool shared = false;
-            for (const auto& [other, q] : playing_) {
-                shared = shared || q.channel == p.channel;
-            }
-            if (!shared) {
-                Mix_HaltChannel(p.channel);
-            }
-        }
+        SDL_LockAudioDevice(device_);
+        mixer_.Halt(&source);
+        SDL_UnlockAudioDevice(device_);
     }
 
-    std::mutex mutex_;
+    bool started_ = false;
+    SDL_AudioDeviceID device_ = 0;
+    std::mutex mutex_;                             // between the game's thread and the music's
     std::unordered_map<std::string, Clip> clips_;  // every entry made before the thread starts
-    std::unordered_map<const platform::SoundSource*, Playing> playing_;
     std::vector<platform::SoundSource*> waiting_;  // loops asked for before their clip was made
+    ClipMixer mixer_;                              // the sound thread's, under the device's lock
     std::thread worker_;
 };
 
@@ -216,27 +222,17 @@ class QuietStderr {
 }  // namespace
 
 std::unique_ptr<platform::AudioOutput> OpenAudio(std::ostream& log) {
-    bool failed = false;
-    std::string failure;
+    auto output = std::make_unique<DeviceOutput>();
+    bool opened = false;
     {
         const QuietStderr quiet;
-        if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-            failed = true;
-            failure = SDL_GetError();
-        } else if (Mix_OpenAudioDevice(kSampleRate, AUDIO_S16SYS, 1, kChunkSamples, nullptr, 0) !=
-                   0) {
-            // Our own format exactly (no changes allowed): SDL converts for the device.
-            failed = true;
-            failure = Mix_GetError();
-            SDL_QuitSubSystem(SDL_INIT_AUDIO);
-        }
+        opened = output->Open();
     }
-    if (failed) {
-        log << "mathquiz: no sound (" << failure << ")\n";
+    if (!opened) {
+        log << "mathquiz: no sound (" << SDL_GetError() << ")\n";
         return std::make_unique<SilentOutput>();
     }
-    Mix_AllocateChannels(kChannels);
-    return std::make_unique<MixerOutput>();
+    return output;
 }
 
 }  // namespace mathquiz::audio

@@ -1,3 +1,15 @@
+// The game window: SDL's events in, one engine frame, a drawing when the picture changed.
+//
+// Index of this file:
+// [SECTION] Window sizes and pacing
+// [SECTION] WindowHost: links, quitting and the screen saver
+// [SECTION] GameWindow: the main loop (input, update, draw, pace)
+// [SECTION] GameWindow: pacing and the letterbox
+// [SECTION] GameWindow: input (pointers, fingers, keys, the window's own events)
+// [SECTION] GameWindow: sound and the first frame
+// [SECTION] Choosing a renderer; the SDL session
+// [SECTION] RunWindow: start-up and tear-down
+
 #include "frontend/sdl/GameWindow.h"
 
 #include <SDL.h>
@@ -6,6 +18,7 @@
 #include <time.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -22,6 +35,7 @@
 #include "frontend/sdl/Letterbox.h"
 #include "frontend/sdl/Pointers.h"
 #include "frontend/sdl/Renderer.h"
+#include "frontend/sdl/SdlResources.h"
 #include "frontend/sdl/WindowIcon.h"
 #include "platform/Controls.h"
 #include "platform/Engine.h"
@@ -33,14 +47,12 @@
 #include "quiz/TestingQuestions.h"
 #include "scenes/SceneList.h"
 
-#if __has_include("quiz/ResumePop.h")
-#include "quiz/ResumePop.h"
-#define MATHQUIZ_HAS_RESUME_POP 1
-#endif
-
 namespace mathquiz::frontend {
 namespace {
 
+//-------------------------------------------------------------------------------------
+// [SECTION] Window sizes and pacing
+//-------------------------------------------------------------------------------------
 using platform::GameObject;
 using platform::Vec2;
 
@@ -54,7 +66,9 @@ constexpr int kFallbackRefresh = 60;
 // While nothing moves the loop sleeps until an event comes, waking now and then.
 constexpr int kIdleWakeMilliseconds = 250;
 // A frame never steps the game by more than this, however long the last one took.
-constexpr float kLongestStep = 0.25f;
+constexpr float kLongestStep = platform::kLongestFrame;
+// However long a sound still plays, the quit waits no longer than this.
+constexpr double kLongestQuitWait = 0.5;
 
 double MonotonicSeconds() {
     timespec now{};
@@ -62,6 +76,9 @@ double MonotonicSeconds() {
     return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
 }
 
+//-------------------------------------------------------------------------------------
+// [SECTION] WindowHost: links, quitting and the screen saver
+//-------------------------------------------------------------------------------------
 // The application around the game in a window: links open in the browser.
 class WindowHost : public DesktopHost {
   public:
@@ -77,6 +94,9 @@ class WindowHost : public DesktopHost {
     bool quit = false;
 };
 
+//-------------------------------------------------------------------------------------
+// [SECTION] GameWindow: the main loop (input, update, draw, pace)
+//-------------------------------------------------------------------------------------
 class GameWindow {
   public:
     GameWindow(SDL_Window* window, SDL_Renderer* renderer, const FontFiles& fonts,
@@ -158,6 +178,13 @@ class GameWindow {
                 WaitUntil(frameStart + static_cast<std::uint64_t>(frequency / FrameRate()));
             }
         }
+        // The game's own quit (the Exit button) lets the click of its press be heard: it
+        // waits for the sounds still playing, never longer than they last. Closing the
+        // window quits at once.
+        if (!quit_ && audio_) {
+            const double left = std::min(platform::LongestSoundLeft(engine_), kLongestQuitWait);
+            SDL_Delay(static_cast<Uint32>(std::lround(left * 1000.0)));
+        }
     }
 
   private:
@@ -165,6 +192,9 @@ class GameWindow {
 
     bool PlayScreen() const { return engine_.CountComponents<mathquiz::TestingQuestions>() > 0; }
 
+    //---------------------------------------------------------------------------------
+    // [SECTION] GameWindow: pacing and the letterbox
+    //---------------------------------------------------------------------------------
     // Something changes from frame to frame without input: a button's fade, or what the
     // engine runs on its own (a wait, an animation, confetti, a running clock; nothing of
     // it while the game stands still).
@@ -205,6 +235,9 @@ class GameWindow {
         return FitCanvas(w, h);
     }
 
+    //---------------------------------------------------------------------------------
+    // [SECTION] GameWindow: input (pointers, fingers, keys, the window's own events)
+    //---------------------------------------------------------------------------------
     // A point in window coordinates (points, not pixels), on the canvas or nowhere.
     std::optional<Vec2> FromWindow(float x, float y) const {
         int windowW = 0;
@@ -240,34 +273,6 @@ class GameWindow {
         }
     }
 
-    // Leaving the window during a game opens the pause panel, as the pause button would.
-    void PauseGame() {
-        if (!PlayScreen() || engine_.timeScale() == 0.0f) {
-            return;
-        }
-        GameObject* pause = engine_.Find("Pause Button");
-        if (pause == nullptr || engine_.HitTest(pause->rect.Centre()) != pause) {
-            return;
-        }
-        const auto* button = pause->GetComponent<platform::Button>();
-        if (button == nullptr || !button->interactable()) {
-            return;
-        }
-#ifdef MATHQUIZ_HAS_RESUME_POP
-        mathquiz::ResumePop* resume = nullptr;
-        engine_.ForEachObject([&resume](GameObject& object) {
-            if (resume == nullptr) {
-                resume = object.GetComponent<mathquiz::ResumePop>();
-            }
-        });
-        if (resume != nullptr) {
-            resume->ResumeMenu();
-            return;
-        }
-#endif
-        engine_.QueuePress(pause->rect.Centre());
-    }
-
     void ToggleFullscreen() {
         const bool full = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN) != 0;
         SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
@@ -283,8 +288,9 @@ class GameWindow {
                 switch (event.window.event) {
                     case SDL_WINDOWEVENT_FOCUS_LOST:
                     case SDL_WINDOWEVENT_MINIMIZED:
+                        // The game decides what leaving it means (a game pauses).
                         pointers_.Clear();
-                        PauseGame();
+                        engine_.ReportFocusLost();
                         break;
                     case SDL_WINDOWEVENT_LEAVE:
                         pointers_.SetMouse(std::nullopt);
@@ -355,6 +361,9 @@ class GameWindow {
         }
     }
 
+    //---------------------------------------------------------------------------------
+    // [SECTION] GameWindow: sound and the first frame
+    //---------------------------------------------------------------------------------
     // The clips are made once the first frame is on screen, so the window shows at once;
     // the music that started meanwhile is handed to the sound output then.
     void StartSound() {
@@ -395,6 +404,9 @@ class GameWindow {
     Pointers pointers_;
 };
 
+//-------------------------------------------------------------------------------------
+// [SECTION] Choosing a renderer; the SDL session
+//-------------------------------------------------------------------------------------
 // A machine with a graphics device has a render node; without one, "accelerated"
 // drawing is the graphics library drawing in software, which costs more memory and time
 // than SDL's own software renderer.
@@ -414,18 +426,52 @@ bool RendererChosenByUser() {
     return chosen != nullptr && *chosen != '\0';
 }
 
-SDL_Renderer* CreateRenderer(SDL_Window* window, bool accelerate) {
+RendererPtr CreateRenderer(SDL_Window* window, bool accelerate) {
     // Acceleration where the machine has it, SDL's software renderer where not.
     if (accelerate) {
         if (SDL_Renderer* r = SDL_CreateRenderer(
                 window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC)) {
-            return r;
+            return RendererPtr(r);
         }
     }
-    return SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+    return RendererPtr(SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE));
 }
 
+// The video and text systems for one run of the window: each one started is shut down
+// when the run ends, whichever way it ends, after the window and renderer are gone.
+class SdlSession {
+  public:
+    SdlSession() = default;
+    SdlSession(const SdlSession&) = delete;
+    SdlSession& operator=(const SdlSession&) = delete;
+    ~SdlSession() {
+        if (text_) {
+            TTF_Quit();
+        }
+        if (video_) {
+            SDL_Quit();
+        }
+    }
+
+    bool StartVideo() {
+        video_ = SDL_Init(SDL_INIT_VIDEO) == 0;
+        return video_;
+    }
+    bool StartText() {
+        text_ = TTF_Init() == 0;
+        return text_;
+    }
+
+  private:
+    bool video_ = false;
+    bool text_ = false;
+};
+
 }  // namespace
+
+//-------------------------------------------------------------------------------------
+// [SECTION] RunWindow: start-up and tear-down
+//-------------------------------------------------------------------------------------
 
 int RunWindow(const WindowOptions& options) {
     platform::SeedRandom(options.seed ? *options.seed : std::random_device{}());
@@ -440,7 +486,8 @@ int RunWindow(const WindowOptions& options) {
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
-    if (SDL_Init(SDL_INIT_VIDEO) != 0) {
+    SdlSession session;
+    if (!session.StartVideo()) {
         std::fprintf(stderr, "mathquiz: cannot start the video system: %s\n", SDL_GetError());
         return 1;
     }
@@ -454,12 +501,10 @@ int RunWindow(const WindowOptions& options) {
             "mathquiz: no display to open the window on (is DISPLAY or WAYLAND_DISPLAY "
             "set?); mathquiz --headless plays without a window\n",
             stderr);
-        SDL_Quit();
         return 1;
     }
-    if (TTF_Init() != 0) {
+    if (!session.StartText()) {
         std::fprintf(stderr, "mathquiz: cannot start the text system: %s\n", TTF_GetError());
-        SDL_Quit();
         return 1;
     }
     const bool accelerate = RendererChosenByUser() || HasGraphicsDevice();
@@ -471,43 +516,36 @@ int RunWindow(const WindowOptions& options) {
     if (options.fullscreen) {
         flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
     }
-    SDL_Window* window =
-        SDL_CreateWindow("mathquiz", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kDefaultWidth,
-                         kDefaultHeight, flags);
-    SDL_Renderer* renderer = window ? CreateRenderer(window, accelerate) : nullptr;
-    int status = 0;
-    if (renderer == nullptr) {
+    // Declared after the session and in this order, so the renderer goes before its
+    // window and both before the session shuts SDL down.
+    const WindowPtr window(SDL_CreateWindow("mathquiz", SDL_WINDOWPOS_CENTERED,
+                                            SDL_WINDOWPOS_CENTERED, kDefaultWidth, kDefaultHeight,
+                                            flags));
+    const RendererPtr renderer = window ? CreateRenderer(window.get(), accelerate) : nullptr;
+    if (!renderer) {
         std::fprintf(stderr, "mathquiz: cannot open the game window: %s\n", SDL_GetError());
-        status = 1;
-    } else {
-        SDL_SetWindowMinimumSize(window, kMinimumWidth, kMinimumHeight);
-        if (SDL_Surface* icon = MakeWindowIcon(64)) {
-            SDL_SetWindowIcon(window, icon);
-            SDL_FreeSurface(icon);
-        }
-        const std::string settingsPath = options.settingsPath.empty()
-                                             ? platform::FileSettingsStore::DefaultPath()
-                                             : options.settingsPath;
-        platform::FileSettingsStore settings(settingsPath, std::cerr);
-        platform::StoreSystemLanguageIfUnset(settings);
-        platform::FileRecordStore records(platform::FileRecordStore::BesideSettings(settingsPath),
-                                          std::cerr);
-        try {
-            GameWindow game(window, renderer, *fonts, settings, records, options.reportFirstFrame,
-                            options.firstScene);
-            game.Run();
-        } catch (const std::exception& error) {
-            std::fprintf(stderr, "mathquiz: %s\n", error.what());
-            status = 1;
-        }
-        SDL_DestroyRenderer(renderer);
+        return 1;
     }
-    if (window != nullptr) {
-        SDL_DestroyWindow(window);
+    SDL_SetWindowMinimumSize(window.get(), kMinimumWidth, kMinimumHeight);
+    if (const SurfacePtr icon{MakeWindowIcon(64)}) {
+        SDL_SetWindowIcon(window.get(), icon.get());
     }
-    TTF_Quit();
-    SDL_Quit();
-    return status;
+    const std::string settingsPath = options.settingsPath.empty()
+                                         ? platform::FileSettingsStore::DefaultPath()
+                                         : options.settingsPath;
+    platform::FileSettingsStore settings(settingsPath, std::cerr);
+    platform::SettleLanguage(settings, std::cerr);
+    platform::FileRecordStore records(platform::FileRecordStore::BesideSettings(settingsPath),
+                                      std::cerr);
+    try {
+        GameWindow game(window.get(), renderer.get(), *fonts, settings, records,
+                        options.reportFirstFrame, options.firstScene);
+        game.Run();
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "mathquiz: %s\n", error.what());
+        return 1;
+    }
+    return 0;
 }
 
 }  // namespace mathquiz::frontend

@@ -9,7 +9,7 @@
 #include <map>
 #include <optional>
 
-#include "frontend/sdl/Renderer.h"
+#include "frontend/common/PointerLook.h"
 #include "platform/Engine.h"
 
 namespace mathquiz::frontend {

@@ -1,3 +1,13 @@
+// The drawing of the engine's shown objects on an SDL renderer.
+//
+// Index of this file:
+// [SECTION] Colours and small helpers
+// [SECTION] Renderer: construction and the frame
+// [SECTION] The object tree: animation, confetti, faces and button tints
+// [SECTION] Labels and the answer marks
+// [SECTION] Shapes: rounded rectangles, corners, strokes, convex fills
+// [SECTION] Fonts and the text cache
+
 #include "frontend/sdl/Renderer.h"
 
 #include "platform/ParticleEffect.h"
@@ -12,6 +22,10 @@ namespace mathquiz::frontend {
 using platform::Color;
 using platform::GameObject;
 using platform::Vec2;
+
+//-------------------------------------------------------------------------------------
+// [SECTION] Colours and small helpers
+//-------------------------------------------------------------------------------------
 
 namespace {
 
@@ -57,34 +71,19 @@ bool OnlySpaces(const std::string& text) {
 
 }  // namespace
 
+//-------------------------------------------------------------------------------------
+// [SECTION] Renderer: construction and the frame
+//-------------------------------------------------------------------------------------
+
 Renderer::Renderer(SDL_Renderer* renderer, const FontFiles& fonts) : sdl_(renderer), files_(fonts) {
     // A line of a label is as high as the font's ascent plus descent.
     const std::string* files[2] = {&files_.regular, &files_.bold};
     for (int i = 0; i < 2; ++i) {
-        TTF_Font* probe = TTF_OpenFont(files[i]->c_str(), 100);
-        if (probe == nullptr) {
+        const FontPtr probe(TTF_OpenFont(files[i]->c_str(), 100));
+        if (!probe) {
             throw std::runtime_error("cannot open font " + *files[i] + ": " + TTF_GetError());
         }
-        pointsPerPixel_[i] = 100.0f / static_cast<float>(std::max(1, TTF_FontHeight(probe)));
-        TTF_CloseFont(probe);
-    }
-}
-
-Renderer::~Renderer() {
-    for (auto& [key, text] : texts_) {
-        for (SDL_Texture* texture : text.textures) {
-            if (texture != nullptr) {
-                SDL_DestroyTexture(texture);
-            }
-        }
-    }
-    for (auto& [key, font] : fonts_) {
-        TTF_CloseFont(font);
-    }
-    for (auto& [size, corner] : corners_) {
-        if (corner != nullptr) {
-            SDL_DestroyTexture(corner);
-        }
+        pointsPerPixel_[i] = 100.0f / static_cast<float>(std::max(1, TTF_FontHeight(probe.get())));
     }
 }
 
@@ -121,6 +120,10 @@ bool Renderer::Fading() const {
     return std::any_of(fades_.begin(), fades_.end(),
                        [](const auto& e) { return e.second.elapsed < e.second.duration; });
 }
+
+//-------------------------------------------------------------------------------------
+// [SECTION] The object tree: animation, confetti, faces and button tints
+//-------------------------------------------------------------------------------------
 
 void Renderer::DrawTree(const GameObject& object, DrawTransform parent, bool turned) {
     if (!object.activeSelf() || object.destroyed()) {
@@ -228,6 +231,10 @@ Color Renderer::ButtonTint(const GameObject& object, const platform::Button& but
     return fade.shown;
 }
 
+//-------------------------------------------------------------------------------------
+// [SECTION] Labels and the answer marks
+//-------------------------------------------------------------------------------------
+
 void Renderer::DrawLabel(const GameObject& object, const platform::Label& label,
                          const DrawTransform& transform, bool turned) {
     if (label.text().empty()) {
@@ -271,7 +278,7 @@ void Renderer::DrawLabel(const GameObject& object, const platform::Label& label,
             left += area.w - lineWidth;
         }
         for (const TextRun& run : line.runs) {
-            SDL_Texture* texture = text.textures[runIndex++];
+            SDL_Texture* texture = text.textures[runIndex++].get();
             const float runLeft = left + run.x * animated;
             if (run.sprite >= 0) {
                 const SDL_FRect cell = place({runLeft, lineTop, run.width * animated, lineHeight});
@@ -326,6 +333,10 @@ void Renderer::DrawMark(int sprite, SDL_FPoint centre, float size, float alpha, 
     }
 }
 
+//-------------------------------------------------------------------------------------
+// [SECTION] Shapes: rounded rectangles, corners, strokes, convex fills
+//-------------------------------------------------------------------------------------
+
 void Renderer::FillRoundedRect(SDL_FRect rect, float radius, Color color) {
     // Whole pixels, so that the bands and corners meet without seams or overlaps.
     const int x0 = static_cast<int>(std::lround(rect.x));
@@ -375,12 +386,12 @@ void Renderer::FillRoundedRect(SDL_FRect rect, float radius, Color color) {
 
 SDL_Texture* Renderer::Corner(int radius) {
     if (auto it = corners_.find(radius); it != corners_.end()) {
-        return it->second;
+        return it->second.get();
     }
     // The top-left quarter of a disc, white, its edge smoothed by 4 x 4 samples a pixel.
-    SDL_Texture* texture = nullptr;
-    if (SDL_Surface* surface =
-            SDL_CreateRGBSurfaceWithFormat(0, radius, radius, 32, SDL_PIXELFORMAT_RGBA32)) {
+    TexturePtr texture;
+    if (const SurfacePtr surface{
+            SDL_CreateRGBSurfaceWithFormat(0, radius, radius, 32, SDL_PIXELFORMAT_RGBA32)}) {
         const float r = static_cast<float>(radius);
         for (int y = 0; y < radius; ++y) {
             auto* row = static_cast<std::uint8_t*>(surface->pixels) + y * surface->pitch;
@@ -397,20 +408,15 @@ SDL_Texture* Renderer::Corner(int radius) {
                 row[4 * x + 3] = static_cast<std::uint8_t>(inside * 255 / 16);
             }
         }
-        texture = SDL_CreateTextureFromSurface(sdl_, surface);
-        SDL_FreeSurface(surface);
-        if (texture != nullptr) {
-            SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+        texture.reset(SDL_CreateTextureFromSurface(sdl_, surface.get()));
+        if (texture) {
+            SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
         }
     }
     if (corners_.size() >= 64) {
-        for (auto& [size, old] : corners_) {
-            SDL_DestroyTexture(old);
-        }
         corners_.clear();
     }
-    corners_[radius] = texture;
-    return texture;
+    return (corners_[radius] = std::move(texture)).get();
 }
 
 void Renderer::FillStroke(SDL_FPoint a, SDL_FPoint b, float width, Color color) {
@@ -482,26 +488,26 @@ void Renderer::FillConvex(const std::vector<SDL_FPoint>& outline, Color color) {
                        indices.data(), static_cast<int>(indices.size()));
 }
 
+//-------------------------------------------------------------------------------------
+// [SECTION] Fonts and the text cache
+//-------------------------------------------------------------------------------------
+
 TTF_Font* Renderer::Font(int pixelHeight, bool bold) {
     const auto key = std::make_pair(pixelHeight, bold);
     if (auto it = fonts_.find(key); it != fonts_.end()) {
-        return it->second;
+        return it->second.get();
     }
     if (fonts_.size() >= 32) {
-        for (auto& [k, font] : fonts_) {
-            TTF_CloseFont(font);
-        }
         fonts_.clear();
     }
     const std::string& file = bold ? files_.bold : files_.regular;
     const int points =
         std::max(1, static_cast<int>(std::lround(pixelHeight * pointsPerPixel_[bold ? 1 : 0])));
-    TTF_Font* font = TTF_OpenFont(file.c_str(), points);
-    if (font != nullptr && bold && files_.bold == files_.regular) {
-        TTF_SetFontStyle(font, TTF_STYLE_BOLD);
+    FontPtr font(TTF_OpenFont(file.c_str(), points));
+    if (font && bold && files_.bold == files_.regular) {
+        TTF_SetFontStyle(font.get(), TTF_STYLE_BOLD);
     }
-    fonts_[key] = font;
-    return font;
+    return (fonts_[key] = std::move(font)).get();
 }
 
 Renderer::CachedText& Renderer::Text(const std::string& text, int pixelHeight, bool bold,
@@ -531,19 +537,18 @@ Renderer::CachedText& Renderer::Text(const std::string& text, int pixelHeight, b
     cached.layout = LayOutText(text, measure, cached.lineHeight, static_cast<float>(wrapPixels));
     for (const TextLine& line : cached.layout.lines) {
         for (const TextRun& run : line.runs) {
-            SDL_Texture* texture = nullptr;
+            TexturePtr texture;
             if (font != nullptr && run.sprite < 0 && !OnlySpaces(run.text)) {
                 // Drawn white once; the label's colour tints it when it is drawn.
-                if (SDL_Surface* surface =
-                        TTF_RenderUTF8_Blended(font, run.text.c_str(), {255, 255, 255, 255})) {
-                    texture = SDL_CreateTextureFromSurface(sdl_, surface);
-                    SDL_FreeSurface(surface);
-                    if (texture != nullptr) {
-                        SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+                if (const SurfacePtr surface{
+                        TTF_RenderUTF8_Blended(font, run.text.c_str(), {255, 255, 255, 255})}) {
+                    texture.reset(SDL_CreateTextureFromSurface(sdl_, surface.get()));
+                    if (texture) {
+                        SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
                     }
                 }
             }
-            cached.textures.push_back(texture);
+            cached.textures.push_back(std::move(texture));
         }
     }
     return cached;
@@ -555,11 +560,6 @@ void Renderer::SweepCaches() {
     }
     for (auto it = texts_.begin(); it != texts_.end();) {
         if (it->second.lastUsed + kTextKeptFor < frame_) {
-            for (SDL_Texture* texture : it->second.textures) {
-                if (texture != nullptr) {
-                    SDL_DestroyTexture(texture);
-                }
-            }
             it = texts_.erase(it);
         } else {
             ++it;

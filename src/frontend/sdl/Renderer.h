@@ -16,8 +16,10 @@
 #include <unordered_map>
 #include <vector>
 
+#include "frontend/common/PointerLook.h"
 #include "frontend/sdl/Fonts.h"
 #include "frontend/sdl/Letterbox.h"
+#include "frontend/sdl/SdlResources.h"
 #include "frontend/sdl/TextLayout.h"
 #include "platform/Controls.h"
 #include "platform/Engine.h"
@@ -27,12 +29,6 @@ class ParticleEffect;
 }
 
 namespace mathquiz::frontend {
-
-// Where the pointers are, for the buttons' highlighted and pressed looks.
-struct PointerLook {
-    const platform::GameObject* hovered = nullptr;  // under the mouse
-    std::vector<const platform::GameObject*> held;  // pressed and still under their pointer
-};
 
 // An object's animation, gathered from it and its ancestors: canvas point p is drawn at
 // p * scale + offset, with the alpha multiplied in.
@@ -52,7 +48,7 @@ class Renderer {
     Renderer(SDL_Renderer* renderer, const FontFiles& fonts);
     Renderer(const Renderer&) = delete;
     Renderer& operator=(const Renderer&) = delete;
-    ~Renderer();
+    ~Renderer() = default;
 
     // Draws one frame of the whole output: the bars, the canvas, every shown object.
     // realSeconds is the real time since the last frame, for the buttons' fades.
@@ -70,7 +66,7 @@ class Renderer {
     };
     struct CachedText {
         TextLayout layout;
-        std::vector<SDL_Texture*> textures;  // one per run; nullptr for pictures and spaces
+        std::vector<TexturePtr> textures;  // one per run; none for pictures and spaces
         float lineHeight = 0.0f;
         std::uint64_t lastUsed = 0;
     };
@@ -99,9 +95,9 @@ class Renderer {
     SDL_Renderer* sdl_;
     FontFiles files_;
     float pointsPerPixel_[2] = {1.0f, 1.0f};  // font size that gives a line of one pixel
-    std::map<std::pair<int, bool>, TTF_Font*> fonts_;
+    std::map<std::pair<int, bool>, FontPtr> fonts_;
     std::unordered_map<std::string, CachedText> texts_;
-    std::map<int, SDL_Texture*> corners_;  // quarter discs by radius in pixels
+    std::map<int, TexturePtr> corners_;  // quarter discs by radius in pixels
     std::unordered_map<const platform::GameObject*, FadeState> fades_;
     const PointerLook* pointers_ = nullptr;
     Letterbox box_;

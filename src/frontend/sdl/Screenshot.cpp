@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "frontend/sdl/Renderer.h"
+#include "frontend/sdl/SdlResources.h"
 
 namespace mathquiz::frontend {
 namespace {
@@ -55,15 +56,13 @@ bool SaveScreenshot(const platform::Engine& engine, const FontFiles& fonts, cons
     }
     const int width = static_cast<int>(platform::kCanvasWidth);
     const int height = static_cast<int>(platform::kCanvasHeight);
-    std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> surface(
-        SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32),
-        SDL_FreeSurface);
+    const SurfacePtr surface(
+        SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32));
     if (!surface) {
         error = std::string("cannot make the picture: ") + SDL_GetError();
         return false;
     }
-    std::unique_ptr<SDL_Renderer, decltype(&SDL_DestroyRenderer)> sdl(
-        SDL_CreateSoftwareRenderer(surface.get()), SDL_DestroyRenderer);
+    const RendererPtr sdl(SDL_CreateSoftwareRenderer(surface.get()));
     if (!sdl) {
         error = std::string("cannot draw the picture: ") + SDL_GetError();
         return false;
@@ -77,6 +76,16 @@ bool SaveScreenshot(const platform::Engine& engine, const FontFiles& fonts, cons
         return false;
     }
     return WritePng(*surface, path, error);
+}
+
+bool SaveScreenshotInGameFonts(const platform::Engine& engine, const std::string& path,
+                               std::string& error) {
+    const auto fonts = FindGameFonts();
+    if (!fonts) {
+        error = "no font to draw with: install fonts-comfortaa or fonts-dejavu-core";
+        return false;
+    }
+    return SaveScreenshot(engine, *fonts, path, error);
 }
 
 }  // namespace mathquiz::frontend

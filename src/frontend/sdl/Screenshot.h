@@ -13,5 +13,8 @@ namespace mathquiz::frontend {
 // Writes the PNG; on failure returns false with the reason in error.
 bool SaveScreenshot(const platform::Engine& engine, const FontFiles& fonts, const std::string& path,
                     std::string& error);
+// The same in the game's own fonts, found on the system; their absence is the error.
+bool SaveScreenshotInGameFonts(const platform::Engine& engine, const std::string& path,
+                               std::string& error);
 
 }  // namespace mathquiz::frontend

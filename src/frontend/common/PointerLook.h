@@ -1,0 +1,16 @@
+#pragma once
+// Where the pointers are, for the buttons' highlighted and pressed looks: what the
+// pointer tracking hands to the drawing, in no front end's terms.
+
+#include <vector>
+
+#include "platform/GameObject.h"
+
+namespace mathquiz::frontend {
+
+struct PointerLook {
+    const platform::GameObject* hovered = nullptr;  // under the mouse
+    std::vector<const platform::GameObject*> held;  // pressed and still under their pointer
+};
+
+}  // namespace mathquiz::frontend
