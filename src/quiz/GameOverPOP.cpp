@@ -2,6 +2,7 @@
 
 #include "platform/Engine.h"
 #include "platform/Localization.h"
+#include "quiz/RecordKeeper.h"
 #include "quiz/SceneGroups.h"
 #include "quiz/TestingQuestions.h"
 #include "quiz/Wiring.h"
@@ -18,6 +19,13 @@ void GameOverPOP::gameOverPop() {
     q.PlayDefeatSound();
     SetText(q.TrueCountingOver, std::to_string(q.TrueCounter));
     SetText(q.WrongCountingOver, std::to_string(q.WrongCounter));
+    KeepRecord();
+}
+
+void GameOverPOP::KeepRecord() {
+    if (auto* records = GetComponent<RecordKeeper>()) {
+        records->GameEnded();
+    }
 }
 
 void GameOverPOP::playAgainButton() {
@@ -73,6 +81,7 @@ void GameOverPOP::GameOverDuel() {
         StartCoroutine(WaitParticleForWinner2());
     }
     StartCoroutine(LoadWinnerAnimation());
+    KeepRecord();
 }
 
 platform::Continuation GameOverPOP::LoadWinnerAnimation() {

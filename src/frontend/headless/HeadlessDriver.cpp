@@ -13,6 +13,7 @@
 #include <utility>
 
 #include "frontend/headless/HeadlessHost.h"
+#include "platform/FileRecordStore.h"
 #include "platform/FileSettingsStore.h"
 #include "platform/Localization.h"
 #include "platform/Random.h"
@@ -273,6 +274,7 @@ Json Driver::State() {
     if (!game.is_null()) {
         answer["game"] = std::move(game);
     }
+    answer["records"] = RecordsJson(engine_.Records().Get());
     answer["events"] = EventsJson(engine_.TakeEvents());
     return answer;
 }
@@ -372,13 +374,23 @@ std::unique_ptr<platform::SettingsStore> MakeSettingsStore(const std::string& pa
     return std::make_unique<platform::FileSettingsStore>(path, std::cerr);
 }
 
+std::unique_ptr<platform::RecordStore> MakeRecordStore(const std::string& settingsPath) {
+    if (settingsPath.empty()) {
+        return std::make_unique<platform::MemoryRecordStore>();
+    }
+    return std::make_unique<platform::FileRecordStore>(
+        platform::FileRecordStore::BesideSettings(settingsPath), std::cerr);
+}
+
 int RunHeadless(const Options& options, std::istream& in, std::ostream& out) {
     platform::SeedRandom(options.seed ? *options.seed : ClockSeed());
     const std::unique_ptr<platform::SettingsStore> settings =
         MakeSettingsStore(options.settingsPath);
+    const std::unique_ptr<platform::RecordStore> records = MakeRecordStore(options.settingsPath);
     HeadlessHost host;
     platform::Engine engine(scenes::BuildList());
     engine.SetSettings(*settings);
+    engine.SetRecords(*records);
     engine.SetHost(&host);
     // The first start speaks the system's language, and so does a start with a stored
     // language the game does not speak.

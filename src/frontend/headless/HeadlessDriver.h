@@ -20,6 +20,7 @@
 
 #include "frontend/headless/StateJson.h"
 #include "platform/Engine.h"
+#include "platform/RecordStore.h"
 #include "platform/SettingsStore.h"
 
 namespace mathquiz::frontend {
@@ -92,6 +93,10 @@ class Driver {
 // The settings store of a headless run, the one place where it is chosen: the file at
 // path, or a store in memory when path is empty.
 std::unique_ptr<platform::SettingsStore> MakeSettingsStore(const std::string& path);
+
+// The records of a headless run: "records.json" beside the settings file at
+// settingsPath, or records in memory when settingsPath is empty.
+std::unique_ptr<platform::RecordStore> MakeRecordStore(const std::string& settingsPath);
 
 // Answers the lines of `in` on `out`, one line each, until the run is finished or the
 // input ends. Blank lines are skipped.
