@@ -156,11 +156,6 @@ Rect Below(Rect rect, float by) {
     return {rect.x, rect.y + by, rect.w, rect.h};
 }
 
-// Player 2's place of a rectangle laid out for player 1.
-Rect ForPlayer(int player, Rect rect) {
-    return player == 1 ? rect : rect.Turned();
-}
-
 platform::SoundSource& Sound(GameObject& parent, std::string name, std::string clip) {
     GameObject& object = parent.CreateChild(std::move(name));
     auto& sound = object.AddComponent<platform::SoundSource>();
