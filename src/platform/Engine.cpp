@@ -1,10 +1,21 @@
 #include "platform/Engine.h"
 
 #include <algorithm>
+#include <ctime>
 
 #include "platform/Controls.h"
 
 namespace platform {
+
+std::string Host::LocalDateTime() {
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    char text[32];
+    std::strftime(text, sizeof text, "%Y-%m-%d %H:%M", &local);
+    return text;
+}
+
 namespace {
 
 // Float sums of frame durations drift a little; a wait counts as over within this.

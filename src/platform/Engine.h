@@ -20,6 +20,7 @@
 #include "platform/Component.h"
 #include "platform/GameObject.h"
 #include "platform/Geometry.h"
+#include "platform/RecordStore.h"
 #include "platform/SettingsStore.h"
 
 namespace platform {
@@ -49,6 +50,8 @@ class Host {
     virtual void OpenUrl(const std::string& /*url*/) {}
     virtual void Quit() {}
     virtual void SetScreenSleepTimeout(int /*seconds, -1 for never*/) {}
+    // The local date and time, "2026-12-24 17:05", for the history of games.
+    virtual std::string LocalDateTime();
 };
 
 // Sound output: a front end plays the clips; without one, sources only keep time.
@@ -68,6 +71,10 @@ struct PressResult {
 
 inline constexpr int kNeverSleep = -1;
 
+// The longest frame a front end runs: a longer gap (a stall, a window dragged, a very
+// low frame rate) counts as a frame of this length, so the game never leaps ahead.
+inline constexpr float kLongestFrame = 0.25f;
+
 class Engine {
   public:
     explicit Engine(std::vector<SceneDefinition> buildList);
@@ -79,6 +86,10 @@ class Engine {
     SettingsStore& Settings() { return *settings_; }
     const SettingsStore& Settings() const { return *settings_; }
     void SetSettings(SettingsStore& store) { settings_ = &store; }
+    RecordStore& Records() { return *records_; }
+    const RecordStore& Records() const { return *records_; }
+    void SetRecords(RecordStore& store) { records_ = &store; }
+    Host& host() { return *host_; }
     void SetHost(Host* host) { host_ = host; }
     void SetAudioOutput(AudioOutput* output) { audio_ = output; }
     AudioOutput* audioOutput() const { return audio_; }
@@ -169,6 +180,8 @@ class Engine {
     std::vector<SceneDefinition> buildList_;
     MemorySettingsStore defaultSettings_;
     SettingsStore* settings_ = &defaultSettings_;
+    MemoryRecordStore defaultRecords_;
+    RecordStore* records_ = &defaultRecords_;
     Host defaultHost_;
     Host* host_ = &defaultHost_;
     AudioOutput* audio_ = nullptr;

@@ -4,6 +4,8 @@
 #include "platform/Localization.h"
 #include "quiz/GameRules.h"
 #include "quiz/NewGame.h"
+#include "quiz/RecordKeeper.h"
+#include "quiz/SceneGroups.h"
 #include "quiz/TestingQuestions.h"
 #include "quiz/Wiring.h"
 
@@ -19,6 +21,13 @@ void GameOverPOP::gameOverPop() {
     q.PlayDefeatSound();
     SetText(q.TrueCountingOver, std::to_string(q.TrueCounter));
     SetText(q.WrongCountingOver, std::to_string(q.WrongCounter));
+    KeepRecord();
+}
+
+void GameOverPOP::KeepRecord() {
+    if (auto* records = GetComponent<RecordKeeper>()) {
+        records->GameEnded();
+    }
 }
 
 void GameOverPOP::playAgainButton() {
@@ -63,6 +72,7 @@ void GameOverPOP::GameOverDuel() {
         StartCoroutine(WaitParticleForWinner2());
     }
     StartCoroutine(LoadWinnerAnimation());
+    KeepRecord();
 }
 
 platform::Continuation GameOverPOP::LoadWinnerAnimation() {

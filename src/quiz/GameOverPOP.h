@@ -48,6 +48,8 @@ class GameOverPOP : public platform::Component {
     platform::Continuation WaitParticleForWinner2();
 
   private:
+    // Hands the ended game to the screen's records.
+    void KeepRecord();
     platform::Continuation PlayParticles(std::size_t first);
 };
 

@@ -11,6 +11,7 @@
 #include "quiz/ButtonActivities.h"
 #include "quiz/GameOverPOP.h"
 #include "quiz/GameRules.h"
+#include "quiz/RecordKeeper.h"
 #include "quiz/ResumePop.h"
 #include "quiz/SceneGroups.h"
 
@@ -32,6 +33,7 @@ void TestingQuestions::Awake() {
     CheckingScenes = GetComponent<mathquiz::CheckingScenes>();
     ButtonActivities = GetComponent<mathquiz::ButtonActivities>();
     ResumePop = GetComponent<mathquiz::ResumePop>();
+    RecordKeeper = GetComponent<mathquiz::RecordKeeper>();
 }
 
 void TestingQuestions::Start() {
@@ -176,7 +178,12 @@ void TestingQuestions::PlayCountdownSound() {
 }
 
 void TestingQuestions::PressGuess(int position) {
+    const std::string question = TextOf(RandomQuestion);
+    const std::string chosen = TextOf(Guesses[static_cast<std::size_t>(position)]);
     GetAnswersGuesses->getAnswersGuesses(position);
+    if (RecordKeeper != nullptr) {
+        RecordKeeper->AnswerJudged(question, chosen, TrueOrFalse == 1);
+    }
     SetText(TrueCounting, std::to_string(TrueCounter));
     if (!IsDuelScene(CheckScene)) {
         SetText(WrongCounting, std::to_string(WrongCounter));
@@ -184,7 +191,12 @@ void TestingQuestions::PressGuess(int position) {
 }
 
 void TestingQuestions::PressGuess2(int position) {
+    const std::string question = TextOf(randomQuestion2);
+    const std::string chosen = TextOf(Guesses2[static_cast<std::size_t>(position)]);
     GetAnswersGuesses->GetAnswersGuesses2(position);
+    if (RecordKeeper != nullptr) {
+        RecordKeeper->AnswerJudged(question, chosen, TrueOrFalse == 1);
+    }
     SetText(trueCounting2, std::to_string(trueCounter2));
 }
 

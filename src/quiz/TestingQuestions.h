@@ -32,6 +32,7 @@ class GameOverPOP;
 class CheckingScenes;
 class ButtonActivities;
 class ResumePop;
+class RecordKeeper;
 
 using platform::Animator;
 using platform::Button;
@@ -194,6 +195,7 @@ class TestingQuestions : public platform::Component {
     mathquiz::CheckingScenes* CheckingScenes = nullptr;
     mathquiz::ButtonActivities* ButtonActivities = nullptr;
     mathquiz::ResumePop* ResumePop = nullptr;
+    mathquiz::RecordKeeper* RecordKeeper = nullptr;  // the records of the games played here
 };
 
 }  // namespace mathquiz

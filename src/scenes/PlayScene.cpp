@@ -79,7 +79,10 @@ constexpr std::array<Rect, 4> kDuelAnswers{{
     {40, 1610, 480, 200},
     {560, 1610, 480, 200},
 }};
-constexpr Rect kWinnerText{40, 1240, 1000, 220};
+// Who the half belongs to, between the score and the clock, below the pause button.
+constexpr Rect kPlayerName{350, 1030, 380, 80};
+constexpr Rect kWinnerText{40, 1210, 1000, 200};
+constexpr Rect kWinnerName{40, 1410, 1000, 80};  // whose side won, below "WINNER"
 constexpr std::array<Rect, 6> kParticles{{
     {90, 1020, 220, 220},
     {430, 1020, 220, 220},
@@ -106,14 +109,17 @@ constexpr std::array<Rect, 2> kPanelButtons{{
     {190, 1130, 700, 170},
 }};
 constexpr Rect kPauseFirst{190, 680, 700, 170};  // the pause panel has three buttons
-constexpr Rect kDuelResultCard{90, 500, 900, 900};
-constexpr Rect kDuelResultTitle{90, 530, 900, 130};
+// The duel's panels have a copy for each player, laid out here in player 1's half and
+// turned for player 2, and hide the whole play area: nothing shows round their cards.
+constexpr Rect kHalfCard{90, 1000, 900, 800};
+constexpr Rect kHalfTitle{90, 1020, 900, 120};
+constexpr Rect kHalfPauseFirst{190, 1160, 700, 170};  // then two more, 220 apart
 // The final score of each player, player 1 on the left, with who it belongs to below.
-constexpr std::array<Rect, 2> kDuelResultScores{{{140, 670, 380, 130}, {560, 670, 380, 130}}};
-constexpr std::array<Rect, 2> kDuelResultOwners{{{140, 800, 380, 70}, {560, 800, 380, 70}}};
+constexpr std::array<Rect, 2> kDuelResultScores{{{140, 1150, 380, 120}, {560, 1150, 380, 120}}};
+constexpr std::array<Rect, 2> kDuelResultOwners{{{140, 1270, 380, 60}, {560, 1270, 380, 60}}};
 constexpr std::array<Rect, 2> kDuelResultButtons{{
-    {190, 910, 700, 170},
-    {190, 1130, 700, 170},
+    {190, 1360, 700, 170},
+    {190, 1570, 700, 170},
 }};
 constexpr float kTitleSize = 96.0f;
 constexpr float kButtonTextSize = 72.0f;
@@ -154,6 +160,26 @@ LabelledButton AddPlayCaptionButton(GameObject& parent, const std::string& name,
 
 Rect Below(Rect rect, float by) {
     return {rect.x, rect.y + by, rect.w, rect.h};
+}
+
+// " 2" for player 2: the names of player 2's copies; player 1's copy keeps the plain name.
+std::string CopyOf(int player) {
+    return player == 2 ? " 2" : "";
+}
+
+// A duel player's name, as the halves and the result panel call them.
+platform::Label& PlayerName(GameObject& parent, const std::string& name, Rect rect, float size,
+                            int player) {
+    const std::string n = std::to_string(player);
+    return Caption(parent, name, rect, size, n + ". Oyuncu", "Player " + n, true);
+}
+
+// An object that covers one player's half, turned for player 2.
+GameObject& Half(GameObject& parent, const std::string& name, int player) {
+    GameObject& half = parent.CreateChild(name + " " + std::to_string(player));
+    half.rect = ForPlayer(player, kLowerHalf);
+    half.turned = player == 2;
+    return half;
 }
 
 platform::SoundSource& Sound(GameObject& parent, std::string name, std::string clip) {
@@ -232,6 +258,7 @@ void DuelHalf(GameObject& half, TestingQuestions& q, int player) {
             "Time");
     platform::Label& clock = Text(half, "Clock" + suffix, at(kDuelClock), kDuelAnswerSize, true);
     clock.SetText("60");
+    PlayerName(half, "Player Name" + suffix, at(kPlayerName), kCaptionSize, player);
     Card(half, "Question Card" + suffix, at(kDuelQuestionCard), kCard, kRadius);
     platform::Label& question =
         Text(half, "Question" + suffix, at(kDuelQuestion), kDuelQuestionSize, true);
@@ -293,9 +320,7 @@ void StartAnimation(platform::Engine& engine, TestingQuestions& q, bool duel) {
         return;
     }
     for (int player : {1, 2}) {
-        GameObject& side = panel.CreateChild("Ready " + std::to_string(player));
-        side.rect = ForPlayer(player, kLowerHalf);
-        side.turned = player == 2;
+        GameObject& side = Half(panel, "Ready", player);
         Caption(side, "Ready Text " + std::to_string(player), ForPlayer(player, kReadyText),
                 kTitleSize, kReadyTurkish, kReadyEnglish, true);
         Text(side, "Count " + std::to_string(player), ForPlayer(player, kCountdown), 300.0f, true)
@@ -328,9 +353,7 @@ void DuelResult(platform::Engine& engine, TestingQuestions& q) {
     q.mathDuelWinnerAnim = &anim;
     over->transition = &anim.AddComponent<platform::Animator>();
     for (int player : {1, 2}) {
-        GameObject& side = anim.CreateChild("Result " + std::to_string(player));
-        side.rect = ForPlayer(player, kLowerHalf);
-        side.turned = player == 2;
+        GameObject& side = Half(anim, "Result", player);
         animations::ResultGlow(side, player);
         for (std::size_t i = 0; i < kParticles.size(); ++i) {
             GameObject& effect = side.CreateChild("Particles " + std::to_string(player) + "-" +
@@ -342,46 +365,76 @@ void DuelResult(platform::Engine& engine, TestingQuestions& q) {
         platform::Label& text = Text(side, "Winner Text " + std::to_string(player),
                                      ForPlayer(player, kWinnerText), 140.0f, true);
         (player == 1 ? over->winnerText1 : over->winnerText2) = &text;
+        PlayerName(side, "Winner Name " + std::to_string(player), ForPlayer(player, kWinnerName),
+                   kButtonTextSize, player);
     }
     animations::DuelResults(*over->transition);
     anim.SetActive(false);
 
-    GameObject& panel = Panel(engine, "Duel Result Panel", kOverlay);
+    GameObject& panel = Panel(engine, "Duel Result Panel", kBackground);
     q.duelGameOverPanel = &panel;
-    Card(panel, "Duel Result Card", kDuelResultCard, kCard, kRadius);
-    Caption(panel, "Duel Result Title", kDuelResultTitle, kTitleSize, "Düello Bitti", "Duel Over",
-            true);
+    auto* resume = q.GetComponent<ResumePop>();
     auto& board = q.gameObject().AddComponent<DuelScoreBoard>();
     board.TestingQuestions = &q;
-    board.player1Score =
-        &Text(panel, "Duel Result Score 1", kDuelResultScores[0], kTitleSize, true);
-    board.player2Score =
-        &Text(panel, "Duel Result Score 2", kDuelResultScores[1], kTitleSize, true);
-    Caption(panel, "Duel Result Owner 1", kDuelResultOwners[0], kCaptionSize * 0.8f, "1. Oyuncu",
-            "Player 1");
-    Caption(panel, "Duel Result Owner 2", kDuelResultOwners[1], kCaptionSize * 0.8f, "2. Oyuncu",
-            "Player 2");
-    auto* resume = q.GetComponent<ResumePop>();
-    AddPlayCaptionButton(panel, "Duel Play Again Button", kDuelResultButtons[0], kAgainFace,
-                         "Tekrar Oyna", "Play Again", [qp = &q] { qp->PlayAgainButton(); });
-    AddPlayCaptionButton(panel, "Duel Menu Button", kDuelResultButtons[1], kControlFace, "Ana Menü",
-                         "Main Menu", [resume] { resume->LoadMainScene(); });
+    for (int player : {1, 2}) {
+        GameObject& half = Half(panel, "Duel Result", player);
+        const auto at = [player](Rect rect) { return ForPlayer(player, rect); };
+        const std::string copy = CopyOf(player);
+        Card(half, "Duel Result Card" + copy, at(kHalfCard), kCard, kRadius);
+        Caption(half, "Duel Result Title" + copy, at(kHalfTitle), kTitleSize, "Düello Bitti",
+                "Duel Over", true);
+        for (int owner : {1, 2}) {
+            const std::string n = std::to_string(owner);
+            const auto slot = static_cast<std::size_t>(owner - 1);
+            platform::Label& score = Text(half, "Duel Result Score " + n + copy,
+                                          at(kDuelResultScores[slot]), kTitleSize, true);
+            (owner == 1 ? board.player1Scores : board.player2Scores).push_back(&score);
+            PlayerName(half, "Duel Result Owner " + n + copy, at(kDuelResultOwners[slot]),
+                       kCaptionSize * 0.8f, owner);
+        }
+        AddPlayCaptionButton(half, "Duel Play Again Button" + copy, at(kDuelResultButtons[0]),
+                             kAgainFace, "Tekrar Oyna", "Play Again",
+                             [qp = &q] { qp->PlayAgainButton(); });
+        AddPlayCaptionButton(half, "Duel Menu Button" + copy, at(kDuelResultButtons[1]),
+                             kControlFace, "Ana Menü", "Main Menu",
+                             [resume] { resume->LoadMainScene(); });
+    }
     animations::ComesInWhenShown(panel);
     panel.SetActive(false);
 }
 
-void PausePanel(platform::Engine& engine, TestingQuestions& q) {
-    auto* resume = q.GetComponent<ResumePop>();
-    GameObject& panel = Panel(engine, "Pause Panel", kOverlay);
-    resume->ResumeBackground = &panel;
-    Card(panel, "Pause Card", kPanelCard, kCard, kRadius);
-    Caption(panel, "Pause Title", kPanelTitle, kTitleSize, "Duraklatıldı", "Paused", true);
-    AddPlayCaptionButton(panel, "Resume Button", kPauseFirst, kAgainFace, "Devam Et", "Resume",
-                         [resume] { resume->ResumeGame(); });
-    AddPlayCaptionButton(panel, "Restart Button", Below(kPauseFirst, 220), kControlFace,
+// The pause panel's three buttons, one below the other from the first place.
+void PauseButtons(GameObject& parent, ResumePop* resume, Rect first, const std::string& copy,
+                  int player) {
+    const auto at = [player](Rect rect) { return ForPlayer(player, rect); };
+    AddPlayCaptionButton(parent, "Resume Button" + copy, at(first), kAgainFace, "Devam Et",
+                         "Resume", [resume] { resume->ResumeGame(); });
+    AddPlayCaptionButton(parent, "Restart Button" + copy, at(Below(first, 220)), kControlFace,
                          "Yeniden Başlat", "Restart", [resume] { resume->playAgainButton(); });
-    AddPlayCaptionButton(panel, "Pause Menu Button", Below(kPauseFirst, 440), kControlFace,
+    AddPlayCaptionButton(parent, "Pause Menu Button" + copy, at(Below(first, 440)), kControlFace,
                          "Ana Menü", "Main Menu", [resume] { resume->LoadMainScene(); });
+}
+
+void PausePanel(platform::Engine& engine, TestingQuestions& q, bool duel) {
+    auto* resume = q.GetComponent<ResumePop>();
+    // Alone, the play area shows dimmed round the card; in a duel the panel hides all of
+    // it, the answer buttons too, as the card hides the single player's question.
+    GameObject& panel = Panel(engine, "Pause Panel", duel ? kBackground : kOverlay);
+    resume->ResumeBackground = &panel;
+    if (duel) {
+        for (int player : {1, 2}) {
+            GameObject& half = Half(panel, "Paused", player);
+            const std::string copy = CopyOf(player);
+            Card(half, "Pause Card" + copy, ForPlayer(player, kHalfCard), kCard, kRadius);
+            Caption(half, "Pause Title" + copy, ForPlayer(player, kHalfTitle), kTitleSize,
+                    "Duraklatıldı", "Paused", true);
+            PauseButtons(half, resume, kHalfPauseFirst, copy, player);
+        }
+    } else {
+        Card(panel, "Pause Card", kPanelCard, kCard, kRadius);
+        Caption(panel, "Pause Title", kPanelTitle, kTitleSize, "Duraklatıldı", "Paused", true);
+        PauseButtons(panel, resume, kPauseFirst, "", 1);
+    }
     panel.SetActive(false);
 }
 
@@ -417,7 +470,7 @@ void SetupPlayScene(platform::Engine& engine) {
     } else {
         GameOverPanel(engine, q);
     }
-    PausePanel(engine, q);
+    PausePanel(engine, q, duel);
 }
 
 }  // namespace mathquiz::scenes

@@ -1,7 +1,7 @@
 // Pictures of a frame: the renderer's drawing read back from the PNG it writes, so the
 // checks are on what a player would see: faces in their colours with rounded corners,
 // switched-off buttons in their disabled colour, the two marks in green and red, and
-// a turned half drawn the other way up.
+// a turned half drawn the other way up, and the mark of the settings switch in effect.
 
 #include "frontend/sdl/Screenshot.h"
 
@@ -9,12 +9,14 @@
 #include <png.h>
 #include <unistd.h>
 
+#include <array>
 #include <cstdio>
 #include <filesystem>
 #include <string>
 #include <vector>
 
 #include "platform/Controls.h"
+#include "scenes/SceneList.h"
 
 namespace mathquiz::frontend {
 namespace {
@@ -155,6 +157,66 @@ TEST_F(ScreenshotTest, DrawsFacesLabelsAndMarksAsSeen) {
     const Color ink{33, 37, 41, 255};
     EXPECT_EQ(picture.Count({turned.x, turned.y, 400, turned.h}, ink), 0);
     EXPECT_GT(picture.Count({turned.x + 680, turned.y, 200, turned.h}, ink), 100);
+}
+
+// The settings switch in effect carries a check and a ring, in both languages and
+// whichever way the switches stand; the other switch carries neither.
+TEST_F(ScreenshotTest, TheSwitchInEffectIsMarkedWithACheckAndARing) {
+    const Color ink{22, 36, 61, 255};
+    struct Look {
+        const char* language;
+        int music;
+        int sound;
+        std::array<const char*, 3> marked;
+        std::array<const char*, 3> unmarked;
+    };
+    const Look looks[] = {
+        {"English",
+         1,
+         0,
+         {"Music On Button", "Sound Off Button", "English Button"},
+         {"Music Off Button", "Sound On Button", "Turkish Button"}},
+        {"Turkish",
+         0,
+         1,
+         {"Music Off Button", "Sound On Button", "Turkish Button"},
+         {"Music On Button", "Sound Off Button", "English Button"}},
+    };
+    for (const Look& look : looks) {
+        SCOPED_TRACE(look.language);
+        Engine game(scenes::BuildList());
+        game.Settings().SetInt("isMusicOn", look.music);
+        game.Settings().SetInt("isSoundOn", look.sound);
+        game.Settings().SetString("language", look.language);
+        ASSERT_TRUE(game.LoadSceneNow(game.IndexOfScene("Settings")));
+        for (int frame = 0; frame < 60; ++frame) {
+            game.Frame(1.0f / 60.0f);
+        }
+        const std::string path = PathOf(look.language);
+        std::string error;
+        ASSERT_TRUE(SaveScreenshot(game, fonts, path, error)) << error;
+        const Picture picture = ReadPng(path);
+        std::filesystem::remove(path);
+        ASSERT_EQ(picture.width, 1080);
+        const auto ring = [&](const char* name) {
+            const Rect r = game.Find(name)->rect;
+            // The bands just above and below the face.
+            return picture.Count({r.x + 40, r.y - 10, r.w - 80, 8}, ink) +
+                   picture.Count({r.x + 40, r.y + r.h + 2, r.w - 80, 8}, ink);
+        };
+        const auto checks = [&](const char* name) {
+            const Rect r = game.Find(name)->rect;
+            return picture.Count({r.x, r.y, 120, r.h}, kGreen);
+        };
+        for (const char* name : look.marked) {
+            EXPECT_GT(ring(name), 1000) << name << " has no ring";
+            EXPECT_GT(checks(name), 200) << name << " has no check";
+        }
+        for (const char* name : look.unmarked) {
+            EXPECT_EQ(ring(name), 0) << name;
+            EXPECT_EQ(checks(name), 0) << name;
+        }
+    }
 }
 
 TEST_F(ScreenshotTest, AnUnwritablePathIsReported) {
