@@ -172,11 +172,6 @@ Rect Below(Rect rect, float by) {
     return {rect.x, rect.y + by, rect.w, rect.h};
 }
 
-// Player 2's place of a rectangle laid out for player 1.
-Rect ForPlayer(int player, Rect rect) {
-    return player == 1 ? rect : rect.Turned();
-}
-
 // " 2" for player 2: the names of player 2's copies; player 1's copy keeps the plain name.
 std::string CopyOf(int player) {
     return player == 2 ? " 2" : "";
