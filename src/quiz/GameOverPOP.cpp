@@ -2,6 +2,8 @@
 
 #include "platform/Engine.h"
 #include "platform/Localization.h"
+#include "quiz/GameRules.h"
+#include "quiz/NewGame.h"
 #include "quiz/RecordKeeper.h"
 #include "quiz/SceneGroups.h"
 #include "quiz/TestingQuestions.h"
@@ -31,19 +33,8 @@ void GameOverPOP::KeepRecord() {
 void GameOverPOP::playAgainButton() {
     mathquiz::TestingQuestions& q = *TestingQuestions;
     Show(q.GameOverUI, false);
-    SetText(q.TrueCounting, "0");
-    SetText(q.WrongCounting, "0");
-    q.AdditionCount = 0;
-    q.SubtractionCount = 0;
-    q.MultiplicationCount = 0;
-    q.DivisionCount = 0;
-    q.WrongCounter = 0;
-    q.TrueCounter = 0;
-    q.PassCounter = 0;
-    if (IsTenSecondsScene(CheckingScenes)) {
-        // The question follows at once, so the clock starts where a question shows.
-        q.TimeLeft = 10.7f;
-    }
+    // The question follows at once, so the clock starts where a question shows.
+    ResetForNewGame(q, kTenSecondsClockAtQuestion);
     q.generateQuestions();
 }
 

@@ -142,11 +142,6 @@ std::vector<std::string> RecordKeeper::ReviewLines() const {
             lines.push_back(*line);
         }
     }
-    if (mistakes_.empty()) {
-        if (const auto none = platform::TextFor(settings, "Hiç yanlış yok!", "No mistakes!")) {
-            lines.push_back(*none);
-        }
-    }
     return lines;
 }
 
