@@ -131,6 +131,12 @@ class Engine {
     // animation playing, confetti in the air, a clock running). A front end may sleep
     // until the next input otherwise.
     bool HasTimedWork() const;
+    // The game seconds from now until the first change the game makes on its own is due
+    // (a wait ends, something moves, a clock shows a new figure): a front end may sleep
+    // that long, waking for input, and then step the game by the time slept in one frame.
+    // 0 when the next frame may change something; infinite while nothing is timed at all
+    // (HasTimedWork() false).
+    double QuietFor() const;
 
     // --- input ----------------------------------------------------------------
     GameObject* HitTest(Vec2 point) const;
