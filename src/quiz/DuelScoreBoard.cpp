@@ -11,8 +11,12 @@ void DuelScoreBoard::Update(float /*dt*/) {
     if (TestingQuestions == nullptr) {
         return;
     }
-    SetText(player1Score, std::to_string(TestingQuestions->TrueCounter));
-    SetText(player2Score, std::to_string(TestingQuestions->trueCounter2));
+    for (platform::Label* score : player1Scores) {
+        SetText(score, std::to_string(TestingQuestions->TrueCounter));
+    }
+    for (platform::Label* score : player2Scores) {
+        SetText(score, std::to_string(TestingQuestions->trueCounter2));
+    }
 }
 
 }  // namespace mathquiz

@@ -14,6 +14,7 @@
 #include "menus/LanguageChoice.h"
 #include "menus/LoadScene.h"
 #include "menus/ManageAudio.h"
+#include "menus/OptionMark.h"
 #include "menus/ReadableCaption.h"
 #include "platform/Animator.h"
 #include "platform/Controls.h"
@@ -61,6 +62,11 @@ constexpr float kPairHeight = 150.0f;
 constexpr float kPairWidth = 400.0f;
 constexpr float kPairGap = 40.0f;
 constexpr Rect kSettingsBack{240, 1530, 600, 150};
+// The mark of the switch in effect: a ring round it and a check in its left part.
+constexpr float kRingWidth = 12.0f;
+constexpr float kCheckPlace = 100.0f;
+constexpr float kInset = 20.0f;
+constexpr float kCheckSize = 88.0f;
 constexpr Rect kNote{90, 1730, 900, 120};
 constexpr float kNoteSeconds = 3.0f;  // the note's animation: in, hold, out, then gone
 
@@ -330,13 +336,28 @@ void SetupDifficultyMenu(platform::Engine& engine) {
 namespace {
 
 // A switch of the settings screen: white or dark grey by the setting it stands for,
-// with a caption that stays readable on both.
+// with a caption that stays readable on both. The one in effect also carries a check
+// mark beside its caption and a ring round it, which read without colour.
 platform::Button& Switch(GameObject& parent, const std::string& name, Rect rect,
                          std::string turkish, std::string english, std::function<void()> onClick) {
+    GameObject& ring = Card(parent, name + " Ring",
+                            {rect.x - kRingWidth, rect.y - kRingWidth, rect.w + 2 * kRingWidth,
+                             rect.h + 2 * kRingWidth},
+                            kInk, kRadius + kRingWidth);
     LabelledButton made =
         AddMenuButton(parent, name, rect, kSwitchFace, std::move(turkish), std::move(english),
                       std::move(onClick), kSmallButtonTextSize);
-    auto& readable = made.button.gameObject().AddComponent<ReadableCaption>();
+    // The caption keeps the same place on both switches, whether marked or not.
+    made.label.gameObject().rect = {rect.x + kCheckPlace, rect.y, rect.w - kCheckPlace - kInset,
+                                    rect.h};
+    GameObject& object = made.button.gameObject();
+    platform::Label& check =
+        Caption(object, name + " Check", {rect.x + kInset, rect.y, kCheckPlace - kInset, rect.h},
+                kCheckSize, "<sprite=1>", "<sprite=1>");
+    auto& mark = object.AddComponent<OptionMark>();
+    mark.ring = &ring;
+    mark.check = &check.gameObject();
+    auto& readable = object.AddComponent<ReadableCaption>();
     readable.caption = &made.label;
     readable.darkText = kInk;
     readable.lightText = kCard;

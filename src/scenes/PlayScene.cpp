@@ -10,6 +10,7 @@
 #include "quiz/DuelScoreBoard.h"
 #include "quiz/GameOverPOP.h"
 #include "quiz/PassButtonLimit.h"
+#include "quiz/RecordKeeper.h"
 #include "quiz/ResumePop.h"
 #include "quiz/SceneGroups.h"
 #include "quiz/TestingQuestions.h"
@@ -79,7 +80,10 @@ constexpr std::array<Rect, 4> kDuelAnswers{{
     {40, 1610, 480, 200},
     {560, 1610, 480, 200},
 }};
-constexpr Rect kWinnerText{40, 1240, 1000, 220};
+// Who the half belongs to, between the score and the clock, below the pause button.
+constexpr Rect kPlayerName{350, 1030, 380, 80};
+constexpr Rect kWinnerText{40, 1210, 1000, 200};
+constexpr Rect kWinnerName{40, 1410, 1000, 80};  // whose side won, below "WINNER"
 constexpr std::array<Rect, 6> kParticles{{
     {90, 1020, 220, 220},
     {430, 1020, 220, 220},
@@ -97,23 +101,35 @@ constexpr float kDuelAnswerSize = 96.0f;
 constexpr Rect kReady{40, 860, 1000, 200};
 constexpr Rect kPanelCard{90, 420, 900, 960};
 constexpr Rect kPanelTitle{90, 470, 900, 130};
-constexpr Rect kOverRightCaption{140, 630, 380, 70};
-constexpr Rect kOverWrongCaption{560, 630, 380, 70};
-constexpr Rect kOverRightCount{140, 700, 380, 160};
-constexpr Rect kOverWrongCount{560, 700, 380, 160};
-constexpr std::array<Rect, 2> kPanelButtons{{
-    {190, 920, 700, 170},
-    {190, 1130, 700, 170},
+// The game-over panel: the counts, the screen's best, and the review of the mistakes.
+constexpr Rect kOverCard{60, 170, 960, 1370};
+constexpr Rect kOverTitle{60, 200, 960, 120};
+constexpr Rect kOverRightCaption{120, 330, 400, 64};
+constexpr Rect kOverWrongCaption{560, 330, 400, 64};
+constexpr Rect kOverRightCount{120, 394, 400, 140};
+constexpr Rect kOverWrongCount{560, 394, 400, 140};
+constexpr Rect kOverBest{120, 544, 840, 70};
+constexpr Rect kNewBest{200, 620, 680, 96};  // a yellow ribbon, the confetti flies from it
+constexpr Rect kReviewHeading{120, 730, 840, 64};
+constexpr float kReviewFirstY = 800.0f;
+constexpr float kReviewLineHeight = 92.0f;  // room for a long line to wrap once
+constexpr float kReviewSize = 40.0f;
+constexpr std::array<Rect, 2> kOverButtons{{
+    {190, 1110, 700, 170},
+    {190, 1330, 700, 170},
 }};
 constexpr Rect kPauseFirst{190, 680, 700, 170};  // the pause panel has three buttons
-constexpr Rect kDuelResultCard{90, 500, 900, 900};
-constexpr Rect kDuelResultTitle{90, 530, 900, 130};
+// The duel's panels have a copy for each player, laid out here in player 1's half and
+// turned for player 2, and hide the whole play area: nothing shows round their cards.
+constexpr Rect kHalfCard{90, 1000, 900, 800};
+constexpr Rect kHalfTitle{90, 1020, 900, 120};
+constexpr Rect kHalfPauseFirst{190, 1160, 700, 170};  // then two more, 220 apart
 // The final score of each player, player 1 on the left, with who it belongs to below.
-constexpr std::array<Rect, 2> kDuelResultScores{{{140, 670, 380, 130}, {560, 670, 380, 130}}};
-constexpr std::array<Rect, 2> kDuelResultOwners{{{140, 800, 380, 70}, {560, 800, 380, 70}}};
+constexpr std::array<Rect, 2> kDuelResultScores{{{140, 1150, 380, 120}, {560, 1150, 380, 120}}};
+constexpr std::array<Rect, 2> kDuelResultOwners{{{140, 1270, 380, 60}, {560, 1270, 380, 60}}};
 constexpr std::array<Rect, 2> kDuelResultButtons{{
-    {190, 910, 700, 170},
-    {190, 1130, 700, 170},
+    {190, 1360, 700, 170},
+    {190, 1570, 700, 170},
 }};
 constexpr float kTitleSize = 96.0f;
 constexpr float kButtonTextSize = 72.0f;
@@ -156,9 +172,24 @@ Rect Below(Rect rect, float by) {
     return {rect.x, rect.y + by, rect.w, rect.h};
 }
 
-// Player 2's place of a rectangle laid out for player 1.
-Rect ForPlayer(int player, Rect rect) {
-    return player == 1 ? rect : rect.Turned();
+// " 2" for player 2: the names of player 2's copies; player 1's copy keeps the plain name.
+std::string CopyOf(int player) {
+    return player == 2 ? " 2" : "";
+}
+
+// A duel player's name, as the halves and the result panel call them.
+platform::Label& PlayerName(GameObject& parent, const std::string& name, Rect rect, float size,
+                            int player) {
+    const std::string n = std::to_string(player);
+    return Caption(parent, name, rect, size, n + ". Oyuncu", "Player " + n, true);
+}
+
+// An object that covers one player's half, turned for player 2.
+GameObject& Half(GameObject& parent, const std::string& name, int player) {
+    GameObject& half = parent.CreateChild(name + " " + std::to_string(player));
+    half.rect = ForPlayer(player, kLowerHalf);
+    half.turned = player == 2;
+    return half;
 }
 
 platform::SoundSource& Sound(GameObject& parent, std::string name, std::string clip) {
@@ -237,6 +268,7 @@ void DuelHalf(GameObject& half, TestingQuestions& q, int player) {
             "Time");
     platform::Label& clock = Text(half, "Clock" + suffix, at(kDuelClock), kDuelAnswerSize, true);
     clock.SetText("60");
+    PlayerName(half, "Player Name" + suffix, at(kPlayerName), kCaptionSize, player);
     Card(half, "Question Card" + suffix, at(kDuelQuestionCard), kCard, kRadius);
     platform::Label& question =
         Text(half, "Question" + suffix, at(kDuelQuestion), kDuelQuestionSize, true);
@@ -298,9 +330,7 @@ void StartAnimation(platform::Engine& engine, TestingQuestions& q, bool duel) {
         return;
     }
     for (int player : {1, 2}) {
-        GameObject& side = panel.CreateChild("Ready " + std::to_string(player));
-        side.rect = ForPlayer(player, kLowerHalf);
-        side.turned = player == 2;
+        GameObject& side = Half(panel, "Ready", player);
         Caption(side, "Ready Text " + std::to_string(player), ForPlayer(player, kReadyText),
                 kTitleSize, kReadyTurkish, kReadyEnglish, true);
         Text(side, "Count " + std::to_string(player), ForPlayer(player, kCountdown), 300.0f, true)
@@ -312,16 +342,33 @@ void StartAnimation(platform::Engine& engine, TestingQuestions& q, bool duel) {
 void GameOverPanel(platform::Engine& engine, TestingQuestions& q) {
     GameObject& panel = Panel(engine, "Game Over Panel", kOverlay);
     q.GameOverUI = &panel;
-    Card(panel, "Game Over Card", kPanelCard, kCard, kRadius);
-    Caption(panel, "Game Over Title", kPanelTitle, kTitleSize, "Oyun Bitti", "Game Over", true);
+    Card(panel, "Game Over Card", kOverCard, kCard, kRadius);
+    Caption(panel, "Game Over Title", kOverTitle, kTitleSize, "Oyun Bitti", "Game Over", true);
     Caption(panel, "Final Right Caption", kOverRightCaption, kCaptionSize, "Doğru", "Right");
     Caption(panel, "Final Wrong Caption", kOverWrongCaption, kCaptionSize, "Yanlış", "Wrong");
-    q.TrueCountingOver = &Text(panel, "Final Right Count", kOverRightCount, 140.0f, true);
-    q.WrongCountingOver = &Text(panel, "Final Wrong Count", kOverWrongCount, 140.0f, true);
+    q.TrueCountingOver = &Text(panel, "Final Right Count", kOverRightCount, 120.0f, true);
+    q.WrongCountingOver = &Text(panel, "Final Wrong Count", kOverWrongCount, 120.0f, true);
+
+    auto* records = q.GetComponent<RecordKeeper>();
+    records->bestScore = &Text(panel, "Best Score", kOverBest, kCaptionSize);
+    GameObject& ribbon = Card(panel, "New Best", kNewBest, kYellow, kNewBest.h / 2);
+    Caption(ribbon, "New Best Text", kNewBest, 72.0f, "Yeni rekor!", "New best!", true);
+    records->newBest = &ribbon;
+    records->confetti =
+        &ribbon.CreateChild("New Best Confetti").AddComponent<platform::ParticleEffect>();
+    records->confetti->gameObject().rect = kNewBest;
+    Caption(panel, "Review Heading", kReviewHeading, kCaptionSize, "Yanlışların", "Your mistakes",
+            true);
+    for (std::size_t i = 0; i < records->review.size(); ++i) {
+        const Rect line{kReviewHeading.x, kReviewFirstY + static_cast<float>(i) * kReviewLineHeight,
+                        kReviewHeading.w, kReviewLineHeight - 4.0f};
+        records->review[i] = &Text(panel, "Review " + std::to_string(i + 1), line, kReviewSize);
+    }
+
     auto* resume = q.GetComponent<ResumePop>();
-    AddPlayCaptionButton(panel, "Play Again Button", kPanelButtons[0], kAgainFace, "Tekrar Oyna",
+    AddPlayCaptionButton(panel, "Play Again Button", kOverButtons[0], kAgainFace, "Tekrar Oyna",
                          "Play Again", [qp = &q] { qp->playAgainButton(); });
-    AddPlayCaptionButton(panel, "Game Over Menu Button", kPanelButtons[1], kControlFace, "Ana Menü",
+    AddPlayCaptionButton(panel, "Game Over Menu Button", kOverButtons[1], kControlFace, "Ana Menü",
                          "Main Menu", [resume] { resume->LoadMainScene(); });
     animations::ComesInWhenShown(panel);
     panel.SetActive(false);
@@ -333,9 +380,7 @@ void DuelResult(platform::Engine& engine, TestingQuestions& q) {
     q.mathDuelWinnerAnim = &anim;
     over->transition = &anim.AddComponent<platform::Animator>();
     for (int player : {1, 2}) {
-        GameObject& side = anim.CreateChild("Result " + std::to_string(player));
-        side.rect = ForPlayer(player, kLowerHalf);
-        side.turned = player == 2;
+        GameObject& side = Half(anim, "Result", player);
         animations::ResultGlow(side, player);
         for (std::size_t i = 0; i < kParticles.size(); ++i) {
             GameObject& effect = side.CreateChild("Particles " + std::to_string(player) + "-" +
@@ -347,46 +392,78 @@ void DuelResult(platform::Engine& engine, TestingQuestions& q) {
         platform::Label& text = Text(side, "Winner Text " + std::to_string(player),
                                      ForPlayer(player, kWinnerText), 140.0f, true);
         (player == 1 ? over->winnerText1 : over->winnerText2) = &text;
+        PlayerName(side, "Winner Name " + std::to_string(player), ForPlayer(player, kWinnerName),
+                   kButtonTextSize, player);
     }
     animations::DuelResults(*over->transition);
     anim.SetActive(false);
 
-    GameObject& panel = Panel(engine, "Duel Result Panel", kOverlay);
+    GameObject& panel = Panel(engine, "Duel Result Panel", kBackground);
     q.duelGameOverPanel = &panel;
-    Card(panel, "Duel Result Card", kDuelResultCard, kCard, kRadius);
-    Caption(panel, "Duel Result Title", kDuelResultTitle, kTitleSize, "Düello Bitti", "Duel Over",
-            true);
+    auto* resume = q.GetComponent<ResumePop>();
     auto& board = q.gameObject().AddComponent<DuelScoreBoard>();
     board.TestingQuestions = &q;
-    board.player1Score =
-        &Text(panel, "Duel Result Score 1", kDuelResultScores[0], kTitleSize, true);
-    board.player2Score =
-        &Text(panel, "Duel Result Score 2", kDuelResultScores[1], kTitleSize, true);
-    Caption(panel, "Duel Result Owner 1", kDuelResultOwners[0], kCaptionSize * 0.8f, "1. Oyuncu",
-            "Player 1");
-    Caption(panel, "Duel Result Owner 2", kDuelResultOwners[1], kCaptionSize * 0.8f, "2. Oyuncu",
-            "Player 2");
-    auto* resume = q.GetComponent<ResumePop>();
-    AddPlayCaptionButton(panel, "Duel Play Again Button", kDuelResultButtons[0], kAgainFace,
-                         "Tekrar Oyna", "Play Again", [qp = &q] { qp->PlayAgainButton(); });
-    AddPlayCaptionButton(panel, "Duel Menu Button", kDuelResultButtons[1], kControlFace, "Ana Menü",
-                         "Main Menu", [resume] { resume->LoadMainScene(); });
+    for (int player : {1, 2}) {
+        GameObject& half = Half(panel, "Duel Result", player);
+        const auto at = [player](Rect rect) { return ForPlayer(player, rect); };
+        const std::string copy = CopyOf(player);
+        Card(half, "Duel Result Card" + copy, at(kHalfCard), kCard, kRadius);
+        Caption(half, "Duel Result Title" + copy, at(kHalfTitle), kTitleSize, "Düello Bitti",
+                "Duel Over", true);
+        for (int owner : {1, 2}) {
+            const std::string n = std::to_string(owner);
+            const auto slot = static_cast<std::size_t>(owner - 1);
+            platform::Label& score = Text(half, "Duel Result Score " + n + copy,
+                                          at(kDuelResultScores[slot]), kTitleSize, true);
+            (owner == 1 ? board.player1Scores : board.player2Scores).push_back(&score);
+            PlayerName(half, "Duel Result Owner " + n + copy, at(kDuelResultOwners[slot]),
+                       kCaptionSize * 0.8f, owner);
+        }
+        AddPlayCaptionButton(half, "Duel Play Again Button" + copy, at(kDuelResultButtons[0]),
+                             kAgainFace, "Tekrar Oyna", "Play Again",
+                             [qp = &q] { qp->PlayAgainButton(); });
+        AddPlayCaptionButton(half, "Duel Menu Button" + copy, at(kDuelResultButtons[1]),
+                             kControlFace, "Ana Menü", "Main Menu",
+                             [resume] { resume->LoadMainScene(); });
+    }
     animations::ComesInWhenShown(panel);
     panel.SetActive(false);
 }
 
-void PausePanel(platform::Engine& engine, TestingQuestions& q) {
-    auto* resume = q.GetComponent<ResumePop>();
-    GameObject& panel = Panel(engine, "Pause Panel", kOverlay);
-    resume->ResumeBackground = &panel;
-    Card(panel, "Pause Card", kPanelCard, kCard, kRadius);
-    Caption(panel, "Pause Title", kPanelTitle, kTitleSize, "Duraklatıldı", "Paused", true);
-    AddPlayCaptionButton(panel, "Resume Button", kPauseFirst, kAgainFace, "Devam Et", "Resume",
-                         [resume] { resume->ResumeGame(); });
-    AddPlayCaptionButton(panel, "Restart Button", Below(kPauseFirst, 220), kControlFace,
+// The pause panel's three buttons, one below the other from the first place.
+void PauseButtons(GameObject& parent, ResumePop* resume, Rect first, const std::string& copy,
+                  int player) {
+    const auto at = [player](Rect rect) { return ForPlayer(player, rect); };
+    AddPlayCaptionButton(parent, "Resume Button" + copy, at(first), kAgainFace, "Devam Et",
+                         "Resume", [resume] { resume->ResumeGame(); });
+    AddPlayCaptionButton(parent, "Restart Button" + copy, at(Below(first, 220)), kControlFace,
                          "Yeniden Başlat", "Restart", [resume] { resume->playAgainButton(); });
-    AddPlayCaptionButton(panel, "Pause Menu Button", Below(kPauseFirst, 440), kControlFace,
+    AddPlayCaptionButton(parent, "Pause Menu Button" + copy, at(Below(first, 440)), kControlFace,
                          "Ana Menü", "Main Menu", [resume] { resume->LoadMainScene(); });
+}
+
+void PausePanel(platform::Engine& engine, TestingQuestions& q, bool duel) {
+    auto* resume = q.GetComponent<ResumePop>();
+    // Alone, the play area shows dimmed round the card; in a duel the panel hides all of
+    // it, the answer buttons too, as the card hides the single player's question.
+    GameObject& panel = Panel(engine, "Pause Panel", duel ? kBackground : kOverlay);
+    resume->ResumeBackground = &panel;
+    if (duel) {
+        for (int player : {1, 2}) {
+            GameObject& half = Half(panel, "Paused", player);
+            const std::string copy = CopyOf(player);
+            Card(half, "Pause Card" + copy, ForPlayer(player, kHalfCard), kCard, kRadius);
+            Caption(half, "Pause Title" + copy, ForPlayer(player, kHalfTitle), kTitleSize,
+                    "Duraklatıldı", "Paused", true);
+            PauseButtons(half, resume, kHalfPauseFirst, copy, player);
+        }
+    } else {
+        Card(panel, "Pause Card", kPanelCard, kCard, kRadius);
+        Caption(panel, "Pause Title", kPanelTitle, kTitleSize, "Duraklatıldı", "Paused", true);
+        PauseButtons(panel, resume, kPauseFirst, "", 1);
+    }
+    // It comes in as the other panels do, while game time stands still.
+    animations::ComesInWhenShown(panel, platform::ProcessMode::Always);
     panel.SetActive(false);
 }
 
@@ -422,7 +499,7 @@ void SetupPlayScene(platform::Engine& engine) {
     } else {
         GameOverPanel(engine, q);
     }
-    PausePanel(engine, q);
+    PausePanel(engine, q, duel);
 }
 
 }  // namespace mathquiz::scenes

@@ -143,3 +143,44 @@ for _ in $(seq 20); do
 done
 [[ "$marks" -gt 100 ]] || fail "answering $result showed no green check"
 echo "window test: clicked through to Easy Addition and answered $result right; the check shows"
+
+# Exit on the main menu ends the game at once, the click of its press heard first.
+exit_button=(540 1615)
+grep -q '"hit":"Exit Button","pressed":true' <<<"$(printf '%s\n' '{"cmd":"advance","seconds":1.5}' \
+    "{\"cmd\":\"tap\",\"x\":${exit_button[0]},\"y\":${exit_button[1]}}" |
+    SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy "$bin" --headless)" ||
+    fail "the tap meant for \"Exit Button\" missed it; update the point in this script"
+kill "$game" 2>/dev/null || true
+wait "$game" 2>/dev/null || true
+sleep 0.5  # the old window gone before the next is searched for
+env -u SDL_VIDEODRIVER SDL_AUDIODRIVER=dummy "$bin" --settings "$work/window-settings.json" \
+    >"$work/game.log" 2>&1 &
+game=$!
+pids+=("$game")
+window="$(timeout 10 xdotool search --sync --onlyvisible --pid "$game" --name '^mathquiz$' | head -n1)" ||
+    fail "no game window within 10 seconds: $(cat "$work/game.log")"
+await "the main menu" 200 860 190 236 205
+click "${exit_button[@]}"
+for _ in $(seq 20); do
+    kill -0 "$game" 2>/dev/null || break
+    sleep 0.1
+done
+kill -0 "$game" 2>/dev/null && fail "the game did not end within two seconds of Exit"
+wait "$game" || fail "the game ended on Exit with status $?: $(cat "$work/game.log")"
+echo "window test: Exit ends the game"
+
+# A first start on another screen than the main menu begins as one on the main menu:
+# the sound and music switches are stored on.
+env -u SDL_VIDEODRIVER SDL_AUDIODRIVER=dummy "$bin" --scene EasyMathDuel \
+    --settings "$work/first-start.json" >"$work/game.log" 2>&1 &
+game=$!
+pids+=("$game")
+for _ in $(seq 50); do
+    grep -q '"isSoundOn": *1' "$work/first-start.json" 2>/dev/null &&
+        grep -q '"isMusicOn": *1' "$work/first-start.json" && break
+    sleep 0.1
+done
+grep -q '"isSoundOn": *1' "$work/first-start.json" 2>/dev/null &&
+    grep -q '"isMusicOn": *1' "$work/first-start.json" ||
+    fail "a first start with --scene stored no switches: $(cat "$work/first-start.json" 2>&1)"
+echo "window test: a first start with --scene stores the switches on"

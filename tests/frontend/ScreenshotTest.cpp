@@ -1,20 +1,26 @@
 // Pictures of a frame: the renderer's drawing read back from the PNG it writes, so the
 // checks are on what a player would see: faces in their colours with rounded corners,
 // switched-off buttons in their disabled colour, the two marks in green and red, and
-// a turned half drawn the other way up.
+// a turned half drawn the other way up, and the mark of the settings switch in effect;
+// and a picture that cannot be written says why and leaves nothing half-written.
 
 #include "frontend/sdl/Screenshot.h"
 
 #include <gtest/gtest.h>
 #include <png.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <array>
+#include <csignal>
 #include <cstdio>
 #include <filesystem>
 #include <string>
 #include <vector>
 
 #include "platform/Controls.h"
+#include "scenes/SceneList.h"
 
 namespace mathquiz::frontend {
 namespace {
@@ -157,10 +163,133 @@ TEST_F(ScreenshotTest, DrawsFacesLabelsAndMarksAsSeen) {
     EXPECT_GT(picture.Count({turned.x + 680, turned.y, 200, turned.h}, ink), 100);
 }
 
-TEST_F(ScreenshotTest, AnUnwritablePathIsReported) {
-    std::string error;
-    EXPECT_FALSE(SaveScreenshot(engine, fonts, "/nonexistent-folder/shot.png", error));
-    EXPECT_NE(error.find("/nonexistent-folder/shot.png"), std::string::npos) << error;
+// The settings switch in effect carries a check and a ring, in both languages and
+// whichever way the switches stand; the other switch carries neither.
+TEST_F(ScreenshotTest, TheSwitchInEffectIsMarkedWithACheckAndARing) {
+    const Color ink{22, 36, 61, 255};
+    struct Look {
+        const char* language;
+        int music;
+        int sound;
+        std::array<const char*, 3> marked;
+        std::array<const char*, 3> unmarked;
+    };
+    const Look looks[] = {
+        {"English",
+         1,
+         0,
+         {"Music On Button", "Sound Off Button", "English Button"},
+         {"Music Off Button", "Sound On Button", "Turkish Button"}},
+        {"Turkish",
+         0,
+         1,
+         {"Music Off Button", "Sound On Button", "Turkish Button"},
+         {"Music On Button", "Sound Off Button", "English Button"}},
+    };
+    for (const Look& look : looks) {
+        SCOPED_TRACE(look.language);
+        Engine game(scenes::BuildList());
+        game.Settings().SetInt("isMusicOn", look.music);
+        game.Settings().SetInt("isSoundOn", look.sound);
+        game.Settings().SetString("language", look.language);
+        ASSERT_TRUE(game.LoadSceneNow(game.IndexOfScene("Settings")));
+        for (int frame = 0; frame < 60; ++frame) {
+            game.Frame(1.0f / 60.0f);
+        }
+        const std::string path = PathOf(look.language);
+        std::string error;
+        ASSERT_TRUE(SaveScreenshot(game, fonts, path, error)) << error;
+        const Picture picture = ReadPng(path);
+        std::filesystem::remove(path);
+        ASSERT_EQ(picture.width, 1080);
+        const auto ring = [&](const char* name) {
+            const Rect r = game.Find(name)->rect;
+            // The bands just above and below the face.
+            return picture.Count({r.x + 40, r.y - 10, r.w - 80, 8}, ink) +
+                   picture.Count({r.x + 40, r.y + r.h + 2, r.w - 80, 8}, ink);
+        };
+        const auto checks = [&](const char* name) {
+            const Rect r = game.Find(name)->rect;
+            return picture.Count({r.x, r.y, 120, r.h}, kGreen);
+        };
+        for (const char* name : look.marked) {
+            EXPECT_GT(ring(name), 1000) << name << " has no ring";
+            EXPECT_GT(checks(name), 200) << name << " has no check";
+        }
+        for (const char* name : look.unmarked) {
+            EXPECT_EQ(ring(name), 0) << name;
+            EXPECT_EQ(checks(name), 0) << name;
+        }
+    }
+}
+
+TEST_F(ScreenshotTest, AnUnwritablePathIsReportedWithItsReason) {
+    const std::string folder = PathOf("-folder");
+    std::filesystem::create_directory(folder);
+    const std::pair<std::string, std::string> cases[] = {
+        {"/nonexistent-folder/shot.png", "No such file or directory"},
+        {folder, "Is a directory"},
+        {folder + "/", "Is a directory"},
+    };
+    for (const auto& [path, reason] : cases) {
+        std::string error;
+        EXPECT_FALSE(SaveScreenshot(engine, fonts, path, error));
+        EXPECT_EQ(error, "cannot write " + path + ": " + reason);
+    }
+    EXPECT_TRUE(std::filesystem::is_empty(folder));
+    std::filesystem::remove(folder);
+}
+
+// A disk that fills up while the picture is written: the answer gives the reason,
+// libpng says nothing of its own, and the older picture at the path stays whole. The
+// disk is made full by a limit on the size of the files the process writes.
+TEST_F(ScreenshotTest, AFullDiskLeavesTheOlderPictureAndNoPartOfTheNewOne) {
+    const std::string folder = PathOf("-full");
+    std::filesystem::create_directory(folder);
+    const std::string path = folder + "/shot.png";
+    std::FILE* old = std::fopen(path.c_str(), "wb");
+    ASSERT_NE(old, nullptr);
+    std::fputs("the older picture", old);
+    std::fclose(old);
+
+    int answer[2];
+    ASSERT_EQ(::pipe(answer), 0);
+    std::fflush(nullptr);
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        ::dup2(answer[1], STDERR_FILENO);  // what libpng might print, for the parent to see
+        std::signal(SIGXFSZ, SIG_IGN);
+        const rlimit small{4096, 4096};
+        ::setrlimit(RLIMIT_FSIZE, &small);
+        std::string error;
+        const bool saved = SaveScreenshot(engine, fonts, path, error);
+        const std::string report = (saved ? "saved" : error) + "\n";
+        ::write(answer[1], report.data(), report.size());
+        ::_exit(0);
+    }
+    ::close(answer[1]);
+    std::string report;
+    char chunk[256];
+    for (ssize_t n; (n = ::read(answer[0], chunk, sizeof chunk)) > 0;) {
+        report.append(chunk, static_cast<std::size_t>(n));
+    }
+    ::close(answer[0]);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    EXPECT_EQ(report, "cannot write " + path + ": File too large\n");
+    std::FILE* kept = std::fopen(path.c_str(), "rb");
+    ASSERT_NE(kept, nullptr);
+    char text[64] = {};
+    std::fread(text, 1, sizeof text - 1, kept);
+    std::fclose(kept);
+    EXPECT_STREQ(text, "the older picture");
+    std::size_t entries = 0;
+    for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(folder)) {
+        ++entries;
+    }
+    EXPECT_EQ(entries, 1u);
+    std::filesystem::remove_all(folder);
 }
 
 }  // namespace
