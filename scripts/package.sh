@@ -44,7 +44,7 @@ echo "package: made $(cd "$out" && echo ./*.deb) in build/package"
 # The browser build, a folder ready for any static host, as one archive.
 if grep -q '"name": *"wasm"' CMakePresets.json; then
     cmake --preset wasm
-    cmake --build --preset wasm
+    cmake --build build/wasm
     epoch="$(dpkg-parsechangelog -S Timestamp)"
     tar --sort=name --owner=0 --group=0 --numeric-owner --mtime="@$epoch" \
         --transform="s|^web|mathquiz-web-$version|" -C build/wasm -cf - web |

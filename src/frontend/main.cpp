@@ -2,13 +2,16 @@
 // JSON commands on standard input; otherwise it opens the game window.
 
 #include <CLI/CLI.hpp>
+#include <charconv>
 #include <cstdint>
 #include <iostream>
+#include <optional>
 #include <string>
 
 #include "frontend/headless/HeadlessDriver.h"
 #include "frontend/sdl/GameWindow.h"
 #include "frontend/sdl/Screenshot.h"
+#include "platform/ShortText.h"
 #include "scenes/SceneList.h"
 
 namespace {
@@ -27,6 +30,18 @@ int SceneIndex(const std::string& wanted) {
     return -1;
 }
 
+// A seed: a whole number from 0 to 2^64 - 1 in plain decimal digits, nothing else
+// (no sign, no spaces), or nothing when the text is not one.
+std::optional<std::uint64_t> ParseSeed(const std::string& text) {
+    std::uint64_t value = 0;
+    const char* end = text.data() + text.size();
+    const auto [stop, error] = std::from_chars(text.data(), end, value);
+    if (text.empty() || error != std::errc() || stop != end) {
+        return std::nullopt;
+    }
+    return value;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -38,11 +53,12 @@ int main(int argc, char** argv) {
         "answer (7, 8, 9, 0 for the second player of a duel), P passes, Escape "
         "pauses or goes back, F11 switches full screen.");
     bool headless = false;
-    std::uint64_t seed = 0;
+    std::string seed;
     std::string settingsPath;
     app.add_flag("--headless", headless, "play without a window, driven by JSON lines on stdin");
     const CLI::Option* seedOption =
-        app.add_option("--seed", seed, "seed of the random source (the same seed, the same run)");
+        app.add_option("--seed", seed, "seed of the random source (the same seed, the same run)")
+            ->type_name("UINT");
     app.add_option("--settings", settingsPath, "settings file to read and write");
     std::string scene;
     app.add_option("--scene", scene,
@@ -50,9 +66,12 @@ int main(int argc, char** argv) {
                    "instead of the main menu");
     bool fullscreen = false;
     bool reportFirstFrame = false;
+    bool reportFrameTimes = false;
     app.add_flag("--fullscreen", fullscreen, "start in full screen (F11 switches)");
     app.add_flag("--report-first-frame", reportFirstFrame,
                  "print the monotonic clock at the first frame shown");
+    app.add_flag("--report-frame-times", reportFrameTimes,
+                 "print how long each shown frame took to make and show, in milliseconds");
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& error) {
@@ -62,7 +81,13 @@ int main(int argc, char** argv) {
 
     mathquiz::frontend::Options options;
     if (seedOption->count() > 0) {
-        options.seed = seed;
+        options.seed = ParseSeed(seed);
+        if (!options.seed) {
+            std::cerr << "mathquiz: --seed must be a whole number from 0 to "
+                         "18446744073709551615, not '"
+                      << platform::ShortText(seed) << "'\n";
+            return kUsageError;
+        }
     }
     options.settingsPath = settingsPath;
     // The driver draws its screenshots as the window draws its frames.
@@ -87,6 +112,7 @@ int main(int argc, char** argv) {
         window.settingsPath = settingsPath;
         window.fullscreen = fullscreen;
         window.reportFirstFrame = reportFirstFrame;
+        window.reportFrameTimes = reportFrameTimes;
         window.firstScene = firstScene;
         return mathquiz::frontend::RunWindow(window);
     }

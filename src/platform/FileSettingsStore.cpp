@@ -1,82 +1,14 @@
 #include "platform/FileSettingsStore.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <cerrno>
-#include <cstdio>
-#include <cstring>
-#include <ctime>
-#include <filesystem>
+#include <climits>
+#include <nlohmann/json.hpp>
 #include <ostream>
 #include <utility>
 
-#include "platform/SettingsJson.h"
+#include "platform/AtomicFile.h"
+#include "platform/ShortText.h"
 
 namespace platform {
-namespace {
-
-std::string ErrorText(int error) {
-    return std::strerror(error);
-}
-
-// The folder that holds the file ("." for a bare file name).
-std::string FolderOf(const std::string& path) {
-    const std::string folder = std::filesystem::path(path).parent_path().string();
-    return folder.empty() ? std::string(".") : folder;
-}
-
-bool WriteAll(int fd, const std::string& bytes) {
-    std::size_t done = 0;
-    while (done < bytes.size()) {
-        const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
-        if (n < 0) {
-            if (errno == EINTR) {
-                continue;
-            }
-            return false;
-        }
-        done += static_cast<std::size_t>(n);
-    }
-    return true;
-}
-
-// Reads at most limit + 1 bytes, so that a longer file shows as longer than the limit.
-bool ReadUpTo(int fd, std::size_t limit, std::string& out) {
-    out.clear();
-    char buffer[4096];
-    while (out.size() <= limit) {
-        const ssize_t n = ::read(fd, buffer, sizeof buffer);
-        if (n < 0) {
-            if (errno == EINTR) {
-                continue;
-            }
-            return false;
-        }
-        if (n == 0) {
-            break;
-        }
-        out.append(buffer, static_cast<std::size_t>(n));
-    }
-    return true;
-}
-
-std::string Timestamp() {
-    const std::time_t now = std::time(nullptr);
-    std::tm utc{};
-    gmtime_r(&now, &utc);
-    char text[32];
-    std::strftime(text, sizeof text, "%Y%m%d-%H%M%S", &utc);
-    return text;
-}
-
-bool Exists(const std::string& path) {
-    struct stat info {};
-    return ::lstat(path.c_str(), &info) == 0;
-}
-
-}  // namespace
 
 FileSettingsStore::FileSettingsStore(std::string path, std::ostream& diagnostics)
     : path_(std::move(path)), diagnostics_(diagnostics) {
@@ -96,76 +28,165 @@ std::string FileSettingsStore::DefaultPath(const EnvironmentLookup& environment)
     return ".config/mathquiz/settings.json";
 }
 
-void FileSettingsStore::Load() {
-    const int fd = ::open(path_.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) {
-        const int error = errno;
-        if (error == ENOENT || error == ENOTDIR) {
-            return;  // the first start: no file yet
+std::string FileSettingsStore::ToText(const std::map<std::string, Value>& values) {
+    nlohmann::json document = nlohmann::json::object();
+    for (const auto& [key, value] : values) {
+        if (const int* number = std::get_if<int>(&value)) {
+            document[key] = *number;
+        } else {
+            document[key] = std::get<std::string>(value);
         }
-        readOnly_ = true;
-        persistent_ = false;
-        diagnostics_ << "mathquiz: cannot read the settings file " << path_ << " ("
-                     << ErrorText(error) << "); playing with the defaults, kept in memory only\n";
-        return;
     }
-    struct stat info {};
-    std::string text;
-    const bool regular = ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode);
-    const bool read = regular && ReadUpTo(fd, kMaxFileSize, text);
-    const int error = errno;
-    ::close(fd);
-    if (!read) {
-        readOnly_ = true;
-        persistent_ = false;
-        diagnostics_ << "mathquiz: cannot read the settings file " << path_ << " ("
-                     << (regular ? ErrorText(error) : std::string("not a regular file"))
-                     << "); playing with the defaults, kept in memory only\n";
-        return;
-    }
-    ParsedSettings parsed = ParseSettings(text);
-    if (!parsed.damage.empty()) {
-        SetAside(parsed.damage);
-        return;
-    }
-    values_ = std::move(parsed.values);
+    // Texts that are not UTF-8 are written with replacement characters, not thrown on.
+    return document.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) + "\n";
 }
 
-void FileSettingsStore::SetAside(const std::string& reason) {
-    values_.clear();
-    std::string backup = path_ + ".damaged-" + Timestamp();
-    for (int n = 2; Exists(backup); ++n) {
-        backup = path_ + ".damaged-" + Timestamp() + "-" + std::to_string(n);
+std::optional<FileSettingsStore::Contents> FileSettingsStore::FromText(const std::string& text,
+                                                                       std::string& problem) {
+    const nlohmann::json document = nlohmann::json::parse(text, nullptr, false);
+    if (document.is_discarded()) {
+        problem = "not valid JSON";
+        return std::nullopt;
     }
-    if (::rename(path_.c_str(), backup.c_str()) != 0) {
-        const int error = errno;
+    if (!document.is_object()) {
+        problem = "not a JSON object";
+        return std::nullopt;
+    }
+    Contents contents;
+    for (const auto& [key, value] : document.items()) {
+        if (value.is_number_integer() && value >= INT_MIN && value <= INT_MAX) {
+            contents.values[key] = value.get<int>();
+        } else if (value.is_string()) {
+            contents.values[key] = value.get<std::string>();
+        } else {
+            contents.dropped.push_back(key);
+        }
+    }
+    return contents;
+}
+
+namespace {
+
+// The dropped keys for a message: the first few, quoted and cut short, and how many more.
+std::string KeyList(const std::vector<std::string>& keys) {
+    constexpr std::size_t kShown = 5;
+    std::string list;
+    for (std::size_t i = 0; i < keys.size() && i < kShown; ++i) {
+        list += (i == 0 ? "\"" : ", \"") + ShortText(keys[i], 40) + "\"";
+    }
+    if (keys.size() > kShown) {
+        list += " and " + std::to_string(keys.size() - kShown) + " more";
+    }
+    return list;
+}
+
+}  // namespace
+
+void FileSettingsStore::Load() {
+    values_ = ReadFile(true);
+    if (!changed_.empty()) {
+        Save();  // the values kept from a file set aside, so the next start finds them
+    }
+}
+
+std::map<std::string, SettingsStore::Value> FileSettingsStore::ReadFile(bool atStart) {
+    const FileRead file = ReadSmallFile(path_, kMaxFileSize);
+    if (file.status == FileRead::Status::Missing) {
+        return {};
+    }
+    if (file.status == FileRead::Status::Unreadable) {
+        readOnly_ = true;
+        persistent_ = false;
+        diagnostics_ << "mathquiz: cannot read the settings file " << path_ << " (" << file.error
+                     << "); " << (atStart ? "playing with the defaults" : "playing on")
+                     << ", kept in memory only\n";
+        return {};
+    }
+    if (file.status == FileRead::Status::TooLarge) {
+        SetAside("larger than " + std::to_string(kMaxFileSize / 1024) + " KiB", atStart);
+        return {};
+    }
+    std::string problem;
+    std::optional<Contents> contents = FromText(file.text, problem);
+    if (!contents) {
+        SetAside(problem, atStart);
+        return {};
+    }
+    if (contents->dropped.empty()) {
+        return std::move(contents->values);
+    }
+    std::string error;
+    const std::string backup = MoveAside(path_, error);
+    const std::string which =
+        "the values of " + KeyList(contents->dropped) + " are neither whole numbers nor texts";
+    if (backup.empty()) {
+        readOnly_ = true;
+        persistent_ = false;
+        diagnostics_ << "mathquiz: the settings file " << path_ << " is damaged (" << which
+                     << ") and could not be moved aside (" << error
+                     << "); dropped those settings and kept the others in memory only\n";
+        return std::move(contents->values);
+    }
+    backupPath_ = backup;
+    diagnostics_ << "mathquiz: the settings file " << path_ << " was damaged (" << which
+                 << "); kept it as " << backup << ", dropped those settings and kept the others\n";
+    // At start the good values go back into a file of their own at once; a save takes
+    // them with the rest of what it read.
+    if (atStart) {
+        for (const auto& [key, value] : contents->values) {
+            changed_.insert(key);
+        }
+    }
+    return std::move(contents->values);
+}
+
+bool FileSettingsStore::SetAside(const std::string& reason, bool atStart) {
+    std::string error;
+    const std::string backup = MoveAside(path_, error);
+    const char* outcome =
+        atStart ? "started from the defaults" : "kept only the settings of this game";
+    if (backup.empty()) {
         readOnly_ = true;
         persistent_ = false;
         diagnostics_ << "mathquiz: the settings file " << path_ << " is damaged (" << reason
-                     << ") and could not be moved aside (" << ErrorText(error)
-                     << "); playing with the defaults, kept in memory only\n";
-        return;
+                     << ") and could not be moved aside (" << error << "); "
+                     << (atStart ? "playing with the defaults" : "playing on")
+                     << ", kept in memory only\n";
+        return false;
     }
     backupPath_ = backup;
     diagnostics_ << "mathquiz: the settings file " << path_ << " was damaged (" << reason
-                 << "); kept it as " << backup << " and started from the defaults\n";
+                 << "); kept it as " << backup << " and " << outcome << "\n";
+    return true;
+}
+
+bool FileSettingsStore::Fits(const std::string& key, const Value& value) const {
+    std::map<std::string, Value> next = values_;
+    next[key] = value;
+    return ToText(next).size() <= kMaxFileSize;
 }
 
 void FileSettingsStore::SetInt(const std::string& key, int value) {
-    const auto it = values_.find(key);
-    if (it != values_.end() && it->second == Value(value)) {
-        return;
-    }
-    MemorySettingsStore::SetInt(key, value);
-    Save();
+    Set(key, Value(value));
 }
 
 void FileSettingsStore::SetString(const std::string& key, const std::string& value) {
+    Set(key, Value(value));
+}
+
+void FileSettingsStore::Set(const std::string& key, Value value) {
     const auto it = values_.find(key);
-    if (it != values_.end() && it->second == Value(value)) {
+    if (it != values_.end() && it->second == value) {
         return;
     }
-    MemorySettingsStore::SetString(key, value);
+    if (!Fits(key, value)) {
+        diagnostics_ << "mathquiz: not keeping the setting \"" << ShortText(key, 40)
+                     << "\": the settings file would grow past "
+                     << std::to_string(kMaxFileSize / 1024) << " KiB\n";
+        return;
+    }
+    values_[key] = std::move(value);
+    changed_.insert(key);
     Save();
 }
 
@@ -173,43 +194,33 @@ void FileSettingsStore::Save() {
     if (readOnly_) {
         return;
     }
-    const std::string bytes = SettingsText(values_);
-
-    const std::string folder = FolderOf(path_);
-    std::error_code ec;
-    std::filesystem::create_directories(folder, ec);
-    if (ec) {
-        ReportUnsaved(ec.message());
+    // Another game may have saved since this one last read the file: what it saved is
+    // taken, and only the keys changed here are put over it. Keys missing from the file
+    // (a file removed or set aside meanwhile) keep their values here.
+    const FolderLock lock(path_);
+    const std::map<std::string, Value> onDisk = ReadFile(false);
+    if (readOnly_) {
+        return;  // no longer a file of ours to write
+    }
+    std::map<std::string, Value> merged = values_;
+    for (const auto& [key, value] : onDisk) {
+        if (changed_.count(key) == 0) {
+            merged[key] = value;
+        }
+    }
+    const std::string bytes = ToText(merged);
+    if (bytes.size() > kMaxFileSize) {
+        ReportUnsaved("together with the file's other settings they would be larger than " +
+                      std::to_string(kMaxFileSize / 1024) + " KiB");
         return;
     }
-    std::string temporary =
-        folder + "/." + std::filesystem::path(path_).filename().string() + ".XXXXXX";
-    const int fd = ::mkstemp(temporary.data());
-    if (fd < 0) {
-        ReportUnsaved(ErrorText(errno));
+    std::string error;
+    if (!WriteFileAtomically(path_, bytes, error)) {
+        ReportUnsaved(error);
         return;
     }
-    ::fcntl(fd, F_SETFD, FD_CLOEXEC);
-    const bool written = WriteAll(fd, bytes) && ::fsync(fd) == 0;
-    const int writeError = errno;
-    const bool closed = ::close(fd) == 0;
-    if (!written || !closed) {
-        ::unlink(temporary.c_str());
-        ReportUnsaved(ErrorText(written ? errno : writeError));
-        return;
-    }
-    if (::rename(temporary.c_str(), path_.c_str()) != 0) {
-        const int error = errno;
-        ::unlink(temporary.c_str());
-        ReportUnsaved(ErrorText(error));
-        return;
-    }
-    // The rename itself lasts once the folder's entry is on disk as well.
-    const int folderFd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (folderFd >= 0) {
-        ::fsync(folderFd);
-        ::close(folderFd);
-    }
+    values_ = std::move(merged);
+    changed_.clear();
     persistent_ = true;
 }
 

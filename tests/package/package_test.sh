@@ -29,6 +29,15 @@ listed_devs="$(devs_in <packages.txt | grep -vxE 'libgtest-dev|libgmock-dev|libb
 version="$(sed -n 's/^project(mathquiz VERSION \([^ )]*\).*/\1/p' CMakeLists.txt)"
 deb="build/package/mathquiz_${version}_$(dpkg --print-architecture).deb"
 [[ -f "$deb" ]] || fail "no $deb"
+# The browser build's archive, once that build exists: one folder named after the
+# release, with the page a static host serves first.
+if grep -q '"name": *"wasm"' CMakePresets.json; then
+    web="build/package/mathquiz-web-$version.tar.gz"
+    [[ -f "$web" ]] || fail "no $web"
+    tar -tzf "$web" | grep -qx "mathquiz-web-$version/index.html" || fail "$web has no index.html"
+    ! tar -tzf "$web" | grep -v "^mathquiz-web-$version/" || fail "$web has files outside its folder"
+fi
+
 "${sudo[@]}" apt-get install -y -qq "./$deb"
 
 # Purges the package however the checks below end.
@@ -53,7 +62,10 @@ answer="$(printf '%s\n' '{"cmd":"load","scene":"EasyAddition"}' '{"cmd":"advance
 # What a desktop and a software centre read; the release and manual page match the build.
 desktop-file-validate "$desktop"
 appstreamcli validate --no-net "$metainfo"
-grep -q "<release version=\"$version\" " "$metainfo" || fail "metainfo has no release $version"
+# The changelog entry's own calendar day, whatever its time zone.
+released="$(date -d "$(dpkg-parsechangelog -S Date | cut -d" " -f2-4)" +%F)"
+grep -q "<release version=\"$version\" date=\"$released\"/>" "$metainfo" ||
+    fail "metainfo has no release $version of $released"
 [[ -e /usr/share/icons/hicolor/scalable/apps/$id.svg ]] || fail "no icon"
 manual="$(zcat /usr/share/man/man6/mathquiz.6.gz)"
 for option in headless seed settings scene version; do

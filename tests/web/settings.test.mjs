@@ -53,16 +53,18 @@ test("the music and sound switches and the language survive a reload", async () 
   }
 });
 
-test("damaged stored settings are kept aside and the game starts from the defaults", async () => {
+test("damaged stored settings are kept aside and the game starts from what is sound in them", async () => {
   const browser = await openBrowser({ locale: "en-US" });
   try {
+    const defaults = { isMusicOn: 1, isSoundOn: 1, language: "English" };
     const damaged = [
-      ["not JSON", "{\"isMusicOn\": 0,"],
-      ["not an object", "[1, 2]"],
-      ["a value of the wrong kind", "{\"isMusicOn\": 0, \"language\": [\"Turkish\"]}"],
+      ["not JSON", "{\"isMusicOn\": 0,", defaults],
+      ["not an object", "[1, 2]", defaults],
+      // The values of the right kind are kept, as from the settings file.
+      ["a value of the wrong kind", "{\"isMusicOn\": 0, \"language\": [\"Turkish\"]}", { ...defaults, isMusicOn: 0 }],
     ];
     const page = await openGame(browser.context, server.url);
-    for (const [what, text] of damaged) {
+    for (const [what, text, kept] of damaged) {
       await page.evaluate((t) => { localStorage.clear(); localStorage.setItem("mathquiz.settings", t); }, text);
       browser.messages.length = 0;
       await page.reload();
@@ -72,7 +74,7 @@ test("damaged stored settings are kept aside and the game starts from the defaul
       const aside = keys.filter((k) => k.startsWith("mathquiz.settings.damaged-"));
       assert.equal(aside.length, 1, `${what}: one copy kept aside (${keys})`);
       assert.equal(await page.evaluate((k) => localStorage.getItem(k), aside[0]), text, what);
-      assert.deepEqual(JSON.parse(await stored(page)), { isMusicOn: 1, isSoundOn: 1, language: "English" }, what);
+      assert.deepEqual(JSON.parse(await stored(page)), kept, what);
       assert.ok(browser.messages.some((m) => m.includes("damaged") && m.includes(aside[0])),
         `${what}: the console says so (${browser.messages})`);
     }

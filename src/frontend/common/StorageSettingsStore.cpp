@@ -1,84 +1,73 @@
 #include "frontend/common/StorageSettingsStore.h"
 
 #include <ostream>
+#include <utility>
 
-#include "platform/SettingsJson.h"
+#include "platform/FileSettingsStore.h"
 
 namespace mathquiz::frontend {
 
+using platform::FileSettingsStore;
+
 StorageSettingsStore::StorageSettingsStore(TextStorage& storage, std::ostream& diagnostics)
-    : storage_(storage), diagnostics_(diagnostics) {
-    Load();
+    : slot_(storage, kKey, "settings", diagnostics), diagnostics_(diagnostics) {
+    const std::optional<std::string> text = slot_.Read();
+    if (!text) {
+        return;  // the first start, or no storage
+    }
+    std::string problem;
+    std::optional<FileSettingsStore::Contents> contents =
+        text->size() > FileSettingsStore::kMaxFileSize
+            ? std::nullopt
+            : FileSettingsStore::FromText(*text, problem);
+    if (!contents) {
+        slot_.SetAside(
+            *text,
+            problem.empty()
+                ? "larger than " + std::to_string(FileSettingsStore::kMaxFileSize / 1024) + " KiB"
+                : problem,
+            "started from the defaults");
+        return;
+    }
+    values_ = std::move(contents->values);
+    if (!contents->dropped.empty()) {
+        std::string keys;
+        for (const std::string& key : contents->dropped) {
+            keys += (keys.empty() ? "\"" : ", \"") + key + "\"";
+        }
+        slot_.SetAside(*text, "the values of " + keys + " are neither whole numbers nor texts",
+                       "kept the other settings");
+        slot_.Write(FileSettingsStore::ToText(values_));
+    }
 }
 
-void StorageSettingsStore::Load() {
-    if (!storage_.Available()) {
-        readOnly_ = true;
-        persistent_ = false;
-        diagnostics_ << "mathquiz: no storage to keep the settings in; playing with the "
-                        "defaults, kept in memory only\n";
-        return;
-    }
-    const std::optional<std::string> text = storage_.Read(kKey);
-    if (!text) {
-        return;  // the first start
-    }
-    platform::ParsedSettings parsed = platform::ParseSettings(*text);
-    if (parsed.damage.empty()) {
-        values_ = std::move(parsed.values);
-        return;
-    }
-    const std::string base = std::string(kKey) + ".damaged-" + storage_.Timestamp();
-    std::string backup = base;
-    for (int n = 2; storage_.Read(backup); ++n) {
-        backup = base + "-" + std::to_string(n);
-    }
-    if (!storage_.Write(backup, *text)) {
-        readOnly_ = true;
-        persistent_ = false;
-        diagnostics_ << "mathquiz: the stored settings are damaged (" << parsed.damage
-                     << ") and could not be kept aside; playing with the defaults, kept in "
-                        "memory only\n";
-        return;
-    }
-    storage_.Remove(kKey);
-    backupKey_ = backup;
-    diagnostics_ << "mathquiz: the stored settings were damaged (" << parsed.damage
-                 << "); kept them as " << backup << " and started from the defaults\n";
+bool StorageSettingsStore::Fits(const std::string& key, const Value& value) const {
+    std::map<std::string, Value> next = values_;
+    next[key] = value;
+    return FileSettingsStore::ToText(next).size() <= FileSettingsStore::kMaxFileSize;
 }
 
 void StorageSettingsStore::SetInt(const std::string& key, int value) {
-    const auto it = values_.find(key);
-    if (it != values_.end() && it->second == Value(value)) {
-        return;
-    }
-    MemorySettingsStore::SetInt(key, value);
-    Save();
+    Set(key, Value(value));
 }
 
 void StorageSettingsStore::SetString(const std::string& key, const std::string& value) {
-    const auto it = values_.find(key);
-    if (it != values_.end() && it->second == Value(value)) {
-        return;
-    }
-    MemorySettingsStore::SetString(key, value);
-    Save();
+    Set(key, Value(value));
 }
 
-void StorageSettingsStore::Save() {
-    if (readOnly_) {
+void StorageSettingsStore::Set(const std::string& key, Value value) {
+    const auto it = values_.find(key);
+    if (it != values_.end() && it->second == value) {
         return;
     }
-    if (storage_.Write(kKey, platform::SettingsText(values_))) {
-        persistent_ = true;
+    if (!Fits(key, value)) {
+        diagnostics_ << "mathquiz: not keeping the setting \"" << key.substr(0, 40)
+                     << "\": the stored settings would grow past "
+                     << FileSettingsStore::kMaxFileSize / 1024 << " KiB\n";
         return;
     }
-    persistent_ = false;
-    if (!reportedUnsaved_) {
-        reportedUnsaved_ = true;
-        diagnostics_ << "mathquiz: cannot store the settings; playing on with the settings "
-                        "kept in memory\n";
-    }
+    values_[key] = std::move(value);
+    slot_.Write(FileSettingsStore::ToText(values_));
 }
 
 }  // namespace mathquiz::frontend

@@ -6,6 +6,7 @@
 
 #include "frontend/common/DrawTransform.h"
 #include "platform/Controls.h"
+#include "quiz/SceneGroups.h"
 #include "quiz/TestingQuestions.h"
 
 namespace mathquiz::frontend {
@@ -141,6 +142,34 @@ Json GameJson(const platform::Engine& engine) {
     return game;
 }
 
+Json RecordsJson(const platform::Records& records) {
+    Json answer = Json::object();
+    for (const auto& [scene, tally] : records.scenes) {
+        Json entry{{"played", tally.played},
+                   {"best", tally.best},
+                   {"right", tally.right},
+                   {"wrong", tally.wrong}};
+        if (IsDuelScene(scene)) {
+            entry["wins1"] = tally.wins1;
+            entry["wins2"] = tally.wins2;
+            entry["draws"] = tally.draws;
+        }
+        answer[scene] = std::move(entry);
+    }
+    Json history = Json::array();
+    for (const platform::PlayedGame& game : records.history) {
+        Json entry{{"when", game.when},   {"scene", game.scene},   {"right", game.right},
+                   {"wrong", game.wrong}, {"passes", game.passes}, {"seconds", game.seconds}};
+        if (IsDuelScene(game.scene)) {
+            entry["score1"] = game.score1;
+            entry["score2"] = game.score2;
+        }
+        history.push_back(std::move(entry));
+    }
+    answer["history"] = std::move(history);
+    return answer;
+}
+
 Json EventJson(const platform::Event& event) {
     using Kind = platform::Event::Kind;
     Json entry{{"event", KindName(event.kind)}};
@@ -186,6 +215,7 @@ Json StateAnswer(const platform::Engine& engine, const std::vector<platform::Eve
     if (!game.is_null()) {
         answer["game"] = std::move(game);
     }
+    answer["records"] = RecordsJson(engine.Records().Get());
     answer["events"] = EventsJson(events);
     return answer;
 }

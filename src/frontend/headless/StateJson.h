@@ -25,12 +25,16 @@ Json ObjectsJson(const platform::Engine& engine);
 // holds no quiz controller (shown or not).
 Json GameJson(const platform::Engine& engine);
 
+// The records kept on the device: per scene name played, best, right, wrong (and for the
+// duel scenes wins1, wins2, draws), and "history", the last games, newest first.
+Json RecordsJson(const platform::Records& records);
+
 Json EventJson(const platform::Event& event);
 Json EventsJson(const std::vector<platform::Event>& events);
 
 // The answer to a state query, the same from the headless driver and the browser's
 // test hook: scene, index, time scale, time, objects, the game state on a play scene,
-// and the events given (those since the last query).
+// the records, and the events given (those since the last query).
 Json StateAnswer(const platform::Engine& engine, const std::vector<platform::Event>& events);
 
 }  // namespace mathquiz::frontend

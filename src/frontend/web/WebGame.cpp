@@ -22,6 +22,7 @@
 #include "frontend/common/KeyNames.h"
 #include "frontend/common/PointerLook.h"
 #include "frontend/common/SceneWalk.h"
+#include "frontend/common/StorageRecordStore.h"
 #include "frontend/common/StorageSettingsStore.h"
 #include "frontend/headless/StateJson.h"
 #include "frontend/sdl/FrameSignature.h"
@@ -106,8 +107,13 @@ int FirstScene(const platform::Engine& engine) {
 
 class WebGame {
   public:
-    WebGame() : settings_(storage_, std::cerr), engine_(scenes::BuildList()), walk_(measure_) {
+    WebGame()
+        : settings_(storage_, std::cerr),
+          records_(storage_, std::cerr),
+          engine_(scenes::BuildList()),
+          walk_(measure_) {
         engine_.SetSettings(settings_);
+        engine_.SetRecords(records_);
         engine_.SetHost(&host_);
         engine_.SetAudioOutput(&audio_);
         platform::SettleLanguage(settings_, std::cerr, PageEnvironment);
@@ -230,6 +236,7 @@ class WebGame {
 
     LocalStorage storage_;
     frontend::StorageSettingsStore settings_;
+    frontend::StorageRecordStore records_;
     PageHost host_;
     WebAudio audio_;  // outlives the engine's sound sources
     platform::Engine engine_;

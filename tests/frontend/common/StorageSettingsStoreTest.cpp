@@ -53,15 +53,17 @@ TEST(StorageSettingsStoreTest, KeepsTheSettingsFilesJsonAndReadsItBack) {
     EXPECT_EQ(log.str(), "");
 }
 
-TEST(StorageSettingsStoreTest, ADamagedTextIsKeptAsideUnderItsOwnKeyAndTheDefaultsAreUsed) {
+TEST(StorageSettingsStoreTest, ADamagedTextIsKeptAsideUnderItsOwnKeyAndItsGoodValuesKept) {
     const struct {
         const char* text;
         const char* reason;
+        const char* kept;  // what the storage holds afterwards under the settings' key
     } cases[] = {
-        {"{\"isMusicOn\": 0,", "not valid JSON"},
-        {"[1, 2]", "not a JSON object"},
-        {"{\"isMusicOn\": 1.5}", "neither a whole number nor a text"},
-        {"{\"isMusicOn\": 4294967296}", "neither a whole number nor a text"},
+        {"{\"isMusicOn\": 0,", "not valid JSON", nullptr},
+        {"[1, 2]", "not a JSON object", nullptr},
+        {"{\"isMusicOn\": 0, \"language\": [\"Turkish\"]}", "\"language\" are neither",
+         "{\n  \"isMusicOn\": 0\n}\n"},
+        {"{\"isMusicOn\": 4294967296, \"isSoundOn\": 1.5}", "\"isMusicOn\", \"isSoundOn\"", "{}\n"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
@@ -70,15 +72,19 @@ TEST(StorageSettingsStoreTest, ADamagedTextIsKeptAsideUnderItsOwnKeyAndTheDefaul
         storage.texts[std::string(kKey) + ".damaged-20260101-120000"] = "an older one";
         std::ostringstream log;
         StorageSettingsStore store(storage, log);
-        EXPECT_FALSE(store.HasKey("isMusicOn"));
+        EXPECT_EQ(store.HasKey("isMusicOn"), c.kept != nullptr && std::string(c.kept) != "{}\n");
         EXPECT_EQ(store.backupKey(), std::string(kKey) + ".damaged-20260101-120000-2");
         EXPECT_EQ(storage.texts[store.backupKey()], c.text);
         EXPECT_EQ(storage.texts[std::string(kKey) + ".damaged-20260101-120000"], "an older one");
-        EXPECT_EQ(storage.texts.count(kKey), 0u);
+        if (c.kept == nullptr) {
+            EXPECT_EQ(storage.texts.count(kKey), 0u);
+        } else {
+            EXPECT_EQ(storage.texts[kKey], c.kept);
+        }
         EXPECT_NE(log.str().find(c.reason), std::string::npos) << log.str();
         EXPECT_NE(log.str().find(store.backupKey()), std::string::npos) << log.str();
         store.SetInt("isSoundOn", 1);
-        EXPECT_EQ(storage.texts[kKey], "{\n  \"isSoundOn\": 1\n}\n");
+        EXPECT_NE(storage.texts[kKey].find("\"isSoundOn\": 1"), std::string::npos);
     }
 }
 
@@ -118,8 +124,7 @@ TEST(StorageSettingsStoreTest, AFailingStorageKeepsTheSettingsInMemoryAndOverwri
         store.SetInt("isSoundOn", 0);
         EXPECT_FALSE(store.persistent());
         EXPECT_EQ(log.str(),
-                  "mathquiz: cannot store the settings; playing on with the settings "
-                  "kept in memory\n");
+                  "mathquiz: cannot store the settings; playing on with them kept in memory\n");
         storage.full = false;
         store.SetInt("isSoundOn", 1);
         EXPECT_TRUE(store.persistent());
