@@ -13,7 +13,7 @@
 #include "platform/Controls.h"
 #include "platform/Engine.h"
 #include "quiz/GameOverPOP.h"
-#include "quiz/PlayFixture.h"
+#include "support/PlayFixture.h"
 #include "quiz/TestingQuestions.h"
 
 namespace mathquiz::test {
