@@ -5,7 +5,8 @@
 //
 // Life of a component in a loaded scene: constructed with its defaults, wired by the
 // scene setup, then Awake() (the creation step), then Start(), then Update(dt) once per
-// frame while its object is shown in hierarchy. dt is the frame's game time.
+// frame while its object is shown in hierarchy. dt is the frame's time on the
+// component's clock: game time, or real time for a component that always runs.
 
 #include <cstdint>
 #include <vector>
@@ -31,6 +32,12 @@ int ComponentTypeId() {
     return id;
 }
 
+// What a pause (time scale 0) does to a component; the engine applies it in one place.
+enum class ProcessMode {
+    Pausable,  // on game time: its updates get 0 seconds and its waits stand still
+    Always,    // on real time, paused or not: a panel that animates during a pause
+};
+
 class Component {
   public:
     Component() = default;
@@ -45,6 +52,11 @@ class Component {
     // (an animation playing, confetti flying, a clock running): a front end keeps
     // drawing frames for it instead of sleeping until the next input.
     virtual bool WantsFrames() const { return false; }
+    // While it wants frames: the game seconds until its frames next change something
+    // that is seen or decided (a clock whose shown figure holds till then): stepping it
+    // by up to that much at once, in one frame, does what many short frames would. 0,
+    // the default: any frame may change something.
+    virtual float QuietFor() const { return 0.0f; }
     // The player left the game: the window lost focus or went to the task bar.
     virtual void OnFocusLost() {}
 
@@ -60,6 +72,8 @@ class Component {
     void StartCoroutine(Continuation continuation);
     // How many started continuations have not ended yet.
     std::size_t PendingContinuations() const { return continuations_.size(); }
+
+    ProcessMode processMode = ProcessMode::Pausable;
 
     int typeId() const { return typeId_; }
     bool started() const { return started_; }

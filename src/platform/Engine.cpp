@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <ctime>
+#include <limits>
 
 #include "platform/Controls.h"
 
@@ -236,10 +237,18 @@ void Engine::RunPendingStarts() {
     }
 }
 
-void Engine::RunUpdates(float dt) {
+bool Engine::CanProcess(const Component& component) const {
+    return component.processMode == ProcessMode::Always || timeScale_ != 0.0f;
+}
+
+float Engine::TimeStepOf(const Component& component) const {
+    return component.processMode == ProcessMode::Always ? unscaledDeltaTime_ : deltaTime_;
+}
+
+void Engine::RunUpdates() {
     for (Component* component : LiveComponents(true)) {
         if (component->started_ && component->gameObject().activeInHierarchy()) {
-            component->Update(dt);
+            component->Update(TimeStepOf(*component));
         }
     }
 }
@@ -252,12 +261,13 @@ void Engine::ReportFocusLost() {
     }
 }
 
-void Engine::RunContinuations(float dt) {
-    // At time scale 0 every wait stands still, waits of 0 seconds included.
-    if (timeScale_ == 0.0f) {
-        return;
-    }
+void Engine::RunContinuations() {
     for (Component* component : LiveComponents(false)) {
+        // A wait that cannot run now stands still, a wait of 0 seconds included.
+        if (!CanProcess(*component)) {
+            continue;
+        }
+        const float dt = TimeStepOf(*component);
         auto& list = component->continuations_;
         for (std::size_t i = 0; i < list.size(); ++i) {
             if (component->gameObject().destroyed()) {
@@ -299,20 +309,20 @@ bool Engine::HasTimedWork() const {
     if (pendingLoad_ || !queuedPresses_.empty() || !awaitingStart_.empty()) {
         return true;
     }
-    // Everything else runs in game time and stands still at time scale 0.
-    if (timeScale_ == 0.0f) {
-        return false;
-    }
-    if (!delayed_.empty()) {
+    // Delayed destructions wait in game time.
+    if (timeScale_ != 0.0f && !delayed_.empty()) {
         return true;
     }
     bool pending = false;
-    ForEachObject([&pending](GameObject& object) {
+    ForEachObject([this, &pending](GameObject& object) {
         if (pending) {
             return;
         }
         const bool shown = object.activeInHierarchy();
         for (const auto& component : object.components()) {
+            if (!CanProcess(*component)) {
+                continue;
+            }
             // Continuations run on hidden objects too; updates only on shown ones.
             if (component->PendingContinuations() > 0 ||
                 (shown && component->started() && component->WantsFrames())) {
@@ -322,6 +332,34 @@ bool Engine::HasTimedWork() const {
         }
     });
     return pending;
+}
+
+double Engine::QuietFor() const {
+    if (pendingLoad_ || !queuedPresses_.empty() || !awaitingStart_.empty()) {
+        return 0.0;
+    }
+    double quiet = std::numeric_limits<double>::infinity();
+    if (timeScale_ == 0.0f) {
+        return quiet;
+    }
+    // Between frames every wait counts the next frame, the ones begun in the last
+    // frame too; a step of exactly what is left ends it (the tolerance absorbs rounding).
+    for (const DelayedDestruction& d : delayed_) {
+        quiet = std::min(quiet, std::max(0.0, static_cast<double>(d.remaining)));
+    }
+    ForEachObject([this, &quiet](GameObject& object) {
+        const bool shown = object.activeInHierarchy();
+        for (const auto& component : object.components()) {
+            for (const Component::Pending& p : component->continuations_) {
+                const double left = static_cast<double>(p.continuation.PendingWait()) - p.elapsed;
+                quiet = std::min(quiet, std::max(0.0, left));
+            }
+            if (shown && component->started() && component->WantsFrames()) {
+                quiet = std::min(quiet, static_cast<double>(component->QuietFor()));
+            }
+        }
+    });
+    return quiet;
 }
 
 void Engine::Frame(float realSeconds) {
@@ -336,8 +374,8 @@ void Engine::Frame(float realSeconds) {
         Press(p);
     }
     RunPendingStarts();
-    RunUpdates(deltaTime_);
-    RunContinuations(deltaTime_);
+    RunUpdates();
+    RunContinuations();
     RunDelayedDestructions(deltaTime_);
     SweepDestroyed();
     if (pendingLoad_) {

@@ -7,7 +7,8 @@
 // One frame, in this order: presses queued by the front end are delivered; components
 // not started yet are started; every component's Update(dt); every continuation whose
 // wait has run out goes on; then the destructions and the scene load asked for during
-// the frame take effect. dt is the frame's real duration times the time scale.
+// the frame take effect. dt is the frame's real duration times the time scale, or the
+// real duration itself for a component that always runs (ProcessMode::Always).
 
 #include <cstdint>
 #include <functional>
@@ -134,14 +135,25 @@ class Engine {
     float DeltaTime() const { return deltaTime_; }
     float UnscaledDeltaTime() const { return unscaledDeltaTime_; }
     std::uint64_t FrameCount() const { return frameCount_; }
+    // What a pause stops, said once: a pausable component runs on game time and its
+    // waits stand still at time scale 0; one that always runs goes on real time.
+    bool CanProcess(const Component& component) const;
+    // The seconds this frame adds to the component's clock.
+    float TimeStepOf(const Component& component) const;
     // Runs one frame of the given real duration, in seconds.
     void Frame(float realSeconds);
     // True while the next frame has something to do without new input: a load, a press or
-    // a start step pending, or, unless the time scale is 0, a continuation or delayed
-    // destruction waiting in game time or a shown component that wants frames (an
-    // animation playing, confetti in the air, a clock running). A front end may sleep
-    // until the next input otherwise.
+    // a start step pending; a continuation waiting, or a shown component that wants frames
+    // (an animation playing, confetti in the air, a clock running), on a component that
+    // can run now; or, unless the time scale is 0, a delayed destruction. A front end may
+    // sleep until the next input otherwise.
     bool HasTimedWork() const;
+    // The game seconds from now until the first change the game makes on its own is due
+    // (a wait ends, something moves, a clock shows a new figure): a front end may sleep
+    // that long, waking for input, and then step the game by the time slept in one frame.
+    // 0 when the next frame may change something; infinite while nothing is timed at all
+    // (HasTimedWork() false).
+    double QuietFor() const;
 
     // --- input ----------------------------------------------------------------
     GameObject* HitTest(Vec2 point) const;
@@ -169,8 +181,8 @@ class Engine {
     friend class GameObject;
     void Register(Component& component);
     void RunPendingStarts();
-    void RunUpdates(float dt);
-    void RunContinuations(float dt);
+    void RunUpdates();
+    void RunContinuations();
     void RunDelayedDestructions(float dt);
     void SweepDestroyed();
     void ClearScene();

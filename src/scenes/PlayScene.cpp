@@ -462,6 +462,8 @@ void PausePanel(platform::Engine& engine, TestingQuestions& q, bool duel) {
         Caption(panel, "Pause Title", kPanelTitle, kTitleSize, "Duraklatıldı", "Paused", true);
         PauseButtons(panel, resume, kPauseFirst, "", 1);
     }
+    // It comes in as the other panels do, while game time stands still.
+    animations::ComesInWhenShown(panel, platform::ProcessMode::Always);
     panel.SetActive(false);
 }
 

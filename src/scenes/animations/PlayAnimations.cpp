@@ -187,8 +187,9 @@ void DuelResults(platform::Animator& animator) {
     animator.controller = std::move(c);
 }
 
-void ComesInWhenShown(platform::GameObject& object) {
+platform::Animator& ComesInWhenShown(platform::GameObject& object, platform::ProcessMode mode) {
     auto& animator = object.AddComponent<platform::Animator>();
+    animator.processMode = mode;
     animator.controller.entry = "Coming In";
     animator.controller.State({"Coming In", kComeInSeconds,
                                AnimationClip()
@@ -197,6 +198,7 @@ void ComesInWhenShown(platform::GameObject& object) {
                                    .Animate("", AnimatedProperty::Scale,
                                             {{0.0f, 0.96f, Ease::Out}, {kComeInSeconds, 1.0f}}),
                                false, ""});
+    return animator;
 }
 
 }  // namespace mathquiz::scenes::animations
