@@ -20,7 +20,7 @@ namespace {
 using platform::Event;
 using test::OpenScreen;
 
-// The game's 32 scene names, each scene holding one screen-wide button and a LoadScene
+// The game's 33 scene names, each scene holding one screen-wide button and a LoadScene
 // with its transition animator.
 std::vector<platform::SceneDefinition> NavigationScenes() {
     std::vector<platform::SceneDefinition> list = scenes::BuildList();
@@ -96,6 +96,8 @@ TEST(LoadScene, EveryTransitionFiresItsTriggerAndLoadsItsSceneOnALaterFrame) {
         MQ_TRANSITION(EasyMathDuelScene, "DifficultMenu", "EasyMathDuel"),
         MQ_TRANSITION(MediumMathDuelScene, "DifficultMenu", "MediumMathDuel"),
         MQ_TRANSITION(HardMathDuelScene, "DifficultMenu", "HardMathDuel"),
+        MQ_TRANSITION(RecordsScene, "MainMenu", "Records"),
+        MQ_TRANSITION(LoadRecordsToMainMenu, "Records", "MainMenu"),
     };
 #undef MQ_TRANSITION
     // The same operation loads the same screen from any screen: start from a few.

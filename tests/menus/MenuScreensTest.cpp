@@ -37,10 +37,21 @@ using test::OpenScreen;
 using test::kFrame;
 using test::RunFor;
 
+// The records screen writes its table and recent games itself, in the current language
+// (its own tests read them in both).
+bool WrittenByTheRecordsBoard(const GameObject& object) {
+    for (const GameObject* up = object.parent(); up != nullptr; up = up->parent()) {
+        if (up->name == "Records Board" || up->name == "Records Recent") {
+            return object.name.starts_with("Best ") || object.name.starts_with("Recent ");
+        }
+    }
+    return false;
+}
+
 const std::vector<std::string> kMenuScreens = {
     "MainMenu",           "FourOperations",  "AdditionMenu", "SubtractionMenu",
     "MultiplicationMenu", "DivisionMenu",    "MixedMenu",    "TenSecondsMenu",
-    "Settings",           "HowToPlayScreen", "DuelMenu"};
+    "Settings",           "HowToPlayScreen", "DuelMenu",     "Records"};
 
 // Presses the shown object of that name and lets a second pass, enough for any load.
 void Press(Engine& engine, const std::string& name) {
@@ -120,6 +131,7 @@ TEST_F(MenuScreensTest, BackButtonsLeadOneStepUp) {
         {{"Duel Button"}, "MainMenu"},
         {{"Settings Button"}, "MainMenu"},
         {{"How To Play Button"}, "MainMenu"},
+        {{"Records Button"}, "MainMenu"},
     };
     for (const Step& step : steps) {
         SCOPED_TRACE(step.presses.back());
@@ -271,6 +283,9 @@ TEST_F(MenuScreensTest, ScreensFollowTheLayoutRulesInBothLanguages) {
                     return;
                 }
                 const auto* text = object.GetComponent<platform::LocalizedText>();
+                if (text == nullptr && WrittenByTheRecordsBoard(object)) {
+                    return;
+                }
                 ASSERT_NE(text, nullptr) << object.name << " has no text in both languages";
                 EXPECT_FALSE(text->turkish.empty()) << object.name;
                 EXPECT_FALSE(text->english.empty()) << object.name;
