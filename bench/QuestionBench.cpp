@@ -5,28 +5,21 @@
 
 #include <benchmark/benchmark.h>
 
-#include <array>
 #include <string>
+#include <string_view>
 
 #include "generation/CheckingScenes.h"
 #include "platform/Engine.h"
 #include "platform/Random.h"
+#include "quiz/SceneGroups.h"
 #include "quiz/TestingQuestions.h"
 #include "scenes/SceneList.h"
 
 namespace {
 
-constexpr std::array<const char*, 21> kPlayScenes{
-    "EasyAddition",       "MediumAddition",  "HardAddition",       "EasySubtraction",
-    "MediumSubtraction",  "HardSubtraction", "EasyMultiplication", "MediumMultiplication",
-    "HardMultiplication", "EasyDivision",    "MediumDivision",     "HardDivision",
-    "EasyMixed",          "MediumMixed",     "HardMixed",          "Easy10Seconds",
-    "Medium10Seconds",    "Hard10Seconds",   "EasyMathDuel",       "MediumMathDuel",
-    "HardMathDuel"};
-
 constexpr int kQuestionsPerGame = 1024;
 
-void MakeQuestion(benchmark::State& state, const char* scene) {
+void MakeQuestion(benchmark::State& state, std::string_view scene) {
     platform::Engine engine(mathquiz::scenes::BuildList());
     if (!engine.LoadSceneNow(engine.IndexOfScene(scene))) {
         state.SkipWithError("no such scene");
@@ -53,9 +46,9 @@ void MakeQuestion(benchmark::State& state, const char* scene) {
 }
 
 const bool kRegistered = [] {
-    for (const char* scene : kPlayScenes) {
-        benchmark::RegisterBenchmark((std::string("Question/") + scene).c_str(), MakeQuestion,
-                                     scene);
+    for (const mathquiz::PlayScene& scene : mathquiz::kPlayScenes) {
+        benchmark::RegisterBenchmark(("Question/" + std::string(scene.name)).c_str(), MakeQuestion,
+                                     scene.name);
     }
     return true;
 }();

@@ -6,14 +6,11 @@
 #include "platform/Engine.h"
 #include "platform/Localization.h"
 #include "quiz/ButtonActivities.h"
+#include "quiz/GameRules.h"
 #include "quiz/SceneGroups.h"
 #include "quiz/TestingQuestions.h"
 
 namespace mathquiz {
-namespace {
-constexpr float kClockStart = 11.7f;  // a second before the next question shows 10.7
-}
-
 void GetAnswersGuesses1::Awake() {
     TestingQuestions = GetComponent<mathquiz::TestingQuestions>();
     RenderingQuestionAnswers = GetComponent<mathquiz::RenderingQuestionAnswers>();
@@ -32,7 +29,7 @@ void GetAnswersGuesses1::getAnswersGuesses1() {
     if (q.TrueOrFalse == 1) {
         q.PlayTrueSound();
         if (tenSeconds) {
-            q.TimeLeft = kClockStart;
+            q.TimeLeft = kTenSecondsClockStart;
         }
         RenderingQuestionAnswers->renderingQuestionAnswers();
         ++q.TrueCounter;
@@ -50,8 +47,8 @@ void GetAnswersGuesses1::getAnswersGuesses1() {
     ++q.WrongCounter;
     RenderingQuestionAnswers->renderingQuestionAnswers();
     // The third wrong answer ends the game a second later; its clock is not restarted.
-    if (tenSeconds && q.WrongCounter != 3) {
-        q.TimeLeft = kClockStart;
+    if (tenSeconds && q.WrongCounter != kWrongAnswersToLose) {
+        q.TimeLeft = kTenSecondsClockStart;
     }
     EndQuestion();
 }

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "platform/Engine.h"
+#include "quiz/SceneGroups.h"
 #include "quiz/TestingQuestions.h"
 
 namespace mathquiz {
@@ -13,23 +14,23 @@ void RenderingQuestionAnswers::Awake() {
 }
 
 std::string RenderingQuestionAnswers::ChooseOperator() const {
-    const std::string& s = CheckingScenes;
-    const int code = TestingQuestions->CheckFunctionNumber;
-    // The addition text carries its own spaces, so an answered addition shows two
-    // spaces either side of its plus sign.
-    if (s == "EasyAddition" || s == "MediumAddition" || s == "HardAddition" || code == 2) {
-        return " + ";
+    const auto operation = QuestionOperation(CheckingScenes, TestingQuestions->CheckFunctionNumber);
+    if (!operation) {
+        return {};
     }
-    if (s == "EasySubtraction" || s == "MediumSubtraction" || s == "HardSubtraction" || code == 3) {
-        return "-";
-    }
-    if (s == "EasyMultiplication" || s == "MediumMultiplication" || s == "HardMultiplication" ||
-        code == 4) {
-        return "x";
-    }
-    if (s == "EasyDivision" || s == "MediumDivision" || s == "HardDivision" || code == 1 ||
-        code == 5) {
-        return "/";
+    switch (*operation) {
+        case Operation::Addition:
+            // The addition text carries its own spaces, so an answered addition shows
+            // two spaces either side of its plus sign.
+            return " + ";
+        case Operation::Subtraction:
+            return "-";
+        case Operation::Multiplication:
+            return "x";
+        case Operation::Division:
+            return "/";
+        case Operation::Mixed:  // never the operation of a question
+            break;
     }
     return {};
 }

@@ -7,6 +7,8 @@
 #include <cstring>
 #include <ostream>
 
+#include "platform/ShortText.h"
+
 extern char** environ;
 
 namespace mathquiz::frontend {
@@ -55,7 +57,7 @@ DesktopHost::~DesktopHost() {
 void DesktopHost::OpenUrl(const std::string& url) {
     ReapFinished();
     if (!IsBrowserAddress(url)) {
-        diagnostics_ << "mathquiz: not opening \"" << url
+        diagnostics_ << "mathquiz: not opening \"" << platform::ShortText(url)
                      << "\": only http:// and https:// addresses are opened\n";
         return;
     }
@@ -65,7 +67,7 @@ void DesktopHost::OpenUrl(const std::string& url) {
     pid_t pid = 0;
     const int error = ::posix_spawnp(&pid, "xdg-open", nullptr, nullptr, argv, environ);
     if (error != 0) {
-        diagnostics_ << "mathquiz: cannot run xdg-open to open " << url << " ("
+        diagnostics_ << "mathquiz: cannot run xdg-open to open " << platform::ShortText(url) << " ("
                      << std::strerror(error) << ")\n";
         return;
     }

@@ -2,13 +2,16 @@
 // JSON commands on standard input; otherwise it opens the game window.
 
 #include <CLI/CLI.hpp>
+#include <charconv>
 #include <cstdint>
 #include <iostream>
+#include <optional>
 #include <string>
 
 #include "frontend/headless/HeadlessDriver.h"
 #include "frontend/sdl/GameWindow.h"
 #include "frontend/sdl/Screenshot.h"
+#include "platform/ShortText.h"
 #include "scenes/SceneList.h"
 
 namespace {
@@ -27,16 +30,35 @@ int SceneIndex(const std::string& wanted) {
     return -1;
 }
 
+// A seed: a whole number from 0 to 2^64 - 1 in plain decimal digits, nothing else
+// (no sign, no spaces), or nothing when the text is not one.
+std::optional<std::uint64_t> ParseSeed(const std::string& text) {
+    std::uint64_t value = 0;
+    const char* end = text.data() + text.size();
+    const auto [stop, error] = std::from_chars(text.data(), end, value);
+    if (text.empty() || error != std::errc() || stop != end) {
+        return std::nullopt;
+    }
+    return value;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-    CLI::App app{"mathquiz: an arithmetic quiz game"};
+    // Named here, not after argv[0], so that --help shows "mathquiz" wherever it runs from.
+    CLI::App app{"mathquiz: an arithmetic quiz game", "mathquiz"};
+    app.set_version_flag("--version", "mathquiz " MATHQUIZ_VERSION, "print the version and exit");
+    app.footer(
+        "Without --headless the game opens in a window: mouse, touch or keys 1 to 4 "
+        "answer (7, 8, 9, 0 for the second player of a duel), P passes, Escape "
+        "pauses or goes back, F11 switches full screen.");
     bool headless = false;
-    std::uint64_t seed = 0;
+    std::string seed;
     std::string settingsPath;
     app.add_flag("--headless", headless, "play without a window, driven by JSON lines on stdin");
     const CLI::Option* seedOption =
-        app.add_option("--seed", seed, "seed of the random source (the same seed, the same run)");
+        app.add_option("--seed", seed, "seed of the random source (the same seed, the same run)")
+            ->type_name("UINT");
     app.add_option("--settings", settingsPath, "settings file to read and write");
     std::string scene;
     app.add_option("--scene", scene,
@@ -56,7 +78,13 @@ int main(int argc, char** argv) {
 
     mathquiz::frontend::Options options;
     if (seedOption->count() > 0) {
-        options.seed = seed;
+        options.seed = ParseSeed(seed);
+        if (!options.seed) {
+            std::cerr << "mathquiz: --seed must be a whole number from 0 to "
+                         "18446744073709551615, not '"
+                      << platform::ShortText(seed) << "'\n";
+            return kUsageError;
+        }
     }
     options.settingsPath = settingsPath;
     // The driver draws its screenshots as the window draws its frames.

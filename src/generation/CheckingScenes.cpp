@@ -1,7 +1,5 @@
 #include "generation/CheckingScenes.h"
 
-#include <string_view>
-
 #include "generation/Easy10Seconds.h"
 #include "generation/EasyAddition.h"
 #include "generation/EasyDivision.h"
@@ -24,15 +22,32 @@
 #include "generation/MediumMultiplication.h"
 #include "generation/MediumSubtraction.h"
 #include "platform/Engine.h"
+#include "quiz/SceneGroups.h"
 
 namespace mathquiz {
 namespace {
 
-// Calls the row's operation on a component the scene carries.
+// Calls the generator of the difficulty, when the scene carries that component.
 template <class Generator>
 void Call(Generator* generator, void (Generator::*operation)()) {
     if (generator != nullptr) {
         (generator->*operation)();
+    }
+}
+
+template <class Easy, class Medium, class Hard>
+void CallFor(Difficulty difficulty, Easy* easy, void (Easy::*easyOperation)(), Medium* medium,
+             void (Medium::*mediumOperation)(), Hard* hard, void (Hard::*hardOperation)()) {
+    switch (difficulty) {
+        case Difficulty::Easy:
+            Call(easy, easyOperation);
+            break;
+        case Difficulty::Medium:
+            Call(medium, mediumOperation);
+            break;
+        case Difficulty::Hard:
+            Call(hard, hardOperation);
+            break;
     }
 }
 
@@ -61,50 +76,49 @@ void CheckingScenes::checkingScenes() {
     mediumMathDuel = GetComponent<mathquiz::MediumMathDuel>();
     hardMathDuel = GetComponent<mathquiz::HardMathDuel>();
 
-    // From the top; the first equal name decides.
-    const std::string_view scene = engine().ActiveSceneName();
-    if (scene == "EasyAddition") {
-        Call(EasyAddition, &mathquiz::EasyAddition::easyAddition);
-    } else if (scene == "MediumAddition") {
-        Call(MediumAddition, &mathquiz::MediumAddition::mediumAddition);
-    } else if (scene == "HardAddition") {
-        Call(HardAddition, &mathquiz::HardAddition::hardAddition);
-    } else if (scene == "EasySubtraction") {
-        Call(EasySubtraction, &mathquiz::EasySubtraction::easySubtraction);
-    } else if (scene == "MediumSubtraction") {
-        Call(MediumSubtraction, &mathquiz::MediumSubtraction::mediumSubtraction);
-    } else if (scene == "HardSubtraction") {
-        Call(HardSubtraction, &mathquiz::HardSubtraction::hardSubtraction);
-    } else if (scene == "EasyMultiplication") {
-        Call(EasyMultiplication, &mathquiz::EasyMultiplication::easyMultiplication);
-    } else if (scene == "MediumMultiplication") {
-        Call(MediumMultiplication, &mathquiz::MediumMultiplication::mediumMultiplication);
-    } else if (scene == "HardMultiplication") {
-        Call(HardMultiplication, &mathquiz::HardMultiplication::hardMultiplication);
-    } else if (scene == "EasyDivision") {
-        Call(EasyDivision, &mathquiz::EasyDivision::easyDivision);
-    } else if (scene == "MediumDivision") {
-        Call(MediumDivision, &mathquiz::MediumDivision::mediumDivision);
-    } else if (scene == "HardDivision") {
-        Call(HardDivision, &mathquiz::HardDivision::hardDivision);
-    } else if (scene == "EasyMixed") {
-        Call(EasyMixed, &mathquiz::EasyMixed::easyMixed);
-    } else if (scene == "MediumMixed") {
-        Call(MediumMixed, &mathquiz::MediumMixed::mediumMixed);
-    } else if (scene == "HardMixed") {
-        Call(HardMixed, &mathquiz::HardMixed::hardMixed);
-    } else if (scene == "Easy10Seconds") {
-        Call(Easy10Seconds, &mathquiz::Easy10Seconds::easy10Seconds);
-    } else if (scene == "Medium10Seconds") {
-        Call(Medium10Seconds, &mathquiz::Medium10Seconds::medium10Seconds);
-    } else if (scene == "Hard10Seconds") {
-        Call(Hard10Seconds, &mathquiz::Hard10Seconds::hard10Seconds);
-    } else if (scene == "EasyMathDuel") {
-        Call(easyMathDuel, &mathquiz::EasyMathDuel::EasyDuel);
-    } else if (scene == "MediumMathDuel") {
-        Call(mediumMathDuel, &mathquiz::MediumMathDuel::MediumDuel);
-    } else if (scene == "HardMathDuel") {
-        Call(hardMathDuel, &mathquiz::HardMathDuel::HardDeul);
+    // The play scene of exactly the active scene's name decides; any other makes none.
+    const PlayScene* scene = FindPlayScene(engine().ActiveSceneName());
+    if (scene == nullptr) {
+        return;
+    }
+    using M = CheckingScenes;  // the fields name the generators, the classes their calls
+    const Difficulty d = scene->difficulty;
+    switch (scene->way) {
+        case WayOfPlaying::TenSeconds:
+            CallFor(d, M::Easy10Seconds, &Easy10Seconds::easy10Seconds, M::Medium10Seconds,
+                    &Medium10Seconds::medium10Seconds, M::Hard10Seconds,
+                    &Hard10Seconds::hard10Seconds);
+            return;
+        case WayOfPlaying::Duel:
+            CallFor(d, easyMathDuel, &EasyMathDuel::EasyDuel, mediumMathDuel,
+                    &MediumMathDuel::MediumDuel, hardMathDuel, &HardMathDuel::HardDeul);
+            return;
+        case WayOfPlaying::Plain:
+            break;
+    }
+    switch (scene->operation) {
+        case Operation::Addition:
+            CallFor(d, M::EasyAddition, &EasyAddition::easyAddition, M::MediumAddition,
+                    &MediumAddition::mediumAddition, M::HardAddition, &HardAddition::hardAddition);
+            break;
+        case Operation::Subtraction:
+            CallFor(d, M::EasySubtraction, &EasySubtraction::easySubtraction, M::MediumSubtraction,
+                    &MediumSubtraction::mediumSubtraction, M::HardSubtraction,
+                    &HardSubtraction::hardSubtraction);
+            break;
+        case Operation::Multiplication:
+            CallFor(d, M::EasyMultiplication, &EasyMultiplication::easyMultiplication,
+                    M::MediumMultiplication, &MediumMultiplication::mediumMultiplication,
+                    M::HardMultiplication, &HardMultiplication::hardMultiplication);
+            break;
+        case Operation::Division:
+            CallFor(d, M::EasyDivision, &EasyDivision::easyDivision, M::MediumDivision,
+                    &MediumDivision::mediumDivision, M::HardDivision, &HardDivision::hardDivision);
+            break;
+        case Operation::Mixed:
+            CallFor(d, M::EasyMixed, &EasyMixed::easyMixed, M::MediumMixed,
+                    &MediumMixed::mediumMixed, M::HardMixed, &HardMixed::hardMixed);
+            break;
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <charconv>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -15,30 +16,6 @@
 namespace mathquiz {
 namespace {
 
-enum class Operation { None, Addition, Subtraction, Multiplication, Division };
-
-// The rows are tried from the top; a row matches by its three scene names or by the
-// operation code of a mixed draw.
-Operation OperationOf(std::string_view scene, int code) {
-    if (scene == "EasyAddition" || scene == "MediumAddition" || scene == "HardAddition" ||
-        code == 2) {
-        return Operation::Addition;
-    }
-    if (scene == "EasySubtraction" || scene == "MediumSubtraction" || scene == "HardSubtraction" ||
-        code == 3) {
-        return Operation::Subtraction;
-    }
-    if (scene == "EasyMultiplication" || scene == "MediumMultiplication" ||
-        scene == "HardMultiplication" || code == 4) {
-        return Operation::Multiplication;
-    }
-    if (scene == "EasyDivision" || scene == "MediumDivision" || scene == "HardDivision" ||
-        code == 1 || code == 5) {
-        return Operation::Division;
-    }
-    return Operation::None;
-}
-
 // The highest layout code the operation handles: subtraction shows only fixed
 // orders, division only two or three operands in fixed order.
 int LastLayout(Operation operation) {
@@ -50,7 +27,7 @@ int LastLayout(Operation operation) {
             return 3;
         case Operation::Division:
             return 2;
-        case Operation::None:
+        case Operation::Mixed:  // never the operation of a question
             break;
     }
     return 0;
@@ -66,7 +43,7 @@ std::string_view SignOf(Operation operation) {
             return " x ";
         case Operation::Division:
             return " / ";
-        case Operation::None:
+        case Operation::Mixed:  // never the operation of a question
             break;
     }
     return {};
@@ -91,7 +68,7 @@ int Evaluate(Operation operation, std::span<const int> operands) {
                 // The divisors come from the dividend's own divisors; a 0 gives 0.
                 value = operand == 0 ? 0 : value / operand;
                 break;
-            case Operation::None:
+            case Operation::Mixed:  // never the operation of a question
                 break;
         }
     }
@@ -143,11 +120,12 @@ void GenerateDigits::generateDigits() {
     mathquiz::TestingQuestions& state = *TestingQuestions;
     const std::string_view scene = engine().ActiveSceneName();
 
-    const Operation operation = OperationOf(scene, state.CheckFunctionNumber);
+    const std::optional<Operation> asked = QuestionOperation(scene, state.CheckFunctionNumber);
     const int layout = state.DigitChoices;
-    if (operation == Operation::None || layout < 1 || layout > LastLayout(operation)) {
+    if (!asked || layout < 1 || layout > LastLayout(*asked)) {
         return;
     }
+    const Operation operation = *asked;
 
     const auto count = static_cast<std::size_t>(OperandCount(layout));
     const std::span<const int> operands(state.MaxNumberList.data(), count);

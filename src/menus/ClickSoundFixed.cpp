@@ -4,11 +4,8 @@
 
 namespace mathquiz {
 
-void ClickSoundFixed::Start() {
-    engine().DontDestroyOnLoad(gameObject());
-}
-
 void ClickSoundFixed::PlayClickSound() {
+    engine().DontDestroyOnLoad(gameObject());
     if (engine().Settings().GetInt("isSoundOn") == 1 && ClickSound != nullptr) {
         ClickSound->Play();
     }

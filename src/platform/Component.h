@@ -5,7 +5,8 @@
 //
 // Life of a component in a loaded scene: constructed with its defaults, wired by the
 // scene setup, then Awake() (the creation step), then Start(), then Update(dt) once per
-// frame while its object is shown in hierarchy. dt is the frame's game time.
+// frame while its object is shown in hierarchy. dt is the frame's time on the
+// component's clock: game time, or real time for a component that always runs.
 
 #include <cstdint>
 #include <vector>
@@ -30,6 +31,12 @@ int ComponentTypeId() {
     static const int id = detail::NextComponentTypeId();
     return id;
 }
+
+// What a pause (time scale 0) does to a component; the engine applies it in one place.
+enum class ProcessMode {
+    Pausable,  // on game time: its updates get 0 seconds and its waits stand still
+    Always,    // on real time, paused or not: a panel that animates during a pause
+};
 
 class Component {
   public:
@@ -60,6 +67,8 @@ class Component {
     void StartCoroutine(Continuation continuation);
     // How many started continuations have not ended yet.
     std::size_t PendingContinuations() const { return continuations_.size(); }
+
+    ProcessMode processMode = ProcessMode::Pausable;
 
     int typeId() const { return typeId_; }
     bool started() const { return started_; }

@@ -1,10 +1,21 @@
 #include "platform/Engine.h"
 
 #include <algorithm>
+#include <ctime>
 
 #include "platform/Controls.h"
 
 namespace platform {
+
+std::string Host::LocalDateTime() {
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    char text[32];
+    std::strftime(text, sizeof text, "%Y-%m-%d %H:%M", &local);
+    return text;
+}
+
 namespace {
 
 // Float sums of frame durations drift a little; a wait counts as over within this.
@@ -225,10 +236,18 @@ void Engine::RunPendingStarts() {
     }
 }
 
-void Engine::RunUpdates(float dt) {
+bool Engine::CanProcess(const Component& component) const {
+    return component.processMode == ProcessMode::Always || timeScale_ != 0.0f;
+}
+
+float Engine::TimeStepOf(const Component& component) const {
+    return component.processMode == ProcessMode::Always ? unscaledDeltaTime_ : deltaTime_;
+}
+
+void Engine::RunUpdates() {
     for (Component* component : LiveComponents(true)) {
         if (component->started_ && component->gameObject().activeInHierarchy()) {
-            component->Update(dt);
+            component->Update(TimeStepOf(*component));
         }
     }
 }
@@ -241,12 +260,13 @@ void Engine::ReportFocusLost() {
     }
 }
 
-void Engine::RunContinuations(float dt) {
-    // At time scale 0 every wait stands still, waits of 0 seconds included.
-    if (timeScale_ == 0.0f) {
-        return;
-    }
+void Engine::RunContinuations() {
     for (Component* component : LiveComponents(false)) {
+        // A wait that cannot run now stands still, a wait of 0 seconds included.
+        if (!CanProcess(*component)) {
+            continue;
+        }
+        const float dt = TimeStepOf(*component);
         auto& list = component->continuations_;
         for (std::size_t i = 0; i < list.size(); ++i) {
             if (component->gameObject().destroyed()) {
@@ -288,20 +308,20 @@ bool Engine::HasTimedWork() const {
     if (pendingLoad_ || !queuedPresses_.empty() || !awaitingStart_.empty()) {
         return true;
     }
-    // Everything else runs in game time and stands still at time scale 0.
-    if (timeScale_ == 0.0f) {
-        return false;
-    }
-    if (!delayed_.empty()) {
+    // Delayed destructions wait in game time.
+    if (timeScale_ != 0.0f && !delayed_.empty()) {
         return true;
     }
     bool pending = false;
-    ForEachObject([&pending](GameObject& object) {
+    ForEachObject([this, &pending](GameObject& object) {
         if (pending) {
             return;
         }
         const bool shown = object.activeInHierarchy();
         for (const auto& component : object.components()) {
+            if (!CanProcess(*component)) {
+                continue;
+            }
             // Continuations run on hidden objects too; updates only on shown ones.
             if (component->PendingContinuations() > 0 ||
                 (shown && component->started() && component->WantsFrames())) {
@@ -325,8 +345,8 @@ void Engine::Frame(float realSeconds) {
         Press(p);
     }
     RunPendingStarts();
-    RunUpdates(deltaTime_);
-    RunContinuations(deltaTime_);
+    RunUpdates();
+    RunContinuations();
     RunDelayedDestructions(deltaTime_);
     SweepDestroyed();
     if (pendingLoad_) {

@@ -7,7 +7,8 @@
 // One frame, in this order: presses queued by the front end are delivered; components
 // not started yet are started; every component's Update(dt); every continuation whose
 // wait has run out goes on; then the destructions and the scene load asked for during
-// the frame take effect. dt is the frame's real duration times the time scale.
+// the frame take effect. dt is the frame's real duration times the time scale, or the
+// real duration itself for a component that always runs (ProcessMode::Always).
 
 #include <cstdint>
 #include <functional>
@@ -20,6 +21,7 @@
 #include "platform/Component.h"
 #include "platform/GameObject.h"
 #include "platform/Geometry.h"
+#include "platform/RecordStore.h"
 #include "platform/SettingsStore.h"
 
 namespace platform {
@@ -49,6 +51,8 @@ class Host {
     virtual void OpenUrl(const std::string& /*url*/) {}
     virtual void Quit() {}
     virtual void SetScreenSleepTimeout(int /*seconds, -1 for never*/) {}
+    // The local date and time, "2026-12-24 17:05", for the history of games.
+    virtual std::string LocalDateTime();
 };
 
 // Sound output: a front end plays the clips; without one, sources only keep time.
@@ -68,6 +72,10 @@ struct PressResult {
 
 inline constexpr int kNeverSleep = -1;
 
+// The longest frame a front end runs: a longer gap (a stall, a window dragged, a very
+// low frame rate) counts as a frame of this length, so the game never leaps ahead.
+inline constexpr float kLongestFrame = 0.25f;
+
 class Engine {
   public:
     explicit Engine(std::vector<SceneDefinition> buildList);
@@ -79,6 +87,10 @@ class Engine {
     SettingsStore& Settings() { return *settings_; }
     const SettingsStore& Settings() const { return *settings_; }
     void SetSettings(SettingsStore& store) { settings_ = &store; }
+    RecordStore& Records() { return *records_; }
+    const RecordStore& Records() const { return *records_; }
+    void SetRecords(RecordStore& store) { records_ = &store; }
+    Host& host() { return *host_; }
     void SetHost(Host* host) { host_ = host; }
     void SetAudioOutput(AudioOutput* output) { audio_ = output; }
     AudioOutput* audioOutput() const { return audio_; }
@@ -123,13 +135,18 @@ class Engine {
     float DeltaTime() const { return deltaTime_; }
     float UnscaledDeltaTime() const { return unscaledDeltaTime_; }
     std::uint64_t FrameCount() const { return frameCount_; }
+    // What a pause stops, said once: a pausable component runs on game time and its
+    // waits stand still at time scale 0; one that always runs goes on real time.
+    bool CanProcess(const Component& component) const;
+    // The seconds this frame adds to the component's clock.
+    float TimeStepOf(const Component& component) const;
     // Runs one frame of the given real duration, in seconds.
     void Frame(float realSeconds);
     // True while the next frame has something to do without new input: a load, a press or
-    // a start step pending, or, unless the time scale is 0, a continuation or delayed
-    // destruction waiting in game time or a shown component that wants frames (an
-    // animation playing, confetti in the air, a clock running). A front end may sleep
-    // until the next input otherwise.
+    // a start step pending; a continuation waiting, or a shown component that wants frames
+    // (an animation playing, confetti in the air, a clock running), on a component that
+    // can run now; or, unless the time scale is 0, a delayed destruction. A front end may
+    // sleep until the next input otherwise.
     bool HasTimedWork() const;
 
     // --- input ----------------------------------------------------------------
@@ -158,8 +175,8 @@ class Engine {
     friend class GameObject;
     void Register(Component& component);
     void RunPendingStarts();
-    void RunUpdates(float dt);
-    void RunContinuations(float dt);
+    void RunUpdates();
+    void RunContinuations();
     void RunDelayedDestructions(float dt);
     void SweepDestroyed();
     void ClearScene();
@@ -169,6 +186,8 @@ class Engine {
     std::vector<SceneDefinition> buildList_;
     MemorySettingsStore defaultSettings_;
     SettingsStore* settings_ = &defaultSettings_;
+    MemoryRecordStore defaultRecords_;
+    RecordStore* records_ = &defaultRecords_;
     Host defaultHost_;
     Host* host_ = &defaultHost_;
     AudioOutput* audio_ = nullptr;

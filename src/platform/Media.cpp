@@ -49,9 +49,9 @@ double LongestSoundLeft(const Engine& engine) {
     return longest;
 }
 
-void SoundSource::Update(float /*dt*/) {
+void SoundSource::Update(float dt) {
     if (playing_) {
-        playedFor_ += static_cast<double>(engine().UnscaledDeltaTime());
+        playedFor_ += static_cast<double>(dt);
     }
 }
 

@@ -17,7 +17,8 @@ class SoundSource : public Component {
     bool loop = false;
     float length = 0.5f;  // seconds of real time a one-shot clip plays; the sound output sets it
 
-    SoundSource() = default;
+    // A sound plays on while the game is paused, so its clock is real time.
+    SoundSource() { processMode = ProcessMode::Always; }
     ~SoundSource() override;
 
     void Play();

@@ -2,6 +2,9 @@
 
 #include "platform/Engine.h"
 #include "platform/Localization.h"
+#include "quiz/GameRules.h"
+#include "quiz/NewGame.h"
+#include "quiz/RecordKeeper.h"
 #include "quiz/SceneGroups.h"
 #include "quiz/TestingQuestions.h"
 #include "quiz/Wiring.h"
@@ -18,24 +21,20 @@ void GameOverPOP::gameOverPop() {
     q.PlayDefeatSound();
     SetText(q.TrueCountingOver, std::to_string(q.TrueCounter));
     SetText(q.WrongCountingOver, std::to_string(q.WrongCounter));
+    KeepRecord();
+}
+
+void GameOverPOP::KeepRecord() {
+    if (auto* records = GetComponent<RecordKeeper>()) {
+        records->GameEnded();
+    }
 }
 
 void GameOverPOP::playAgainButton() {
     mathquiz::TestingQuestions& q = *TestingQuestions;
     Show(q.GameOverUI, false);
-    SetText(q.TrueCounting, "0");
-    SetText(q.WrongCounting, "0");
-    q.AdditionCount = 0;
-    q.SubtractionCount = 0;
-    q.MultiplicationCount = 0;
-    q.DivisionCount = 0;
-    q.WrongCounter = 0;
-    q.TrueCounter = 0;
-    q.PassCounter = 0;
-    if (IsTenSecondsScene(CheckingScenes)) {
-        // The question follows at once, so the clock starts where a question shows.
-        q.TimeLeft = 10.7f;
-    }
+    // The question follows at once, so the clock starts where a question shows.
+    ResetForNewGame(q, kTenSecondsClockAtQuestion);
     q.generateQuestions();
 }
 
@@ -73,6 +72,7 @@ void GameOverPOP::GameOverDuel() {
         StartCoroutine(WaitParticleForWinner2());
     }
     StartCoroutine(LoadWinnerAnimation());
+    KeepRecord();
 }
 
 platform::Continuation GameOverPOP::LoadWinnerAnimation() {

@@ -7,8 +7,8 @@
 //
 // Game state: shows GameOverUI, mathDuelWinnerAnim and duelGameOverPanel, hides
 // OriginalCanvas; reads TrueCounter, trueCounter2 and WrongCounter; writes
-// TrueCounting, WrongCounting, TrueCountingOver, WrongCountingOver, the question
-// counters, WrongCounter, TrueCounter, PassCounter and TimeLeft.
+// TrueCountingOver and WrongCountingOver; its play-again resets the new game's list
+// (NewGame.h) with the ten-second clock where a question shows.
 
 #include <array>
 #include <string>
@@ -48,6 +48,8 @@ class GameOverPOP : public platform::Component {
     platform::Continuation WaitParticleForWinner2();
 
   private:
+    // Hands the ended game to the screen's records.
+    void KeepRecord();
     platform::Continuation PlayParticles(std::size_t first);
 };
 

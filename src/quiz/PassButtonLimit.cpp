@@ -5,14 +5,11 @@
 #include "platform/Engine.h"
 #include "platform/Localization.h"
 #include "quiz/ButtonActivities.h"
+#include "quiz/GameRules.h"
 #include "quiz/TestingQuestions.h"
 #include "quiz/Wiring.h"
 
 namespace mathquiz {
-namespace {
-constexpr int kPassesPerGame = 3;
-}
-
 void PassButtonLimit::passQuestion() {
     TestingQuestions = GetComponent<mathquiz::TestingQuestions>();
     ButtonActivities = GetComponent<mathquiz::ButtonActivities>();
@@ -30,7 +27,7 @@ void PassButtonLimit::passQuestion() {
         return;
     }
 
-    q.TimeLeft = 11.7f;  // a ten-second question that follows a pass shows 10.7
+    q.TimeLeft = kTenSecondsClockStart;  // for the question that follows the pass
     const std::string left = std::to_string(kPassesPerGame - q.PassCounter);
     const auto message =
         platform::TextFor(settings, "( " + left + " hakkın kaldı )", "( " + left + " left )");

@@ -2,6 +2,8 @@
 
 #include "platform/Controls.h"
 #include "platform/Engine.h"
+#include "quiz/GameRules.h"
+#include "quiz/NewGame.h"
 #include "quiz/SceneGroups.h"
 #include "quiz/TestingQuestions.h"
 #include "quiz/Wiring.h"
@@ -50,23 +52,10 @@ void ResumePop::LoadMainScene() {
 void ResumePop::playAgainButton() {
     TestingQuestions& q = *testingQuestions;
     engine().SetTimeScale(1.0f);
-    SetText(q.TrueCounting, "0");
-    SetText(q.trueCounting2, "0");
-    q.AdditionCount = 0;
-    q.SubtractionCount = 0;
-    q.MultiplicationCount = 0;
-    q.DivisionCount = 0;
-    q.TrueCounter = 0;
-    q.trueCounter2 = 0;
-    q.duelTimeLeft = 64.7f;
-    q.duelTimeLeft2 = 64.7f;
+    // A restarted game starts clean: no wrong answers or passes carried over from the
+    // interrupted one, and a full clock in the ten-second scenes.
+    ResetForNewGame(q, kTenSecondsClockStart);
     if (!IsDuelScene(q.sceneName())) {
-        // A restarted game starts clean: no wrong answers or passes carried over from
-        // the interrupted one, and a full clock in the ten-second scenes.
-        q.WrongCounter = 0;
-        q.PassCounter = 0;
-        SetText(q.WrongCounting, "0");
-        q.TimeLeft = 11.7f;
         SetText(q.Answers, "");
         SetText(q.PassButtonLimit, "");
     }

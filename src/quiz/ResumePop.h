@@ -3,9 +3,9 @@
 // main menu, and restarts the game from its start animation; the same restart serves
 // the duel result panel's play-again, and takes the duel result down.
 //
-// Game state: resets TrueCounting, trueCounting2, the question counters, TrueCounter,
-// trueCounter2 and both duel clocks; in single-player scenes also WrongCounter,
-// PassCounter, WrongCounting, TimeLeft, Answers and PassButtonLimit. Hides
+// Game state: the restart resets the new game's list (NewGame.h) with a full
+// ten-second clock, and in single-player scenes also clears Answers and
+// PassButtonLimit. Hides
 // duelGameOverPanel, mathDuelWinnerAnim or OriginalCanvas, shows AnimationCanvas.
 //
 // A player who leaves the window during a game finds it paused on return, as if the

@@ -10,6 +10,8 @@
 #include "platform/Engine.h"
 #include "quiz/ButtonActivities.h"
 #include "quiz/GameOverPOP.h"
+#include "quiz/GameRules.h"
+#include "quiz/RecordKeeper.h"
 #include "quiz/ResumePop.h"
 #include "quiz/SceneGroups.h"
 
@@ -31,6 +33,7 @@ void TestingQuestions::Awake() {
     CheckingScenes = GetComponent<mathquiz::CheckingScenes>();
     ButtonActivities = GetComponent<mathquiz::ButtonActivities>();
     ResumePop = GetComponent<mathquiz::ResumePop>();
+    RecordKeeper = GetComponent<mathquiz::RecordKeeper>();
 }
 
 void TestingQuestions::Start() {
@@ -73,7 +76,7 @@ platform::Continuation TestingQuestions::wait() {
     }
     SetText(Answers, "");
     SetText(PassButtonLimit, "");
-    if (WrongCounter == 3) {
+    if (WrongCounter == kWrongAnswersToLose) {
         GameOverPOP->gameOverPop();
     } else {
         generateQuestions();
@@ -98,38 +101,39 @@ bool TestingQuestions::WantsFrames() const {
     // The same bands as the clocks below: outside them a clock stands still.
     if (IsTenSecondsScene(CheckScene)) {
         const float t = TimeLeft;
-        return (t > 0.4f && t <= 11.7f) || (t < 0.4f && WrongCounter != 3);
+        return (t > kClockRunOut && t <= kTenSecondsClockStart) ||
+               (t < kClockRunOut && WrongCounter != kWrongAnswersToLose);
     }
     if (IsDuelScene(CheckScene)) {
         const float d = duelTimeLeft;
-        return d != 0.4f && d <= 64.7f;
+        return d != kClockRunOut && d <= kDuelClockStart;
     }
     return false;
 }
 
 void TestingQuestions::TenSecondsClock(float dt) {
     const float t = TimeLeft;
-    if (t >= 10.5f && t <= 11.7f) {
+    if (t >= kTenSecondsFirstBandEnd && t <= kTenSecondsClockStart) {
         TimeLeft = t - dt;
         SetText(TimeLeftText, "10");
-    } else if (t > 0.4f && t < 10.5f) {
+    } else if (t > kClockRunOut && t < kTenSecondsFirstBandEnd) {
         TimeLeft = t - dt;
         SetText(TimeLeftText, Formatted(TimeLeft));
     }
     // Out of time; after the third wrong answer the next-question continuation ends
-    // the game instead. The clock then stands still at 0.4.
-    if (TimeLeft < 0.4f && WrongCounter != 3) {
+    // the game instead. The clock then stands still where it runs out.
+    if (TimeLeft < kClockRunOut && WrongCounter != kWrongAnswersToLose) {
         TimeLeft -= dt;
         GameOverPOP->gameOverPop();
-        if (TimeLeft < 0.4f) {
-            TimeLeft = 0.4f;
+        if (TimeLeft < kClockRunOut) {
+            TimeLeft = kClockRunOut;
         }
     }
 }
 
 void TestingQuestions::DuelClock(float dt) {
     const float d = duelTimeLeft;
-    if (d >= 60.5f && d <= 64.7f) {
+    if (d >= kDuelFirstBandEnd && d <= kDuelClockStart) {
         // The first band shows "60" and holds both scores at 0.
         duelTimeLeft -= dt;
         duelTimeLeft2 -= dt;
@@ -137,17 +141,17 @@ void TestingQuestions::DuelClock(float dt) {
         SetText(duelTimeleftText2, "60");
         SetText(TrueCounting, "0");
         SetText(trueCounting2, "0");
-    } else if (d > 0.4f && d < 60.5f) {
+    } else if (d > kClockRunOut && d < kDuelFirstBandEnd) {
         duelTimeLeft -= dt;
         duelTimeLeft2 -= dt;
         SetText(duelTimeleftText, Formatted(duelTimeLeft));
         SetText(duelTimeleftText2, Formatted(duelTimeLeft2));
-    } else if (d < 0.4f) {
+    } else if (d < kClockRunOut) {
         duelTimeLeft -= dt;
         duelTimeLeft2 -= dt;
         GameOverPOP->GameOverDuel();
-        duelTimeLeft = std::max(duelTimeLeft, 0.4f);
-        duelTimeLeft2 = std::max(duelTimeLeft2, 0.4f);
+        duelTimeLeft = std::max(duelTimeLeft, kClockRunOut);
+        duelTimeLeft2 = std::max(duelTimeLeft2, kClockRunOut);
     }
 }
 
@@ -174,7 +178,12 @@ void TestingQuestions::PlayCountdownSound() {
 }
 
 void TestingQuestions::PressGuess(int position) {
+    const std::string question = TextOf(RandomQuestion);
+    const std::string chosen = TextOf(Guesses[static_cast<std::size_t>(position)]);
     GetAnswersGuesses->getAnswersGuesses(position);
+    if (RecordKeeper != nullptr) {
+        RecordKeeper->AnswerJudged(question, chosen, TrueOrFalse == 1);
+    }
     SetText(TrueCounting, std::to_string(TrueCounter));
     if (!IsDuelScene(CheckScene)) {
         SetText(WrongCounting, std::to_string(WrongCounter));
@@ -182,7 +191,12 @@ void TestingQuestions::PressGuess(int position) {
 }
 
 void TestingQuestions::PressGuess2(int position) {
+    const std::string question = TextOf(randomQuestion2);
+    const std::string chosen = TextOf(Guesses2[static_cast<std::size_t>(position)]);
     GetAnswersGuesses->GetAnswersGuesses2(position);
+    if (RecordKeeper != nullptr) {
+        RecordKeeper->AnswerJudged(question, chosen, TrueOrFalse == 1);
+    }
     SetText(trueCounting2, std::to_string(trueCounter2));
 }
 

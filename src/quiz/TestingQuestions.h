@@ -22,6 +22,7 @@
 #include "platform/Controls.h"
 #include "platform/GameObject.h"
 #include "platform/Media.h"
+#include "quiz/GameRules.h"
 
 namespace mathquiz {
 
@@ -31,6 +32,7 @@ class GameOverPOP;
 class CheckingScenes;
 class ButtonActivities;
 class ResumePop;
+class RecordKeeper;
 
 using platform::Animator;
 using platform::Button;
@@ -124,13 +126,13 @@ class TestingQuestions : public platform::Component {
     int TrueOrFalse = 0;                              // verdict: 1 right, 0 wrong
 
     // --- score, limits and clocks -----------------------------------------------
-    int TrueCounter = 0;          // right answers; duel player 1's score
-    int trueCounter2 = 0;         // duel player 2's score
-    int WrongCounter = 0;         // wrong answers; the game ends at 3
-    int PassCounter = 0;          // pass presses in this game
-    float TimeLeft = 11.7f;       // the ten-second clock
-    float duelTimeLeft = 64.7f;   // the duel clock of player 1
-    float duelTimeLeft2 = 64.7f;  // the duel clock of player 2
+    int TrueCounter = 0;                     // right answers; duel player 1's score
+    int trueCounter2 = 0;                    // duel player 2's score
+    int WrongCounter = 0;                    // wrong answers; the game ends at kWrongAnswersToLose
+    int PassCounter = 0;                     // pass presses in this game
+    float TimeLeft = kTenSecondsClockStart;  // the ten-second clock
+    float duelTimeLeft = kDuelClockStart;    // the duel clock of player 1
+    float duelTimeLeft2 = kDuelClockStart;   // the duel clock of player 2
 
     // Creation step: takes the active scene's name, looks up the sibling components.
     void Awake() override;
@@ -193,6 +195,7 @@ class TestingQuestions : public platform::Component {
     mathquiz::CheckingScenes* CheckingScenes = nullptr;
     mathquiz::ButtonActivities* ButtonActivities = nullptr;
     mathquiz::ResumePop* ResumePop = nullptr;
+    mathquiz::RecordKeeper* RecordKeeper = nullptr;  // the records of the games played here
 };
 
 }  // namespace mathquiz

@@ -22,6 +22,11 @@ inline void Show(platform::GameObject* panel, bool shown) {
     }
 }
 
+// A wired label's text, or the empty text when the setup left it empty.
+inline std::string TextOf(const platform::Label* label) {
+    return label != nullptr ? label->text() : std::string();
+}
+
 // Shown together with every panel that contains it.
 inline bool Shown(const platform::GameObject* panel) {
     return panel != nullptr && panel->activeInHierarchy();

@@ -10,6 +10,7 @@
 #include "quiz/DuelScoreBoard.h"
 #include "quiz/GameOverPOP.h"
 #include "quiz/PassButtonLimit.h"
+#include "quiz/RecordKeeper.h"
 #include "quiz/ResumePop.h"
 #include "quiz/SceneGroups.h"
 #include "quiz/TestingQuestions.h"
@@ -100,13 +101,22 @@ constexpr float kDuelAnswerSize = 96.0f;
 constexpr Rect kReady{40, 860, 1000, 200};
 constexpr Rect kPanelCard{90, 420, 900, 960};
 constexpr Rect kPanelTitle{90, 470, 900, 130};
-constexpr Rect kOverRightCaption{140, 630, 380, 70};
-constexpr Rect kOverWrongCaption{560, 630, 380, 70};
-constexpr Rect kOverRightCount{140, 700, 380, 160};
-constexpr Rect kOverWrongCount{560, 700, 380, 160};
-constexpr std::array<Rect, 2> kPanelButtons{{
-    {190, 920, 700, 170},
-    {190, 1130, 700, 170},
+// The game-over panel: the counts, the screen's best, and the review of the mistakes.
+constexpr Rect kOverCard{60, 170, 960, 1370};
+constexpr Rect kOverTitle{60, 200, 960, 120};
+constexpr Rect kOverRightCaption{120, 330, 400, 64};
+constexpr Rect kOverWrongCaption{560, 330, 400, 64};
+constexpr Rect kOverRightCount{120, 394, 400, 140};
+constexpr Rect kOverWrongCount{560, 394, 400, 140};
+constexpr Rect kOverBest{120, 544, 840, 70};
+constexpr Rect kNewBest{200, 620, 680, 96};  // a yellow ribbon, the confetti flies from it
+constexpr Rect kReviewHeading{120, 730, 840, 64};
+constexpr float kReviewFirstY = 800.0f;
+constexpr float kReviewLineHeight = 92.0f;  // room for a long line to wrap once
+constexpr float kReviewSize = 40.0f;
+constexpr std::array<Rect, 2> kOverButtons{{
+    {190, 1110, 700, 170},
+    {190, 1330, 700, 170},
 }};
 constexpr Rect kPauseFirst{190, 680, 700, 170};  // the pause panel has three buttons
 // The duel's panels have a copy for each player, laid out here in player 1's half and
@@ -160,11 +170,6 @@ LabelledButton AddPlayCaptionButton(GameObject& parent, const std::string& name,
 
 Rect Below(Rect rect, float by) {
     return {rect.x, rect.y + by, rect.w, rect.h};
-}
-
-// Player 2's place of a rectangle laid out for player 1.
-Rect ForPlayer(int player, Rect rect) {
-    return player == 1 ? rect : rect.Turned();
 }
 
 // " 2" for player 2: the names of player 2's copies; player 1's copy keeps the plain name.
@@ -337,16 +342,33 @@ void StartAnimation(platform::Engine& engine, TestingQuestions& q, bool duel) {
 void GameOverPanel(platform::Engine& engine, TestingQuestions& q) {
     GameObject& panel = Panel(engine, "Game Over Panel", kOverlay);
     q.GameOverUI = &panel;
-    Card(panel, "Game Over Card", kPanelCard, kCard, kRadius);
-    Caption(panel, "Game Over Title", kPanelTitle, kTitleSize, "Oyun Bitti", "Game Over", true);
+    Card(panel, "Game Over Card", kOverCard, kCard, kRadius);
+    Caption(panel, "Game Over Title", kOverTitle, kTitleSize, "Oyun Bitti", "Game Over", true);
     Caption(panel, "Final Right Caption", kOverRightCaption, kCaptionSize, "Doğru", "Right");
     Caption(panel, "Final Wrong Caption", kOverWrongCaption, kCaptionSize, "Yanlış", "Wrong");
-    q.TrueCountingOver = &Text(panel, "Final Right Count", kOverRightCount, 140.0f, true);
-    q.WrongCountingOver = &Text(panel, "Final Wrong Count", kOverWrongCount, 140.0f, true);
+    q.TrueCountingOver = &Text(panel, "Final Right Count", kOverRightCount, 120.0f, true);
+    q.WrongCountingOver = &Text(panel, "Final Wrong Count", kOverWrongCount, 120.0f, true);
+
+    auto* records = q.GetComponent<RecordKeeper>();
+    records->bestScore = &Text(panel, "Best Score", kOverBest, kCaptionSize);
+    GameObject& ribbon = Card(panel, "New Best", kNewBest, kYellow, kNewBest.h / 2);
+    Caption(ribbon, "New Best Text", kNewBest, 72.0f, "Yeni rekor!", "New best!", true);
+    records->newBest = &ribbon;
+    records->confetti =
+        &ribbon.CreateChild("New Best Confetti").AddComponent<platform::ParticleEffect>();
+    records->confetti->gameObject().rect = kNewBest;
+    Caption(panel, "Review Heading", kReviewHeading, kCaptionSize, "Yanlışların", "Your mistakes",
+            true);
+    for (std::size_t i = 0; i < records->review.size(); ++i) {
+        const Rect line{kReviewHeading.x, kReviewFirstY + static_cast<float>(i) * kReviewLineHeight,
+                        kReviewHeading.w, kReviewLineHeight - 4.0f};
+        records->review[i] = &Text(panel, "Review " + std::to_string(i + 1), line, kReviewSize);
+    }
+
     auto* resume = q.GetComponent<ResumePop>();
-    AddPlayCaptionButton(panel, "Play Again Button", kPanelButtons[0], kAgainFace, "Tekrar Oyna",
+    AddPlayCaptionButton(panel, "Play Again Button", kOverButtons[0], kAgainFace, "Tekrar Oyna",
                          "Play Again", [qp = &q] { qp->playAgainButton(); });
-    AddPlayCaptionButton(panel, "Game Over Menu Button", kPanelButtons[1], kControlFace, "Ana Menü",
+    AddPlayCaptionButton(panel, "Game Over Menu Button", kOverButtons[1], kControlFace, "Ana Menü",
                          "Main Menu", [resume] { resume->LoadMainScene(); });
     animations::ComesInWhenShown(panel);
     panel.SetActive(false);
@@ -440,6 +462,8 @@ void PausePanel(platform::Engine& engine, TestingQuestions& q, bool duel) {
         Caption(panel, "Pause Title", kPanelTitle, kTitleSize, "Duraklatıldı", "Paused", true);
         PauseButtons(panel, resume, kPauseFirst, "", 1);
     }
+    // It comes in as the other panels do, while game time stands still.
+    animations::ComesInWhenShown(panel, platform::ProcessMode::Always);
     panel.SetActive(false);
 }
 

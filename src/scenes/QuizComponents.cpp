@@ -31,6 +31,7 @@
 #include "quiz/ButtonActivities.h"
 #include "quiz/GameOverPOP.h"
 #include "quiz/PassButtonLimit.h"
+#include "quiz/RecordKeeper.h"
 #include "quiz/ResumePop.h"
 
 namespace mathquiz::scenes {
@@ -44,6 +45,7 @@ void AddQuizComponents(platform::GameObject& quiz) {
     quiz.AddComponent<PassButtonLimit>();
     quiz.AddComponent<ResumePop>();
     quiz.AddComponent<GameOverPOP>();
+    quiz.AddComponent<RecordKeeper>();
 }
 
 void AddGenerationComponents(platform::GameObject& quiz) {

@@ -27,6 +27,12 @@ inline constexpr platform::Color kRose{250, 208, 216, 255};
 
 inline constexpr platform::Rect kFullCanvas{0, 0, platform::kCanvasWidth, platform::kCanvasHeight};
 
+// A duel screen is laid out for player 1, in the lower half: player 2's place of a
+// rectangle is the same one turned half a turn about the canvas centre.
+inline platform::Rect ForPlayer(int player, platform::Rect rect) {
+    return player == 1 ? rect : rect.Turned();
+}
+
 // A full-canvas panel whose face takes the presses meant for what lies beneath.
 platform::GameObject& Panel(platform::Engine& engine, std::string name, platform::Color color);
 

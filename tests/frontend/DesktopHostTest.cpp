@@ -43,5 +43,19 @@ TEST(DesktopHost, RefusedAddressRunsNothingAndSaysSoInOneLine) {
     EXPECT_EQ(log.str().find('\n'), log.str().size() - 1);
 }
 
+TEST(DesktopHost, ARefusedAddressIsQuotedShortOnOneLine) {
+    const std::string cases[] = {
+        "file:///" + std::string(5'000'000, 'a'),
+        "https://example.org/\n; rm -rf ~",
+    };
+    for (const std::string& url : cases) {
+        std::ostringstream log;
+        DesktopHost host(log);
+        host.OpenUrl(url);
+        EXPECT_LT(log.str().size(), 400u);
+        EXPECT_EQ(log.str().find('\n'), log.str().size() - 1) << log.str();
+    }
+}
+
 }  // namespace
 }  // namespace mathquiz::frontend

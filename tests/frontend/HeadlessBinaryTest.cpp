@@ -180,6 +180,11 @@ TEST(HeadlessBinaryTest, UnknownOptionIsAUsageError) {
     for (const std::vector<std::string>& arguments :
          {std::vector<std::string>{"--headless", "--bogus"},
           {"--headless", "--seed", "x"},
+          {"--headless", "--seed", "-1"},
+          {"--headless", "--seed", "18446744073709551616"},
+          {"--headless", "--seed", ""},
+          {"--headless", "--seed", "12 "},
+          {"--headless", "--seed", "+12"},
           {"--scene", "easyaddition"},
           {"--scene", "32"},
           {"--headless", "--scene", "EasyAddition"}}) {
@@ -190,6 +195,38 @@ TEST(HeadlessBinaryTest, UnknownOptionIsAUsageError) {
         EXPECT_NE(child.ReadErrors(), "");
         EXPECT_EQ(child.ReadLine(), std::nullopt);
     }
+}
+
+TEST(HeadlessBinaryTest, SeedsFromZeroToTheLargest64BitNumberAreTaken) {
+    for (const char* seed : {"0", "18446744073709551615"}) {
+        SCOPED_TRACE(seed);
+        Child child({"--headless", "--seed", seed});
+        EXPECT_EQ(child.Send(R"({"cmd":"load","scene":"EasyMixed"})")["ok"], true);
+        child.CloseInput();
+        EXPECT_EQ(child.Wait(), 0);
+        EXPECT_EQ(child.ReadErrors(), "");
+    }
+}
+
+// The manual page is made from these two answers, so they name the program, not the
+// path it ran from, and they end the program before any window or driver starts.
+TEST(HeadlessBinaryTest, VersionAndHelpAnswerAndEnd) {
+    Child version({"--version"});
+    EXPECT_EQ(version.ReadLine(), "mathquiz " MATHQUIZ_VERSION);
+    EXPECT_EQ(version.ReadLine(), std::nullopt);
+    EXPECT_EQ(version.Wait(), 0);
+
+    Child help({"--help"});
+    std::string text;
+    while (const auto line = help.ReadLine()) {
+        text += *line + "\n";
+    }
+    EXPECT_EQ(help.Wait(), 0);
+    EXPECT_NE(text.find("\nUsage: mathquiz [OPTIONS]\n"), std::string::npos) << text;
+    for (const char* option : {"--version", "--headless", "--seed", "--settings", "--scene"}) {
+        EXPECT_NE(text.find(std::string("\n  ") + option + " "), std::string::npos) << option;
+    }
+    EXPECT_EQ(help.ReadErrors(), "");
 }
 
 TEST(HeadlessBinaryTest, EndOfInputAndQuitEndWithStatusZero) {
@@ -269,6 +306,68 @@ TEST(HeadlessBinaryTest, SettingsFileKeepsValuesForTheNextRun) {
     second.CloseInput();
     EXPECT_EQ(second.Wait(), 0);
     std::remove(path.c_str());
+}
+
+// Presses an answer button of the single player whose label is (or is not) the result.
+void Answer(Child& child, bool right) {
+    const json game = child.Send(R"({"cmd":"state"})")["game"];
+    const std::string result = std::to_string(game["result"].get<int>());
+    for (int slot = 0; slot < 4; ++slot) {
+        if ((game["Guesses"][slot] == result) == right) {
+            const std::string button = "Guess " + std::to_string(slot + 1);
+            EXPECT_EQ(child.Send(R"({"cmd":"press","object":")" + button + R"("})")["pressed"],
+                      true);
+            child.Send(R"({"cmd":"advance","seconds":1.05})");
+            return;
+        }
+    }
+    ADD_FAILURE() << "no such answer on screen: " << game.dump();
+}
+
+// The records of a run with --settings live in records.json beside the settings file:
+// the best of one run is there in the next, and the history keeps the newest 200 games.
+TEST(HeadlessBinaryTest, RecordsFileBesideTheSettingsKeepsTheBestForTheNextRun) {
+    const std::string folder =
+        ::testing::TempDir() + "mathquiz-records-" + std::to_string(getpid());
+    ASSERT_EQ(mkdir(folder.c_str(), 0700), 0);
+    const std::string settings = folder + "/settings.json";
+    const std::string records = folder + "/records.json";
+    json old = {{"scenes", {{"EasyAddition", {{"played", 200}, {"best", 1}}}}},
+                {"history", json::array()}};
+    for (int i = 0; i < 200; ++i) {
+        old["history"].push_back({{"when", "old " + std::to_string(i)}, {"scene", "EasyAddition"}});
+    }
+    {
+        FILE* file = std::fopen(records.c_str(), "w");
+        ASSERT_NE(file, nullptr);
+        std::fputs(old.dump().c_str(), file);
+        std::fclose(file);
+    }
+    {
+        Child first({"--headless", "--seed", "3", "--settings", settings});
+        ASSERT_EQ(first.Send(R"({"cmd":"load","scene":"EasyAddition"})")["ok"], true);
+        first.Send(R"({"cmd":"advance","seconds":1.1})");
+        for (bool right : {true, true, false, false, false}) {
+            Answer(first, right);
+        }
+        EXPECT_EQ(first.Send(R"({"cmd":"state"})")["game"]["GameOverUI"]["shown"], true);
+        first.CloseInput();
+        EXPECT_EQ(first.Wait(), 0);
+        EXPECT_EQ(first.ReadErrors(), "");
+    }
+    Child second({"--headless", "--settings", settings});
+    const json state = second.Send(R"({"cmd":"state"})")["records"];
+    EXPECT_EQ(state["EasyAddition"]["best"], 2);
+    EXPECT_EQ(state["EasyAddition"]["played"], 201);
+    ASSERT_EQ(state["history"].size(), 200u);
+    EXPECT_EQ(state["history"][0]["right"], 2);
+    EXPECT_EQ(state["history"][1]["when"], "old 0");
+    EXPECT_EQ(state["history"][199]["when"], "old 198");
+    second.CloseInput();
+    EXPECT_EQ(second.Wait(), 0);
+    std::remove(records.c_str());
+    std::remove(settings.c_str());
+    rmdir(folder.c_str());
 }
 
 // A language edited by hand into the settings file is replaced at start by the

@@ -140,10 +140,26 @@ TEST_F(DriverTest, BadCommandsNameTheProblemAndLeaveTheGameAlone) {
         {R"({"cmd":"load","index":"1"})", R"("index" must be a 32-bit integer)"},
         {R"({"cmd":"advance"})", R"(missing "seconds")"},
         {R"({"cmd":"advance","seconds":"1"})", R"("seconds" must be a number)"},
-        {R"({"cmd":"advance","seconds":-1})", R"("seconds" must not be negative)"},
+        {R"({"cmd":"advance","seconds":-1})", R"("seconds" must be a number from 0 to 1000000000)"},
         {R"({"cmd":"advance","seconds":1,"fps":0})", R"("fps" must be above 0)"},
+        {R"({"cmd":"advance","seconds":1,"fps":-60})", R"("fps" must be a number from 0 to 10000)"},
         {R"({"cmd":"advance","seconds":1,"fps":true})", R"("fps" must be a number)"},
-        {R"({"cmd":"advance","seconds":1e9})", "frames is more than"},
+        {R"({"cmd":"advance","seconds":1e8})", "advance of 6000000000 frames is more than 1000000"},
+        // Numbers beyond a double, anywhere in a command, known or not.
+        {R"({"cmd":"advance","seconds":1e400})", "malformed JSON: number overflow"},
+        {R"({"cmd":"advance","seconds":1,"fps":-1e400})", "malformed JSON: number overflow"},
+        {R"({"cmd":"dance","steps":[1e999]})", "malformed JSON: number overflow"},
+        {R"({"cmd":"state","extra":1e400})", "malformed JSON: number overflow"},
+        // Numbers a double holds but no frame count or float does.
+        {R"({"cmd":"advance","seconds":1e300})", R"("seconds" must be a number from 0 to)"},
+        {R"({"cmd":"advance","seconds":1e39,"fps":1e-39})", R"("seconds" must be a number)"},
+        {R"({"cmd":"advance","seconds":1e9,"fps":1e4})", "frames is more than 1000000"},
+        {R"({"cmd":"advance","seconds":1,"fps":1e300})", R"("fps" must be a number from 0 to)"},
+        {R"({"cmd":"tap","x":1e300,"y":0})", R"("x" must be a number from -100000 to 100000)"},
+        {R"({"cmd":"tap","x":0,"y":-1e39})", R"("y" must be a number from -100000 to 100000)"},
+        {R"({"cmd":"load","index":1e300})", R"("index" must be a 32-bit integer)"},
+        {R"({"cmd":"load","index":18446744073709551615})", R"("index" must be a 32-bit integer)"},
+        {R"({"cmd":"set","key":"k","int":-9223372036854775809})", R"("int" must be a 32-bit)"},
         {R"({"cmd":"press"})", R"(missing "object")"},
         {R"({"cmd":"press","object":"Hidden Button"})", R"(no shown object named "Hidden Button")"},
         {R"({"cmd":"press","object":"Nothing"})", R"(no shown object named "Nothing")"},
@@ -156,6 +172,8 @@ TEST_F(DriverTest, BadCommandsNameTheProblemAndLeaveTheGameAlone) {
         {R"({"cmd":"set","key":"k","int":4294967296})", R"("int" must be a 32-bit integer)"},
         {R"({"cmd":"set","key":"k","int":2.5})", R"("int" must be a 32-bit integer)"},
         {R"({"cmd":"set","key":"k","string":3})", R"("string" must be a string)"},
+        // The file system would stop at the NUL and write another file than was named.
+        {R"({"cmd":"screenshot","path":"/tmp/shot.png\u0000.txt"})", "must not hold a NUL"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.line);
@@ -192,6 +210,9 @@ TEST_F(DriverTest, AdvanceRunsTheRoundedNumberOfFramesOfOneOverFps) {
         {R"({"cmd":"advance","seconds":0.01})", 1, 1 / 60.0f},
         {R"({"cmd":"advance","seconds":0.008})", 0, 0.0f},
         {R"({"cmd":"advance","seconds":0})", 0, 0.0f},
+        // A frame is never longer than the window's longest.
+        {R"({"cmd":"advance","seconds":1e8,"fps":1e-8})", 1, platform::kLongestFrame},
+        {R"({"cmd":"advance","seconds":1,"fps":2})", 2, platform::kLongestFrame},
     };
     auto& recorder = *engine.Find("Music")->GetComponent<FrameRecorder>();
     for (const Case& c : cases) {
@@ -204,7 +225,7 @@ TEST_F(DriverTest, AdvanceRunsTheRoundedNumberOfFramesOfOneOverFps) {
         }
         EXPECT_EQ(answer, (nlohmann::json{{"ok", true}, {"time", engine.RealTime()}}));
     }
-    EXPECT_NEAR(engine.RealTime(), 1.0 + 1.1 + 0.5 + 1 / 60.0, 1e-5);
+    EXPECT_NEAR(engine.RealTime(), 1.0 + 1.1 + 0.5 + 1 / 60.0 + 3 * 0.25, 1e-5);
 }
 
 TEST_F(DriverTest, PressAndTapGoThroughHitTesting) {
@@ -423,6 +444,33 @@ TEST(RunHeadlessTest, AnswersEachCommandOnOneLineAndStopsAtQuit) {
     EXPECT_EQ(answers[1]["ok"], false);
     EXPECT_EQ(answers[2], (nlohmann::json{{"ok", true}, {"scene", "EasyAddition"}, {"index", 3}}));
     EXPECT_EQ(answers[3], (nlohmann::json{{"ok", true}}));
+}
+
+TEST(RunHeadlessTest, ALineOverTheLimitIsAnsweredWithAnErrorAndTheRunGoesOn) {
+    const std::string get = R"({"cmd":"get","key":"x"})";
+    const std::string atLimit = get + std::string(kMaxLineBytes - get.size(), ' ');
+    const std::string overLimit =
+        R"({"cmd":"get","key":")" + std::string(kMaxLineBytes, 'x') + R"("})";
+    // Half a million bytes of keys: looked up by hash, not one by one.
+    std::string manyKeys = "{";
+    for (int i = 0; i < 50'000; ++i) {
+        manyKeys += "\"k" + std::to_string(i) + "\":0,";
+    }
+    manyKeys += R"("cmd":"get","key":"y"})";
+    std::istringstream in(atLimit + "\n" + overLimit + "\n" + std::string(kMaxLineBytes + 10, ' ') +
+                          "\n" + manyKeys + "\n" +
+                          overLimit);  // the last, with no newline after it
+    std::ostringstream out;
+    EXPECT_EQ(RunHeadless(Options{.seed = 1, .settingsPath = {}, .screenshot = {}}, in, out), 0);
+    std::vector<nlohmann::json> answers;
+    std::istringstream lines(out.str());
+    for (std::string line; std::getline(lines, line);) {
+        answers.push_back(nlohmann::json::parse(line));
+    }
+    const nlohmann::json tooLong = {{"ok", false},
+                                    {"error", "line longer than 1048576 bytes (1 MiB), not read"}};
+    const nlohmann::json absent = {{"ok", true}, {"value", nullptr}};
+    EXPECT_EQ(answers, (std::vector<nlohmann::json>{absent, tooLong, absent, tooLong}));
 }
 
 }  // namespace

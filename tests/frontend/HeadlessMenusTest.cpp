@@ -79,5 +79,32 @@ TEST(HeadlessMenus, EveryPlaySceneByNamedButtonsAndBackToTheMainMenu) {
     }
 }
 
+// Loads that no button started leave nothing behind: every screen's objects go with it,
+// and only the music object is kept across them.
+TEST(HeadlessMenus, LoadsOfEveryScreenLeaveNoObjectsBehind) {
+    std::stringstream in;
+    const int rounds = 3;
+    for (int round = 0; round < rounds; ++round) {
+        for (int index = 0; index < 32; ++index) {
+            in << Json{{"cmd", "load"}, {"index", index}}.dump() << '\n';
+            in << R"({"cmd":"advance","seconds":0.1})" << '\n';
+        }
+        in << R"({"cmd":"load","index":0})" << '\n' << R"({"cmd":"state"})" << '\n';
+    }
+    std::stringstream out;
+    ASSERT_EQ(RunHeadless(Options{.seed = 3, .settingsPath = {}, .screenshot = {}}, in, out), 0);
+    std::vector<std::size_t> objectCounts;
+    for (std::string line; std::getline(out, line);) {
+        const Json answer = Json::parse(line);
+        ASSERT_EQ(answer["ok"], true) << line;
+        if (answer.contains("objects")) {
+            objectCounts.push_back(answer["objects"].size());
+        }
+    }
+    ASSERT_EQ(objectCounts.size(), static_cast<std::size_t>(rounds));
+    EXPECT_EQ(objectCounts[0], objectCounts[1]);
+    EXPECT_EQ(objectCounts[1], objectCounts[2]);
+}
+
 }  // namespace
 }  // namespace mathquiz::frontend

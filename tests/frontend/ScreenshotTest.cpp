@@ -1,16 +1,20 @@
 // Pictures of a frame: the renderer's drawing read back from the PNG it writes, so the
 // checks are on what a player would see: faces in their colours with rounded corners,
 // switched-off buttons in their disabled colour, the two marks in green and red, and
-// a turned half drawn the other way up, the mark of the settings switch in effect, and
-// the keyboard's focus ring.
+// a turned half drawn the other way up, the mark of the settings switch in effect and
+// the keyboard's focus ring; and a picture that cannot be written says why and leaves
+// nothing half-written.
 
 #include "frontend/sdl/Screenshot.h"
 
 #include <gtest/gtest.h>
 #include <png.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <array>
+#include <csignal>
 #include <cstdio>
 #include <filesystem>
 #include <string>
@@ -255,10 +259,73 @@ TEST_F(ScreenshotTest, TheFocusRingStandsRoundTheFocusedButton) {
     }
 }
 
-TEST_F(ScreenshotTest, AnUnwritablePathIsReported) {
-    std::string error;
-    EXPECT_FALSE(SaveScreenshot(engine, fonts, "/nonexistent-folder/shot.png", error));
-    EXPECT_NE(error.find("/nonexistent-folder/shot.png"), std::string::npos) << error;
+TEST_F(ScreenshotTest, AnUnwritablePathIsReportedWithItsReason) {
+    const std::string folder = PathOf("-folder");
+    std::filesystem::create_directory(folder);
+    const std::pair<std::string, std::string> cases[] = {
+        {"/nonexistent-folder/shot.png", "No such file or directory"},
+        {folder, "Is a directory"},
+        {folder + "/", "Is a directory"},
+    };
+    for (const auto& [path, reason] : cases) {
+        std::string error;
+        EXPECT_FALSE(SaveScreenshot(engine, fonts, path, error));
+        EXPECT_EQ(error, "cannot write " + path + ": " + reason);
+    }
+    EXPECT_TRUE(std::filesystem::is_empty(folder));
+    std::filesystem::remove(folder);
+}
+
+// A disk that fills up while the picture is written: the answer gives the reason,
+// libpng says nothing of its own, and the older picture at the path stays whole. The
+// disk is made full by a limit on the size of the files the process writes.
+TEST_F(ScreenshotTest, AFullDiskLeavesTheOlderPictureAndNoPartOfTheNewOne) {
+    const std::string folder = PathOf("-full");
+    std::filesystem::create_directory(folder);
+    const std::string path = folder + "/shot.png";
+    std::FILE* old = std::fopen(path.c_str(), "wb");
+    ASSERT_NE(old, nullptr);
+    std::fputs("the older picture", old);
+    std::fclose(old);
+
+    int answer[2];
+    ASSERT_EQ(::pipe(answer), 0);
+    std::fflush(nullptr);
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        ::dup2(answer[1], STDERR_FILENO);  // what libpng might print, for the parent to see
+        std::signal(SIGXFSZ, SIG_IGN);
+        const rlimit small{4096, 4096};
+        ::setrlimit(RLIMIT_FSIZE, &small);
+        std::string error;
+        const bool saved = SaveScreenshot(engine, fonts, path, error);
+        const std::string report = (saved ? "saved" : error) + "\n";
+        ::write(answer[1], report.data(), report.size());
+        ::_exit(0);
+    }
+    ::close(answer[1]);
+    std::string report;
+    char chunk[256];
+    for (ssize_t n; (n = ::read(answer[0], chunk, sizeof chunk)) > 0;) {
+        report.append(chunk, static_cast<std::size_t>(n));
+    }
+    ::close(answer[0]);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    EXPECT_EQ(report, "cannot write " + path + ": File too large\n");
+    std::FILE* kept = std::fopen(path.c_str(), "rb");
+    ASSERT_NE(kept, nullptr);
+    char text[64] = {};
+    std::fread(text, 1, sizeof text - 1, kept);
+    std::fclose(kept);
+    EXPECT_STREQ(text, "the older picture");
+    std::size_t entries = 0;
+    for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(folder)) {
+        ++entries;
+    }
+    EXPECT_EQ(entries, 1u);
+    std::filesystem::remove_all(folder);
 }
 
 }  // namespace

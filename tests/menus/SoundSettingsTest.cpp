@@ -235,5 +235,20 @@ TEST(ClickSoundFixed, OutlivesTheLoadItsPressStartsAndIsGoneOneSecondLater) {
     }
 }
 
+TEST(ClickSoundFixed, AnUnpressedClickGoesWithItsScreen) {
+    platform::Engine engine(ClickScenes());
+    engine.LoadSceneNow(0);
+    engine.Frame(1 / 60.f);
+    // Loaded again and again without a press, as a script or a quick return does.
+    for (int load = 0; load < 5; ++load) {
+        engine.LoadSceneNow(0);
+        engine.Frame(1 / 60.f);
+    }
+    EXPECT_TRUE(engine.keptRoots().empty());
+    engine.LoadSceneNow(1);
+    EXPECT_EQ(engine.Find("Click"), nullptr);
+    EXPECT_TRUE(engine.keptRoots().empty());
+}
+
 }  // namespace
 }  // namespace mathquiz

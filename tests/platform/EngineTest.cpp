@@ -182,6 +182,46 @@ TEST_F(EngineTest, PressGoesToTheTopmostObjectThatTakesPresses) {
     EXPECT_EQ(engine.Press({500, 500}).hit, nullptr);
 }
 
+// Keeps the time steps it is given and starts a wait of half a second.
+class Clocked : public Component {
+  public:
+    void Start() override { StartCoroutine(LogAfter(0.5f, "waited " + gameObject().name)); }
+    void Update(float dt) override { steps.push_back(dt); }
+    std::vector<float> steps;
+};
+
+TEST_F(EngineTest, APauseStopsPausableComponentsAndNotThoseThatAlwaysRun) {
+    Engine engine({{"One", [](Engine& e) {
+                        e.CreateObject("pausable").AddComponent<Clocked>();
+                        e.CreateObject("always").AddComponent<Clocked>().processMode =
+                            ProcessMode::Always;
+                    }}});
+    engine.LoadSceneNow(0);
+    auto& pausable = *engine.Find("pausable")->GetComponent<Clocked>();
+    auto& always = *engine.Find("always")->GetComponent<Clocked>();
+    Log().clear();
+
+    engine.SetTimeScale(0.0f);
+    EXPECT_TRUE(engine.HasTimedWork());  // the wait that always runs
+    for (int i = 0; i < 4; ++i) {
+        engine.Frame(0.25f);
+    }
+    EXPECT_EQ(pausable.steps, (std::vector<float>{0.0f, 0.0f, 0.0f, 0.0f}));
+    EXPECT_EQ(always.steps, (std::vector<float>{0.25f, 0.25f, 0.25f, 0.25f}));
+    EXPECT_EQ(Log(), (std::vector<std::string>{"waited always"}));
+    EXPECT_FALSE(engine.HasTimedWork());  // the pausable wait stands still
+
+    // At half speed game time runs at half the rate; real time keeps its own.
+    engine.SetTimeScale(0.5f);
+    EXPECT_TRUE(engine.HasTimedWork());
+    for (int i = 0; i < 4; ++i) {
+        engine.Frame(0.25f);
+    }
+    EXPECT_EQ(pausable.steps.back(), 0.125f);
+    EXPECT_EQ(always.steps.back(), 0.25f);
+    EXPECT_EQ(Log(), (std::vector<std::string>{"waited always", "waited pausable"}));
+}
+
 TEST_F(EngineTest, GameTimeIsRealTimeTimesTheTimeScale) {
     Engine engine({{"One", nullptr}});
     engine.LoadSceneNow(0);

@@ -38,6 +38,27 @@ TEST_F(PauseTest, PauseFreezesTheClockAndPendingWaitsAndCoversTheButtons) {
     EXPECT_NEAR(q().TimeLeft, 10.7f, 1e-3f);
 }
 
+TEST_F(PauseTest, ThePausePanelComesInOnRealTimeWhileGameTimeStandsStill) {
+    for (const char* scene : {"EasyAddition", "HardMathDuel"}) {
+        SCOPED_TRACE(scene);
+        Load(scene);
+        Run(5.0f);
+        ASSERT_TRUE(Press("Pause Button"));
+        const platform::GameObject& panel = *engine.Find("Pause Panel");
+        const float clock = q().duelTimeLeft;
+        Frames(1);
+        EXPECT_LT(panel.animAlpha, 0.25f);
+        EXPECT_LT(panel.animScale, 1.0f);
+        EXPECT_TRUE(engine.HasTimedWork());  // a window keeps drawing the entrance
+        Run(0.3f);
+        EXPECT_EQ(panel.animAlpha, 1.0f);
+        EXPECT_EQ(panel.animScale, 1.0f);
+        EXPECT_FALSE(engine.HasTimedWork());  // and then sleeps: nothing else moves
+        EXPECT_EQ(q().duelTimeLeft, clock);
+        ASSERT_TRUE(Press("Resume Button"));
+    }
+}
+
 TEST_F(PauseTest, MenuButtonLeavesForTheMainMenuWithTimeRunning) {
     Load("EasyDivision");
     Run(1.0f);

@@ -13,6 +13,7 @@
 
 #include "platform/Controls.h"
 #include "platform/Engine.h"
+#include "quiz/SceneGroups.h"
 #include "scenes/SceneList.h"
 
 namespace mathquiz::scenes {
@@ -22,13 +23,13 @@ using platform::Color;
 using platform::GameObject;
 using platform::Rect;
 
-const std::vector<std::string> kPlayScenes{
-    "EasyAddition",       "MediumAddition",  "HardAddition",       "EasySubtraction",
-    "MediumSubtraction",  "HardSubtraction", "EasyMultiplication", "MediumMultiplication",
-    "HardMultiplication", "EasyDivision",    "MediumDivision",     "HardDivision",
-    "EasyMixed",          "MediumMixed",     "HardMixed",          "Easy10Seconds",
-    "Medium10Seconds",    "Hard10Seconds",   "EasyMathDuel",       "MediumMathDuel",
-    "HardMathDuel"};
+std::vector<std::string> PlaySceneNames() {
+    std::vector<std::string> names;
+    for (const PlayScene& scene : kPlayScenes) {
+        names.emplace_back(scene.name);
+    }
+    return names;
+}
 
 double Luminance(Color c) {
     const auto channel = [](std::uint8_t v) {
@@ -133,7 +134,20 @@ TEST_P(PlaySceneLayoutTest, TextsFitTheirPlaceAndStandOutFromTheirBackground) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Scenes, PlaySceneLayoutTest, ::testing::ValuesIn(kPlayScenes));
+INSTANTIATE_TEST_SUITE_P(Scenes, PlaySceneLayoutTest, ::testing::ValuesIn(PlaySceneNames()));
+
+TEST(PlaySceneListTest, TheTableNamesExactlyTheScreensThatHoldAQuiz) {
+    platform::Engine engine(BuildList());
+    int quizzes = 0;
+    for (int index = 0; index < engine.SceneCount(); ++index) {
+        ASSERT_TRUE(engine.LoadSceneNow(index));
+        const bool quiz = engine.Find("Quiz") != nullptr;
+        quizzes += quiz ? 1 : 0;
+        EXPECT_EQ(quiz, FindPlayScene(engine.ActiveSceneName()) != nullptr)
+            << engine.ActiveSceneName();
+    }
+    EXPECT_EQ(quizzes, static_cast<int>(kPlayScenes.size()));
+}
 
 TEST(DuelSceneTest, PlayerTwosHalfIsTheTurnedCopyOfPlayerOnes) {
     platform::Engine engine(BuildList());

@@ -1,5 +1,7 @@
 #include "frontend/headless/HeadlessDriver.h"
 
+#include <algorithm>
+#include <charconv>
 #include <chrono>
 #include <cmath>
 #include <cstdint>
@@ -11,9 +13,11 @@
 #include <utility>
 
 #include "frontend/headless/HeadlessHost.h"
+#include "platform/FileRecordStore.h"
 #include "platform/FileSettingsStore.h"
 #include "platform/Localization.h"
 #include "platform/Random.h"
+#include "platform/ShortText.h"
 #include "scenes/SceneList.h"
 
 namespace mathquiz::frontend {
@@ -27,13 +31,30 @@ class CommandError : public std::runtime_error {
 
 // One advance runs at most this many frames, so a mistyped duration cannot hang the
 // driver (a million frames are over four and a half hours at 60 fps).
-constexpr long long kMaxFramesPerAdvance = 1'000'000;
+constexpr double kMaxFramesPerAdvance = 1'000'000;
+// The highest frame rate an advance takes; a frame is never shorter than 1/kMaxFps s.
+constexpr double kMaxFps = 10'000;
+// The longest advance asked for at once, about 31 years.
+constexpr double kMaxSeconds = 1e9;
+// Taps land within this distance of the canvas on either axis; the canvas is 1080 x 1920.
+constexpr double kTapReach = 100'000;
 
 std::string Quoted(std::string_view text) {
-    return Json(std::string(text)).dump(-1, ' ', false, Json::error_handler_t::replace);
+    return Json(platform::ShortText(text)).dump(-1, ' ', false, Json::error_handler_t::replace);
 }
 
-const Json& Argument(const Json& command, const char* key) {
+// A number as a whole number when it is one (1000000), else its shortest decimal
+// form (0.5, 1e+300).
+std::string Decimal(double value) {
+    if (std::abs(value) < 1e15 && value == std::trunc(value)) {
+        return std::to_string(static_cast<long long>(value));
+    }
+    char text[32];
+    const auto result = std::to_chars(text, text + sizeof text, value);
+    return std::string(text, result.ptr);
+}
+
+const Command& Argument(const Command& command, const char* key) {
     const auto it = command.find(key);
     if (it == command.end()) {
         throw CommandError(std::string("missing \"") + key + "\"");
@@ -41,16 +62,23 @@ const Json& Argument(const Json& command, const char* key) {
     return *it;
 }
 
-double NumberArgument(const Json& command, const char* key) {
-    const Json& value = Argument(command, key);
+// A number argument; every number the JSON reader yields is finite, but the bounds are
+// checked before any conversion.
+double NumberArgument(const Command& command, const char* key, double low, double high) {
+    const Command& value = Argument(command, key);
     if (!value.is_number()) {
         throw CommandError(std::string("\"") + key + "\" must be a number");
     }
-    return value.get<double>();
+    const double number = value.get<double>();
+    if (!std::isfinite(number) || number < low || number > high) {
+        throw CommandError(std::string("\"") + key + "\" must be a number from " + Decimal(low) +
+                           " to " + Decimal(high));
+    }
+    return number;
 }
 
-int IntArgument(const Json& command, const char* key) {
-    const Json& value = Argument(command, key);
+int IntArgument(const Command& command, const char* key) {
+    const Command& value = Argument(command, key);
     constexpr auto kMin = static_cast<std::int64_t>(std::numeric_limits<int>::min());
     constexpr auto kMax = static_cast<std::int64_t>(std::numeric_limits<int>::max());
     const bool fits = value.is_number_unsigned()
@@ -63,8 +91,8 @@ int IntArgument(const Json& command, const char* key) {
     return value.get<int>();
 }
 
-std::string StringArgument(const Json& command, const char* key) {
-    const Json& value = Argument(command, key);
+std::string StringArgument(const Command& command, const char* key) {
+    const Command& value = Argument(command, key);
     if (!value.is_string()) {
         throw CommandError(std::string("\"") + key + "\" must be a string");
     }
@@ -90,15 +118,18 @@ bool Blank(std::string_view line) {
 }  // namespace
 
 Json Driver::Handle(std::string_view line) {
-    Json command;
+    Command command;
     try {
-        command = Json::parse(line);
-    } catch (const Json::parse_error& error) {
-        // what() reads "[json.exception.parse_error.101] parse error at line 1, ...".
+        command = Command::parse(line);
+    } catch (const Command::exception& error) {
+        // A syntax error, or a number too large for a double (which the JSON library
+        // reports as out of range). what() reads "[json.exception.parse_error.101] parse
+        // error at line 1, ...".
         const std::string detail = error.what();
         const auto start = detail.find("] ");
-        return Error("malformed JSON: " +
-                     (start == std::string::npos ? detail : detail.substr(start + 2)));
+        return Error("malformed JSON: " + platform::ShortText(start == std::string::npos
+                                                                  ? detail
+                                                                  : detail.substr(start + 2)));
     }
     if (!command.is_object()) {
         return Error("a command must be a JSON object");
@@ -138,12 +169,19 @@ Json Driver::Handle(std::string_view line) {
         throw CommandError("unknown command " + Quoted(name));
     } catch (const CommandError& error) {
         return Error(error.what());
+    } catch (const Command::exception& error) {
+        // A value of a type the command did not check; never expected, never fatal.
+        return Error(error.what());
     } catch (const std::exception& error) {
         return Error(std::string("command failed: ") + error.what());
     }
 }
 
-Json Driver::Load(const Json& command) {
+Json Driver::LineTooLong() {
+    return Error("line longer than " + std::to_string(kMaxLineBytes) + " bytes (1 MiB), not read");
+}
+
+Json Driver::Load(const Command& command) {
     const bool byName = command.contains("scene");
     const bool byIndex = command.contains("index");
     if (byName == byIndex) {
@@ -167,30 +205,35 @@ Json Driver::Load(const Json& command) {
     return Json{{"ok", true}, {"scene", engine_.ActiveSceneName()}, {"index", index}};
 }
 
-Json Driver::Advance(const Json& command) {
-    const double seconds = NumberArgument(command, "seconds");
-    const double fps = command.contains("fps") ? NumberArgument(command, "fps") : 60.0;
-    if (!std::isfinite(seconds) || seconds < 0.0) {
-        throw CommandError("\"seconds\" must not be negative");
-    }
-    if (!std::isfinite(fps) || fps <= 0.0) {
+Json Driver::Advance(const Command& command) {
+    const double seconds = NumberArgument(command, "seconds", 0.0, kMaxSeconds);
+    const double fps =
+        command.contains("fps") ? NumberArgument(command, "fps", 0.0, kMaxFps) : 60.0;
+    if (fps <= 0.0) {
         throw CommandError("\"fps\" must be above 0");
     }
-    // Rounded, so that 1 s at 60 fps is exactly 60 frames.
+    // Rounded, so that 1 s at 60 fps is exactly 60 frames. Both factors are bounded,
+    // so the product is a finite number, converted only once it is known to be small.
     const double frames = std::round(seconds * fps);
-    if (frames > static_cast<double>(kMaxFramesPerAdvance)) {
-        throw CommandError("advance of " + std::to_string(static_cast<long long>(frames)) +
-                           " frames is more than " + std::to_string(kMaxFramesPerAdvance));
+    if (frames > kMaxFramesPerAdvance) {
+        throw CommandError("advance of " + Decimal(frames) + " frames is more than " +
+                           Decimal(kMaxFramesPerAdvance));
     }
-    const float frameSeconds = static_cast<float>(1.0 / fps);
-    for (long long i = 0; i < static_cast<long long>(frames) && !engine_.quitRequested(); ++i) {
+    // A frame is never longer than the window ever runs one.
+    const float frameSeconds = std::min(static_cast<float>(1.0 / fps), platform::kLongestFrame);
+    const auto count = static_cast<long long>(frames);
+    for (long long i = 0; i < count && !engine_.quitRequested(); ++i) {
         engine_.Frame(frameSeconds);
     }
     return Json{{"ok", true}, {"time", engine_.RealTime()}};
 }
 
-Json Driver::Screenshot(const Json& command) {
+Json Driver::Screenshot(const Command& command) {
     const std::string path = StringArgument(command, "path");
+    if (path.find('\0') != std::string::npos) {
+        // The file system would cut the name short at the first NUL.
+        throw CommandError("\"path\" must not hold a NUL character");
+    }
     if (!screenshot_) {
         throw CommandError("this driver cannot take screenshots");
     }
@@ -203,7 +246,7 @@ Json Driver::Screenshot(const Json& command) {
     return Json{{"ok", true}, {"path", path}};
 }
 
-Json Driver::KeyCommand(const Json& command) {
+Json Driver::KeyCommand(const Command& command) {
     const std::string name = StringArgument(command, "key");
     const std::optional<Key> key = KeyNamed(name);
     if (!key) {
@@ -227,7 +270,7 @@ Json Driver::PressAt(platform::Vec2 point) {
                 {"pressed", result.pressed}};
 }
 
-Json Driver::Press(const Json& command) {
+Json Driver::Press(const Command& command) {
     const std::string name = StringArgument(command, "object");
     const platform::GameObject* object = engine_.Find(name);
     if (object == nullptr) {
@@ -236,9 +279,9 @@ Json Driver::Press(const Json& command) {
     return PressAt(object->rect.Centre());
 }
 
-Json Driver::Tap(const Json& command) {
-    const double x = NumberArgument(command, "x");
-    const double y = NumberArgument(command, "y");
+Json Driver::Tap(const Command& command) {
+    const double x = NumberArgument(command, "x", -kTapReach, kTapReach);
+    const double y = NumberArgument(command, "y", -kTapReach, kTapReach);
     return PressAt({static_cast<float>(x), static_cast<float>(y)});
 }
 
@@ -253,11 +296,12 @@ Json Driver::State() {
     if (!game.is_null()) {
         answer["game"] = std::move(game);
     }
+    answer["records"] = RecordsJson(engine_.Records().Get());
     answer["events"] = EventsJson(engine_.TakeEvents());
     return answer;
 }
 
-Json Driver::Get(const Json& command) {
+Json Driver::Get(const Command& command) {
     const std::string key = StringArgument(command, "key");
     const auto value = engine_.Settings().Get(key);
     Json answer = Ok();
@@ -271,7 +315,7 @@ Json Driver::Get(const Json& command) {
     return answer;
 }
 
-Json Driver::Set(const Json& command) {
+Json Driver::Set(const Command& command) {
     const std::string key = StringArgument(command, "key");
     const bool isInt = command.contains("int");
     const bool isString = command.contains("string");
@@ -291,6 +335,58 @@ Json Driver::Quit() {
     return Ok();
 }
 
+LineRead ReadCommandLine(std::istream& in, std::string& line) {
+    line.clear();
+    std::streambuf* source = in.rdbuf();
+    bool any = false;
+    bool tooLong = false;
+    bool blank = true;
+    for (;;) {
+        const int c = source->sbumpc();
+        if (c == std::char_traits<char>::eof()) {
+            if (!any) {
+                in.setstate(std::ios::eofbit);
+                return LineRead::End;
+            }
+            break;
+        }
+        any = true;
+        if (c == '\n') {
+            break;
+        }
+        blank = blank && (c == ' ' || c == '\t' || c == '\r');
+        if (line.size() < kMaxLineBytes) {
+            line.push_back(static_cast<char>(c));
+        } else {
+            tooLong = true;
+        }
+    }
+    if (tooLong && blank) {
+        line.clear();  // only blanks: skipped like any blank line
+        return LineRead::Line;
+    }
+    if (tooLong) {
+        line.clear();
+        return LineRead::TooLong;
+    }
+    return LineRead::Line;
+}
+
+void Serve(Driver& driver, std::istream& in, std::ostream& out) {
+    std::string line;
+    while (!driver.finished()) {
+        const LineRead read = ReadCommandLine(in, line);
+        if (read == LineRead::End) {
+            break;
+        }
+        if (read == LineRead::Line && Blank(line)) {
+            continue;
+        }
+        const Json answer = read == LineRead::TooLong ? Driver::LineTooLong() : driver.Handle(line);
+        out << answer.dump(-1, ' ', false, Json::error_handler_t::replace) << '\n' << std::flush;
+    }
+}
+
 std::unique_ptr<platform::SettingsStore> MakeSettingsStore(const std::string& path) {
     // Without a file a run starts from empty settings and leaves the player's own alone.
     // The store's diagnostics go to stderr: stdout carries the answers only.
@@ -300,13 +396,23 @@ std::unique_ptr<platform::SettingsStore> MakeSettingsStore(const std::string& pa
     return std::make_unique<platform::FileSettingsStore>(path, std::cerr);
 }
 
+std::unique_ptr<platform::RecordStore> MakeRecordStore(const std::string& settingsPath) {
+    if (settingsPath.empty()) {
+        return std::make_unique<platform::MemoryRecordStore>();
+    }
+    return std::make_unique<platform::FileRecordStore>(
+        platform::FileRecordStore::BesideSettings(settingsPath), std::cerr);
+}
+
 int RunHeadless(const Options& options, std::istream& in, std::ostream& out) {
     platform::SeedRandom(options.seed ? *options.seed : ClockSeed());
     const std::unique_ptr<platform::SettingsStore> settings =
         MakeSettingsStore(options.settingsPath);
+    const std::unique_ptr<platform::RecordStore> records = MakeRecordStore(options.settingsPath);
     HeadlessHost host;
     platform::Engine engine(scenes::BuildList());
     engine.SetSettings(*settings);
+    engine.SetRecords(*records);
     engine.SetHost(&host);
     // The first start speaks the system's language, and so does a start with a stored
     // language the game does not speak.
@@ -314,14 +420,7 @@ int RunHeadless(const Options& options, std::istream& in, std::ostream& out) {
     engine.LoadSceneNow(scenes::kMainMenu);
 
     Driver driver(engine, options.screenshot);
-    std::string line;
-    while (!driver.finished() && std::getline(in, line)) {
-        if (Blank(line)) {
-            continue;
-        }
-        out << driver.Handle(line).dump(-1, ' ', false, Json::error_handler_t::replace) << '\n'
-            << std::flush;
-    }
+    Serve(driver, in, out);
     return 0;
 }
 

@@ -7,6 +7,7 @@
 // feeds it the lines of a stream. The driver draws nothing itself: a screenshot is
 // taken by the function it is handed, so it needs no graphics library of its own.
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <iosfwd>
@@ -14,12 +15,14 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <utility>
 
 #include "frontend/common/Keyboard.h"
 #include "frontend/common/PointerLook.h"
 #include "frontend/headless/StateJson.h"
 #include "platform/Engine.h"
+#include "platform/RecordStore.h"
 #include "platform/SettingsStore.h"
 
 namespace mathquiz::frontend {
@@ -35,6 +38,28 @@ struct Options {
     ScreenshotFunction screenshot;      // none: the screenshot command is refused
 };
 
+// A JSON object read from a command: its keys are looked up by hash, so a line of a
+// million keys parses in time proportional to its length.
+template <class Key, class Value, class... Unused>
+class HashedObject : public std::unordered_map<Key, Value> {
+  public:
+    using key_compare = std::less<>;  // asked for by the JSON library, never used for lookups
+    using std::unordered_map<Key, Value>::unordered_map;
+};
+using Command = nlohmann::basic_json<HashedObject>;
+
+// The longest command line that is read; a longer one is answered with an error
+// without being kept in memory.
+inline constexpr std::size_t kMaxLineBytes = 1024 * 1024;
+
+// How the reading of one line went: a line (in full), a line longer than the limit
+// (skipped to its end), or the end of input.
+enum class LineRead { Line, TooLong, End };
+
+// Reads one line (without its newline) of at most kMaxLineBytes. A longer one is read
+// to its end and dropped, unless it holds only blanks, which counts as a blank line.
+LineRead ReadCommandLine(std::istream& in, std::string& line);
+
 class Driver {
   public:
     explicit Driver(platform::Engine& engine, ScreenshotFunction screenshot = {})
@@ -44,19 +69,22 @@ class Driver {
     // command leaves the game as it was.
     Json Handle(std::string_view line);
 
+    // The answer to a line longer than kMaxLineBytes.
+    static Json LineTooLong();
+
     // The run is over: a quit command came, or the game itself quit.
     bool finished() const { return quitCommand_ || engine_.quitRequested(); }
 
   private:
-    Json Load(const Json& command);
-    Json Advance(const Json& command);
-    Json Press(const Json& command);
-    Json Tap(const Json& command);
+    Json Load(const Command& command);
+    Json Advance(const Command& command);
+    Json Press(const Command& command);
+    Json Tap(const Command& command);
     Json State();
-    Json Get(const Json& command);
-    Json Set(const Json& command);
-    Json Screenshot(const Json& command);
-    Json KeyCommand(const Json& command);
+    Json Get(const Command& command);
+    Json Set(const Command& command);
+    Json Screenshot(const Command& command);
+    Json KeyCommand(const Command& command);
     Json Quit();
     Json PressAt(platform::Vec2 point);
 
@@ -69,6 +97,14 @@ class Driver {
 // The settings store of a headless run, the one place where it is chosen: the file at
 // path, or a store in memory when path is empty.
 std::unique_ptr<platform::SettingsStore> MakeSettingsStore(const std::string& path);
+
+// The records of a headless run: "records.json" beside the settings file at
+// settingsPath, or records in memory when settingsPath is empty.
+std::unique_ptr<platform::RecordStore> MakeRecordStore(const std::string& settingsPath);
+
+// Answers the lines of `in` on `out`, one line each, until the run is finished or the
+// input ends. Blank lines are skipped.
+void Serve(Driver& driver, std::istream& in, std::ostream& out);
 
 // Plays from the main menu, one command per line of `in`, one answer per line of `out`,
 // until a quit command, the game's own quit or the end of input. Returns the exit status.

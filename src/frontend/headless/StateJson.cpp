@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/Controls.h"
+#include "quiz/SceneGroups.h"
 #include "quiz/TestingQuestions.h"
 
 namespace mathquiz::frontend {
@@ -133,6 +134,34 @@ Json GameJson(const platform::Engine& engine) {
     FieldWriter writer(game);
     controller->VisitFields(writer);
     return game;
+}
+
+Json RecordsJson(const platform::Records& records) {
+    Json answer = Json::object();
+    for (const auto& [scene, tally] : records.scenes) {
+        Json entry{{"played", tally.played},
+                   {"best", tally.best},
+                   {"right", tally.right},
+                   {"wrong", tally.wrong}};
+        if (IsDuelScene(scene)) {
+            entry["wins1"] = tally.wins1;
+            entry["wins2"] = tally.wins2;
+            entry["draws"] = tally.draws;
+        }
+        answer[scene] = std::move(entry);
+    }
+    Json history = Json::array();
+    for (const platform::PlayedGame& game : records.history) {
+        Json entry{{"when", game.when},   {"scene", game.scene},   {"right", game.right},
+                   {"wrong", game.wrong}, {"passes", game.passes}, {"seconds", game.seconds}};
+        if (IsDuelScene(game.scene)) {
+            entry["score1"] = game.score1;
+            entry["score2"] = game.score2;
+        }
+        history.push_back(std::move(entry));
+    }
+    answer["history"] = std::move(history);
+    return answer;
 }
 
 Json EventJson(const platform::Event& event) {

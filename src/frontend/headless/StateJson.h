@@ -24,6 +24,10 @@ Json ObjectsJson(const platform::Engine& engine);
 // holds no quiz controller (shown or not).
 Json GameJson(const platform::Engine& engine);
 
+// The records kept on the device: per scene name played, best, right, wrong (and for the
+// duel scenes wins1, wins2, draws), and "history", the last games, newest first.
+Json RecordsJson(const platform::Records& records);
+
 Json EventJson(const platform::Event& event);
 Json EventsJson(const std::vector<platform::Event>& events);
 

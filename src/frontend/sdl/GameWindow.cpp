@@ -39,6 +39,7 @@
 #include "frontend/sdl/WindowIcon.h"
 #include "platform/Controls.h"
 #include "platform/Engine.h"
+#include "platform/FileRecordStore.h"
 #include "platform/FileSettingsStore.h"
 #include "platform/Localization.h"
 #include "platform/Media.h"
@@ -64,7 +65,7 @@ constexpr int kFallbackRefresh = 60;
 // While nothing moves the loop sleeps until an event comes, waking now and then.
 constexpr int kIdleWakeMilliseconds = 250;
 // A frame never steps the game by more than this, however long the last one took.
-constexpr float kLongestStep = 0.25f;
+constexpr float kLongestStep = platform::kLongestFrame;
 // However long a sound still plays, the quit waits no longer than this.
 constexpr double kLongestQuitWait = 0.5;
 
@@ -98,7 +99,8 @@ class WindowHost : public DesktopHost {
 class GameWindow {
   public:
     GameWindow(SDL_Window* window, SDL_Renderer* renderer, const FontFiles& fonts,
-               platform::SettingsStore& settings, bool reportFirstFrame, int firstScene)
+               platform::SettingsStore& settings, platform::RecordStore& records,
+               bool reportFirstFrame, int firstScene)
         : window_(window),
           sdl_(renderer),
           renderer_(renderer, fonts),
@@ -106,6 +108,7 @@ class GameWindow {
           reportFirstFrame_(reportFirstFrame),
           firstScene_(firstScene) {
         engine_.SetSettings(settings);
+        engine_.SetRecords(records);
         engine_.SetHost(&host_);
         // SDL's software renderer claims vsync but never waits for the display: only an
         // accelerated renderer's present paces the loop.
@@ -518,14 +521,16 @@ int RunWindow(const WindowOptions& options) {
     if (const SurfacePtr icon{MakeWindowIcon(64)}) {
         SDL_SetWindowIcon(window.get(), icon.get());
     }
-    platform::FileSettingsStore settings(options.settingsPath.empty()
-                                             ? platform::FileSettingsStore::DefaultPath()
-                                             : options.settingsPath,
-                                         std::cerr);
+    const std::string settingsPath = options.settingsPath.empty()
+                                         ? platform::FileSettingsStore::DefaultPath()
+                                         : options.settingsPath;
+    platform::FileSettingsStore settings(settingsPath, std::cerr);
     platform::SettleLanguage(settings, std::cerr);
+    platform::FileRecordStore records(platform::FileRecordStore::BesideSettings(settingsPath),
+                                      std::cerr);
     try {
-        GameWindow game(window.get(), renderer.get(), *fonts, settings, options.reportFirstFrame,
-                        options.firstScene);
+        GameWindow game(window.get(), renderer.get(), *fonts, settings, records,
+                        options.reportFirstFrame, options.firstScene);
         game.Run();
     } catch (const std::exception& error) {
         std::fprintf(stderr, "mathquiz: %s\n", error.what());

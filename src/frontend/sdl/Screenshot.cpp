@@ -4,8 +4,16 @@
 #include <SDL_ttf.h>
 #include <png.h>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <csetjmp>
 #include <cstdio>
+#include <cstring>
+#include <filesystem>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "frontend/sdl/Renderer.h"
@@ -14,21 +22,53 @@
 namespace mathquiz::frontend {
 namespace {
 
-bool WritePng(const SDL_Surface& surface, const std::string& path, std::string& error) {
-    std::FILE* file = std::fopen(path.c_str(), "wb");
-    if (file == nullptr) {
-        error = "cannot write " + path;
-        return false;
+// What went wrong while libpng wrote, kept for the error text instead of libpng's own
+// message on stderr.
+struct PngWriting {
+    std::FILE* file = nullptr;
+    int writeError = 0;   // errno of a failed write, 0 when the encoder itself failed
+    std::string message;  // libpng's message
+};
+
+void OnPngError(png_structp png, png_const_charp message) {
+    auto* writing = static_cast<PngWriting*>(png_get_error_ptr(png));
+    writing->message = message;
+    png_longjmp(png, 1);
+}
+
+void OnPngWarning(png_structp, png_const_charp) {}
+
+void WritePngBytes(png_structp png, png_bytep data, png_size_t length) {
+    auto* writing = static_cast<PngWriting*>(png_get_io_ptr(png));
+    if (std::fwrite(data, 1, length, writing->file) != length) {
+        writing->writeError = errno != 0 ? errno : EIO;
+        png_error(png, "write error");
     }
-    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+}
+
+void FlushPng(png_structp png) {
+    auto* writing = static_cast<PngWriting*>(png_get_io_ptr(png));
+    if (std::fflush(writing->file) != 0) {
+        writing->writeError = errno != 0 ? errno : EIO;
+        png_error(png, "write error");
+    }
+}
+
+// Encodes the surface into an open file; on failure the reason is in writing.
+bool EncodePng(const SDL_Surface& surface, PngWriting& writing) {
+    png_structp png =
+        png_create_write_struct(PNG_LIBPNG_VER_STRING, &writing, OnPngError, OnPngWarning);
     png_infop info = png ? png_create_info_struct(png) : nullptr;
-    if (png == nullptr || info == nullptr || setjmp(png_jmpbuf(png))) {
+    if (png == nullptr || info == nullptr) {
         png_destroy_write_struct(&png, &info);
-        std::fclose(file);
-        error = "cannot encode " + path;
+        writing.message = "out of memory";
         return false;
     }
-    png_init_io(png, file);
+    if (setjmp(png_jmpbuf(png))) {
+        png_destroy_write_struct(&png, &info);
+        return false;
+    }
+    png_set_write_fn(png, &writing, WritePngBytes, FlushPng);
     png_set_IHDR(png, info, static_cast<png_uint_32>(surface.w),
                  static_cast<png_uint_32>(surface.h), 8, PNG_COLOR_TYPE_RGB_ALPHA,
                  PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
@@ -39,11 +79,58 @@ bool WritePng(const SDL_Surface& surface, const std::string& path, std::string& 
     }
     png_write_end(png, nullptr);
     png_destroy_write_struct(&png, &info);
-    const bool closed = std::fclose(file) == 0;
-    if (!closed) {
-        error = "cannot finish " + path;
+    return true;
+}
+
+std::string Failure(const std::string& path, int error) {
+    return "cannot write " + path + ": " + std::strerror(error);
+}
+
+// The picture goes to a temporary file beside the path, which is renamed into place
+// once it is whole: a full disk or a failed write leaves no half-written file behind,
+// and an older picture at the path stays as it was.
+bool WritePng(const SDL_Surface& surface, const std::string& path, std::string& error) {
+    const std::filesystem::path target(path);
+    struct stat info {};
+    if (!target.has_filename() || (::stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode))) {
+        error = Failure(path, EISDIR);
+        return false;
     }
-    return closed;
+    const std::string folder = target.has_parent_path() ? target.parent_path().string() : ".";
+    std::string temporary = folder + "/." + target.filename().string() + ".XXXXXX";
+    const int fd = ::mkstemp(temporary.data());
+    if (fd < 0) {
+        error = Failure(path, errno);
+        return false;
+    }
+    // mkstemp makes the file for its owner alone; a picture gets the usual mode.
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    ::fchmod(fd, 0666 & ~mask);
+    PngWriting writing;
+    writing.file = ::fdopen(fd, "wb");
+    if (writing.file == nullptr) {
+        const int openError = errno;
+        ::close(fd);
+        ::unlink(temporary.c_str());
+        error = Failure(path, openError);
+        return false;
+    }
+    bool written = EncodePng(surface, writing);
+    if (std::fclose(writing.file) != 0 && written) {
+        written = false;
+        writing.writeError = errno;
+    }
+    if (written && ::rename(temporary.c_str(), path.c_str()) != 0) {
+        written = false;
+        writing.writeError = errno;
+    }
+    if (!written) {
+        ::unlink(temporary.c_str());
+        error = writing.writeError != 0 ? Failure(path, writing.writeError)
+                                        : "cannot encode " + path + ": " + writing.message;
+    }
+    return written;
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include "platform/Controls.h"
 #include "platform/Geometry.h"
+#include "scenes/SceneParts.h"
 
 namespace mathquiz::scenes::animations {
 namespace {
@@ -17,7 +18,6 @@ using platform::Ease;
 using platform::Keyframe;
 using platform::Rect;
 
-constexpr platform::Color kCountInk{22, 36, 61, 255};
 constexpr platform::Color kGlow{255, 214, 102, 255};  // warm gold
 
 // Player 1's places, in the lower half; player 2's are the same turned.
@@ -31,10 +31,6 @@ constexpr float kArrivalSeconds = 0.5f;
 constexpr float kCountdownSeconds = 3.15f;  // three counts and the fade at the fourth beep
 constexpr float kResultSeconds = 3.0f;      // until the duel result panel comes
 constexpr float kComeInSeconds = 0.3f;
-
-Rect ForPlayer(int player, Rect rect) {
-    return player == 1 ? rect : rect.Turned();
-}
 
 std::string Half(const char* prefix, int player) {
     return std::string(prefix) + " " + std::to_string(player);
@@ -111,7 +107,7 @@ void DuelCountdown(platform::Animator& animator) {
             auto& label = count->AddComponent<platform::Label>();
             label.fontSize = kCountSize;
             label.bold = true;
-            label.color = kCountInk;
+            label.color = kInk;
         }
 
         // While the countdown is held off, each side's "get ready" springs up on its own.
@@ -191,8 +187,9 @@ void DuelResults(platform::Animator& animator) {
     animator.controller = std::move(c);
 }
 
-void ComesInWhenShown(platform::GameObject& object) {
+platform::Animator& ComesInWhenShown(platform::GameObject& object, platform::ProcessMode mode) {
     auto& animator = object.AddComponent<platform::Animator>();
+    animator.processMode = mode;
     animator.controller.entry = "Coming In";
     animator.controller.State({"Coming In", kComeInSeconds,
                                AnimationClip()
@@ -201,6 +198,7 @@ void ComesInWhenShown(platform::GameObject& object) {
                                    .Animate("", AnimatedProperty::Scale,
                                             {{0.0f, 0.96f, Ease::Out}, {kComeInSeconds, 1.0f}}),
                                false, ""});
+    return animator;
 }
 
 }  // namespace mathquiz::scenes::animations

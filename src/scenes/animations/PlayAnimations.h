@@ -30,7 +30,9 @@ void ResultGlow(platform::GameObject& side, int player);
 void DuelResults(platform::Animator& animator);
 
 // Adds an animator that brings the object in (fading up, growing a little to its size)
-// each time it is shown. Not for panels shown while the game stands still.
-void ComesInWhenShown(platform::GameObject& object);
+// each time it is shown. On a panel shown while the game stands still (the pause panel)
+// it runs on real time.
+platform::Animator& ComesInWhenShown(platform::GameObject& object,
+                                     platform::ProcessMode mode = platform::ProcessMode::Pausable);
 
 }  // namespace mathquiz::scenes::animations

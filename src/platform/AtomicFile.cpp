@@ -1,0 +1,156 @@
+#include "platform/AtomicFile.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <ctime>
+#include <filesystem>
+#include <system_error>
+
+namespace platform {
+namespace {
+
+std::string ErrorText(int error) {
+    return std::strerror(error);
+}
+
+// The folder that holds the file ("." for a bare file name).
+std::string FolderOf(const std::string& path) {
+    const std::string folder = std::filesystem::path(path).parent_path().string();
+    return folder.empty() ? std::string(".") : folder;
+}
+
+bool WriteAll(int fd, const std::string& bytes) {
+    std::size_t done = 0;
+    while (done < bytes.size()) {
+        const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+        if (n < 0) {
+            if (errno == EINTR) {
+                continue;
+            }
+            return false;
+        }
+        done += static_cast<std::size_t>(n);
+    }
+    return true;
+}
+
+// Reads at most limit + 1 bytes, so that a longer file shows as longer than the limit.
+bool ReadUpTo(int fd, std::size_t limit, std::string& out) {
+    out.clear();
+    char buffer[4096];
+    while (out.size() <= limit) {
+        const ssize_t n = ::read(fd, buffer, sizeof buffer);
+        if (n < 0) {
+            if (errno == EINTR) {
+                continue;
+            }
+            return false;
+        }
+        if (n == 0) {
+            break;
+        }
+        out.append(buffer, static_cast<std::size_t>(n));
+    }
+    return true;
+}
+
+std::string Timestamp() {
+    const std::time_t now = std::time(nullptr);
+    std::tm utc{};
+    gmtime_r(&now, &utc);
+    char text[32];
+    std::strftime(text, sizeof text, "%Y%m%d-%H%M%S", &utc);
+    return text;
+}
+
+bool Exists(const std::string& path) {
+    struct stat info {};
+    return ::lstat(path.c_str(), &info) == 0;
+}
+
+}  // namespace
+
+FileRead ReadSmallFile(const std::string& path, std::size_t limit) {
+    FileRead result;
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+        const int error = errno;
+        if (error == ENOENT || error == ENOTDIR) {
+            return result;
+        }
+        result.status = FileRead::Status::Unreadable;
+        result.error = ErrorText(error);
+        return result;
+    }
+    struct stat info {};
+    const bool regular = ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode);
+    const bool read = regular && ReadUpTo(fd, limit, result.text);
+    const int error = errno;
+    ::close(fd);
+    if (!read) {
+        result.status = FileRead::Status::Unreadable;
+        result.error = regular ? ErrorText(error) : std::string("not a regular file");
+        result.text.clear();
+        return result;
+    }
+    result.status =
+        result.text.size() > limit ? FileRead::Status::TooLarge : FileRead::Status::Read;
+    return result;
+}
+
+bool WriteFileAtomically(const std::string& path, const std::string& bytes, std::string& error) {
+    const std::string folder = FolderOf(path);
+    std::error_code ec;
+    std::filesystem::create_directories(folder, ec);
+    if (ec) {
+        error = ec.message();
+        return false;
+    }
+    std::string temporary =
+        folder + "/." + std::filesystem::path(path).filename().string() + ".XXXXXX";
+    const int fd = ::mkstemp(temporary.data());
+    if (fd < 0) {
+        error = ErrorText(errno);
+        return false;
+    }
+    ::fcntl(fd, F_SETFD, FD_CLOEXEC);
+    const bool written = WriteAll(fd, bytes) && ::fsync(fd) == 0;
+    const int writeError = errno;
+    const bool closed = ::close(fd) == 0;
+    if (!written || !closed) {
+        error = ErrorText(written ? errno : writeError);
+        ::unlink(temporary.c_str());
+        return false;
+    }
+    if (::rename(temporary.c_str(), path.c_str()) != 0) {
+        error = ErrorText(errno);
+        ::unlink(temporary.c_str());
+        return false;
+    }
+    // The rename itself lasts once the folder's entry is on disk as well.
+    const int folderFd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (folderFd >= 0) {
+        ::fsync(folderFd);
+        ::close(folderFd);
+    }
+    return true;
+}
+
+std::string MoveAside(const std::string& path, std::string& error) {
+    std::string backup = path + ".damaged-" + Timestamp();
+    for (int n = 2; Exists(backup); ++n) {
+        backup = path + ".damaged-" + Timestamp() + "-" + std::to_string(n);
+    }
+    if (::rename(path.c_str(), backup.c_str()) != 0) {
+        error = ErrorText(errno);
+        return {};
+    }
+    return backup;
+}
+
+}  // namespace platform

@@ -1,0 +1,79 @@
+#pragma once
+// The records kept on the device: for each play screen, by its scene name, the tallies
+// of the games played to their end there, and the last games played, newest first. The
+// store keeps what the game hands it; which game beat which best is the game's business.
+//
+// RecordStore is the one small interface both front ends use: the desktop keeps the
+// records in a file beside the settings, a browser in its local storage, and a run with
+// neither keeps them in memory. The text form below is the same everywhere.
+
+#include <cstddef>
+#include <deque>
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace platform {
+
+// The tallies of one play screen.
+struct SceneTally {
+    int played = 0;  // games played to their end
+    int best = 0;    // the best score of one game
+    int right = 0;   // right answers of all games
+    int wrong = 0;   // wrong answers of all games
+    int wins1 = 0;   // two-player games won by player 1
+    int wins2 = 0;   // two-player games won by player 2
+    int draws = 0;   // two-player games drawn
+
+    friend bool operator==(const SceneTally&, const SceneTally&) = default;
+};
+
+// One game of the history.
+struct PlayedGame {
+    std::string when;    // local date and time of its end, "2026-12-24 17:05"
+    std::string scene;   // the play screen's scene name
+    int right = 0;       // right answers (two players: both together)
+    int wrong = 0;       // wrong answers (two players: both together)
+    int passes = 0;      // passes used
+    double seconds = 0;  // game time from its first question to its end
+    int score1 = 0;      // two players: player 1's final score
+    int score2 = 0;      // two players: player 2's final score
+
+    friend bool operator==(const PlayedGame&, const PlayedGame&) = default;
+};
+
+struct Records {
+    static constexpr std::size_t kHistoryLength = 200;  // the oldest games make room beyond this
+
+    std::map<std::string, SceneTally> scenes;  // by scene name
+    std::deque<PlayedGame> history;            // newest first
+
+    friend bool operator==(const Records&, const Records&) = default;
+};
+
+class RecordStore {
+  public:
+    virtual ~RecordStore() = default;
+    virtual const Records& Get() const = 0;
+    // Replaces the records (the history cut to its length) and keeps them.
+    virtual void Put(Records records) = 0;
+};
+
+// Keeps the records in memory; the base of the persistent stores as well.
+class MemoryRecordStore : public RecordStore {
+  public:
+    const Records& Get() const override { return records_; }
+    void Put(Records records) override;
+
+  protected:
+    Records records_;
+};
+
+// The text form of the records: a JSON object {"scenes":{NAME:{...}},"history":[...]}.
+std::string RecordsToText(const Records& records);
+// Reads the text form back; nothing, with the reason in problem, for text that is not
+// JSON, of the wrong shape, or with counts that are negative or out of range.
+std::optional<Records> RecordsFromText(std::string_view text, std::string& problem);
+
+}  // namespace platform

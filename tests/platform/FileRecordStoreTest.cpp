@@ -1,0 +1,170 @@
+// The records file: kept for the next run in full, written atomically, its history cut
+// to its length, damaged files set aside, and a place that cannot be written.
+
+#include "platform/FileRecordStore.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <sstream>
+#include <string>
+
+namespace platform {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string ReadFile(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream contents;
+    contents << in.rdbuf();
+    return contents.str();
+}
+
+void WriteFile(const fs::path& path, const std::string& contents) {
+    std::ofstream(path, std::ios::binary) << contents;
+}
+
+int CountLines(const std::string& text) {
+    int lines = 0;
+    for (char c : text) {
+        lines += c == '\n' ? 1 : 0;
+    }
+    return lines;
+}
+
+Records Sample() {
+    Records records;
+    records.scenes["EasyAddition"] = {3, 12, 25, 9, 0, 0, 0};
+    records.scenes["HardMathDuel"] = {4, 15, 40, 11, 2, 1, 1};
+    records.history.push_back({"2026-12-24 17:05", "HardMathDuel", 20, 5, 0, 60.3, 15, 9});
+    records.history.push_back({"2026-12-24 16:59", "EasyAddition", 12, 3, 2, 48.5, 0, 0});
+    return records;
+}
+
+struct FileRecordStoreTest : ::testing::Test {
+    void SetUp() override {
+        std::string pattern = (fs::temp_directory_path() / "mathquiz-records-XXXXXX").string();
+        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
+        dir = pattern;
+        file = dir / "mathquiz" / "records.json";
+    }
+    void TearDown() override { fs::remove_all(dir); }
+
+    fs::path dir;
+    fs::path file;
+    std::ostringstream log;
+};
+
+TEST_F(FileRecordStoreTest, EveryTallyAndGameIsThereForTheNextRun) {
+    {
+        FileRecordStore store(file.string(), log);
+        EXPECT_EQ(store.Get(), Records{});
+        store.Put(Sample());
+        EXPECT_TRUE(store.persistent());
+    }
+    EXPECT_EQ(FileRecordStore(file.string(), log).Get(), Sample());
+    EXPECT_EQ(log.str(), "");
+    // The new file took the old one's place: nothing else is left in the folder.
+    int entries = 0;
+    for ([[maybe_unused]] const auto& entry : fs::directory_iterator(file.parent_path())) {
+        ++entries;
+    }
+    EXPECT_EQ(entries, 1);
+}
+
+TEST_F(FileRecordStoreTest, SavingReplacesTheFileInsteadOfWritingIntoIt) {
+    FileRecordStore store(file.string(), log);
+    store.Put(Sample());
+    const fs::path oldName = dir / "old.json";
+    fs::create_hard_link(file, oldName);
+    store.Put(Records{});
+    std::string problem;
+    EXPECT_EQ(RecordsFromText(ReadFile(oldName), problem), Sample());
+    EXPECT_EQ(RecordsFromText(ReadFile(file), problem), Records{});
+}
+
+TEST_F(FileRecordStoreTest, HistoryKeepsTheNewestTwoHundredGames) {
+    Records records;
+    for (int i = 0; i < 205; ++i) {
+        records.history.push_back({"game " + std::to_string(i), "EasyMixed", i, 0, 0, 1.0, 0, 0});
+    }
+    FileRecordStore store(file.string(), log);
+    store.Put(records);
+    const Records again = FileRecordStore(file.string(), log).Get();
+    ASSERT_EQ(again.history.size(), Records::kHistoryLength);
+    EXPECT_EQ(again.history.front().when, "game 0");
+    EXPECT_EQ(again.history.back().when, "game 199");
+
+    // A longer history written by hand is cut on reading as well.
+    std::string problem;
+    const auto read = RecordsFromText(RecordsToText(records), problem);
+    ASSERT_TRUE(read.has_value()) << problem;
+    EXPECT_EQ(read->history.size(), Records::kHistoryLength);
+}
+
+TEST_F(FileRecordStoreTest, DamagedFileIsKeptAsABackupAndTheGameGoesOnWithEmptyRecords) {
+    const std::map<std::string, std::string> damaged = {
+        {"not JSON", "played = 3"},
+        {"cut short", "{\"scenes\": {\"EasyAddition\": {\"pla"},
+        {"empty", ""},
+        {"not an object", "[1, 2]"},
+        {"scenes a list", "{\"scenes\": []}"},
+        {"a negative count", "{\"scenes\": {\"EasyAddition\": {\"best\": -4}}}"},
+        {"a fractional count", "{\"scenes\": {\"EasyAddition\": {\"played\": 1.5}}}"},
+        {"a count too big", "{\"scenes\": {\"EasyAddition\": {\"right\": 4294967296}}}"},
+        {"a text for a count", "{\"scenes\": {\"EasyAddition\": {\"wrong\": \"9\"}}}"},
+        {"history an object", "{\"history\": {}}"},
+        {"a game without its scene", "{\"history\": [{\"when\": \"today\", \"right\": 1}]}"},
+        {"a negative length",
+         "{\"history\": [{\"when\": \"a\", \"scene\": \"b\", \"seconds\": -1}]}"},
+        {"huge", "{\"history\": \"" + std::string(FileRecordStore::kMaxFileSize, 'x') + "\"}"},
+    };
+    for (const auto& [what, contents] : damaged) {
+        SCOPED_TRACE(what);
+        fs::remove_all(file.parent_path());
+        fs::create_directories(file.parent_path());
+        WriteFile(file, contents);
+        std::ostringstream lines;
+
+        FileRecordStore store(file.string(), lines);
+        EXPECT_EQ(store.Get(), Records{});
+        ASSERT_FALSE(store.backupPath().empty());
+        EXPECT_EQ(ReadFile(store.backupPath()), contents);
+        EXPECT_FALSE(fs::exists(file));
+        EXPECT_EQ(CountLines(lines.str()), 1);
+        EXPECT_NE(lines.str().find(store.backupPath()), std::string::npos);
+
+        // The next game is kept again.
+        store.Put(Sample());
+        EXPECT_EQ(FileRecordStore(file.string(), lines).Get(), Sample());
+        EXPECT_EQ(CountLines(lines.str()), 1);
+    }
+}
+
+TEST_F(FileRecordStoreTest, UnwritablePlaceKeepsTheRecordsInMemoryAndSaysSoOnce) {
+    // The folder's place is taken by a plain file, which stops writes even for root.
+    WriteFile(dir / "mathquiz", "not a folder");
+    FileRecordStore store(file.string(), log);
+    EXPECT_EQ(log.str(), "");
+    store.Put(Sample());
+    store.Put(Sample());
+    EXPECT_FALSE(store.persistent());
+    EXPECT_EQ(store.Get(), Sample());
+    EXPECT_EQ(CountLines(log.str()), 1);
+    EXPECT_NE(log.str().find(file.string()), std::string::npos);
+    EXPECT_EQ(ReadFile(dir / "mathquiz"), "not a folder");
+}
+
+TEST(FileRecordStorePath, LiesBesideTheSettingsFile) {
+    EXPECT_EQ(FileRecordStore::BesideSettings("/home/ada/.config/mathquiz/settings.json"),
+              "/home/ada/.config/mathquiz/records.json");
+    EXPECT_EQ(FileRecordStore::BesideSettings("/tmp/run/mine.json"), "/tmp/run/records.json");
+    EXPECT_EQ(FileRecordStore::BesideSettings("settings.json"), "records.json");
+}
+
+}  // namespace
+}  // namespace platform
