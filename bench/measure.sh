@@ -3,7 +3,10 @@
 # in the same run: the time from exec to the first frame on screen, the peak resident
 # memory, and the CPU share while each sits in its main menu for ten seconds. For the
 # game also the CPU share while a ten-second question runs and through the duel's
-# countdown, reached by taps on the menu buttons.
+# countdown, reached by taps on the menu buttons; and the duel's countdown again in
+# windows of 540 x 960, 1080 x 1920 and 2160 x 3840 (on a screen of their own), with
+# the 90th percentile of the time a shown frame takes to make and present, where the
+# game reports it (--report-frame-times).
 #
 # The game reports the monotonic clock at its first presented frame
 # (--report-first-frame); for TuxMath the first frame is its first mapped window.
@@ -30,8 +33,10 @@ fi
 
 work="$(mktemp -d)"
 xvfb=""
+big=""
 finish() {
     [[ -n "$xvfb" ]] && kill "$xvfb" 2>/dev/null
+    [[ -n "$big" ]] && kill "$big" 2>/dev/null
     wait 2>/dev/null || true
     rm -rf "$work"
 }
@@ -46,16 +51,33 @@ done
 export DISPLAY=":$(head -n1 "$work/display")"
 mkdir -p "$work/home"
 
-python3 - "$bin" "$work" <<'PY'
-import os, subprocess, sys, time
+# A screen that holds the largest window measured.
+Xvfb -displayfd 4 -screen 0 2200x3900x24 -nolisten tcp 4>"$work/big-display" 2>/dev/null &
+big=$!
+for _ in $(seq 100); do
+    [[ -s "$work/big-display" ]] && break
+    sleep 0.05
+done
+big_display=":$(head -n1 "$work/big-display")"
 
-game, work = sys.argv[1], sys.argv[2]
+python3 - "$bin" "$work" "$big_display" <<'PY'
+import os, subprocess, sys, threading, time
+
+game, work, big_display = sys.argv[1], sys.argv[2], sys.argv[3]
 ticks = os.sysconf("SC_CLK_TCK")
 IDLE_SECONDS = 10.0
 
 def cpu_seconds(pid):
-    fields = open(f"/proc/{pid}/stat").read().rsplit(")", 1)[1].split()
-    return (int(fields[11]) + int(fields[12])) / ticks
+    # The time on a CPU of every thread, in nanoseconds (the scheduler's own count: finer
+    # than the clock ticks of /proc/PID/stat, which cannot tell 0.1% in a few seconds).
+    total = 0
+    try:
+        for task in os.listdir(f"/proc/{pid}/task"):
+            total += int(open(f"/proc/{pid}/task/{task}/schedstat").read().split()[0])
+        return total / 1e9
+    except (OSError, ValueError, IndexError):
+        fields = open(f"/proc/{pid}/stat").read().rsplit(")", 1)[1].split()
+        return (int(fields[11]) + int(fields[12])) / ticks
 
 def peak_rss_mib(pid):
     for line in open(f"/proc/{pid}/status"):
@@ -102,51 +124,81 @@ TEN_SECONDS_BUTTON = (540, 895)  # main menu, third button
 DUEL_BUTTON = (540, 1075)        # main menu, fourth button
 EASY_BUTTON = (540, 565)         # a difficulty menu, first button
 
-def game_window(pid):
+def game_window(pid, env=None):
     for _ in range(100):
         found = subprocess.run(["xdotool", "search", "--onlyvisible", "--pid", str(pid)],
-                               capture_output=True, text=True).stdout.split()
+                               capture_output=True, text=True, env=env).stdout.split()
         if found:
             return found[0]
         time.sleep(0.05)
     raise SystemExit("measure: the game's window did not show")
 
-def tap(window, point):
+def tap(window, point, env=None):
     # The canvas sits in the window's middle at the largest scale that fits.
     shell = subprocess.run(["xdotool", "getwindowgeometry", "--shell", window],
-                           capture_output=True, text=True, check=True).stdout
+                           capture_output=True, text=True, check=True, env=env).stdout
     geometry = dict(line.split("=", 1) for line in shell.split())
     width, height = int(geometry["WIDTH"]), int(geometry["HEIGHT"])
     scale = min(width / 1080, height / 1920)
     x = (width - 1080 * scale) / 2 + point[0] * scale
     y = (height - 1920 * scale) / 2 + point[1] * scale
     subprocess.run(["xdotool", "mousemove", "--window", window, str(round(x)), str(round(y)),
-                    "click", "1"], check=True)
+                    "click", "1"], check=True, env=env)
 
 def share_over(process, seconds):
     before = cpu_seconds(process.pid)
     time.sleep(seconds)
     return (cpu_seconds(process.pid) - before) / seconds * 100.0
 
-def measure_play(menu_button, settle, seconds):
+REPORTS_FRAME_TIMES = "--report-frame-times" in subprocess.run(
+    [game, "--help"], capture_output=True, text=True).stdout
+
+def percentile(values, share):
+    if not values:
+        return float("nan")
+    ordered = sorted(values)
+    return ordered[min(len(ordered) - 1, int(share * len(ordered)))]
+
+def measure_play(menu_button, settle, seconds, size=None, display=None):
     # From the main menu through a difficulty menu's "Easy" into a play screen; then the
-    # CPU share over `seconds`, `settle` seconds after the play screen loads.
+    # CPU share over `seconds`, `settle` seconds after the play screen loads, and the
+    # 90th percentile of the frames' times meanwhile (nan where the game tells none).
+    # With a size, the window is made that large first.
     env = dict(os.environ, SDL_AUDIODRIVER="dummy", HOME=f"{work}/home")
     env.pop("SDL_VIDEODRIVER", None)
-    process = subprocess.Popen([game, "--report-first-frame", "--settings",
-                                f"{work}/play-settings.json"],
-                               stdout=subprocess.PIPE, text=True, env=env)
+    if display:
+        env["DISPLAY"] = display
+    command = [game, "--report-first-frame", "--settings", f"{work}/play-settings.json"]
+    if REPORTS_FRAME_TIMES:
+        command.append("--report-frame-times")
+    process = subprocess.Popen(command, stdout=subprocess.PIPE, text=True, env=env)
     process.stdout.readline()
-    window = game_window(process.pid)
+    frames = []
+    measuring = threading.Event()
+    def read_frames():
+        for line in process.stdout:
+            parts = line.split()
+            if len(parts) == 2 and parts[0] == "frame-ms" and measuring.is_set():
+                frames.append(float(parts[1]))
+    reader = threading.Thread(target=read_frames, daemon=True)
+    reader.start()
+    window = game_window(process.pid, env)
+    if size:
+        subprocess.run(["xdotool", "windowsize", window, str(size[0]), str(size[1])],
+                       check=True, env=env)
+        time.sleep(0.5)
     time.sleep(2.5)  # the main menu's opening
-    tap(window, menu_button)
+    tap(window, menu_button, env)
     time.sleep(0.6)
-    tap(window, EASY_BUTTON)
+    tap(window, EASY_BUTTON, env)
     time.sleep(settle)
+    measuring.set()
     share = share_over(process, seconds)
+    measuring.clear()
     process.terminate()
     process.wait()
-    return share
+    reader.join(timeout=5)
+    return share, percentile(frames, 0.9)
 
 def measure_tuxmath():
     env = dict(os.environ, HOME=f"{work}/home")
@@ -169,13 +221,19 @@ def measure_tuxmath():
 rows = [("mathquiz", *measure_game()), ("tuxmath", *measure_tuxmath())]
 # A ten-second question is on screen from one second after its screen loads; the duel's
 # countdown runs from the load to the first question four seconds later.
-question = measure_play(TEN_SECONDS_BUTTON, settle=1.5, seconds=5.0)
-countdown = measure_play(DUEL_BUTTON, settle=0.0, seconds=4.0)
+question, _ = measure_play(TEN_SECONDS_BUTTON, settle=1.5, seconds=5.0)
+countdown, _ = measure_play(DUEL_BUTTON, settle=0.0, seconds=4.0)
+SIZES = [(540, 960), (1080, 1920), (2160, 3840)]
+by_size = [(size, *measure_play(DUEL_BUTTON, settle=0.0, seconds=4.0, size=size,
+                                display=big_display)) for size in SIZES]
 print(f"{'program':<10} {'first frame':>12} {'peak RSS':>10} {'idle CPU':>9}")
 for name, first, rss, share in rows:
     print(f"{name:<10} {first * 1000:>9.0f} ms {rss:>6.1f} MiB {share:>8.2f}%")
 print(f"mathquiz CPU: main menu idle {rows[0][3]:.2f}%, ten-second question running "
       f"{question:.2f}%, duel countdown {countdown:.2f}%")
+for (w, h), share, p90 in by_size:
+    frame = f"{p90:.2f} ms" if p90 == p90 else "not reported"
+    print(f"mathquiz duel countdown at {w} x {h}: CPU {share:.2f}%, 90th percentile frame {frame}")
 game_row, tux_row = rows
 goals = [("first frame under 250 ms", game_row[1] < 0.25),
          ("peak RSS below TuxMath's", game_row[2] < tux_row[2]),

@@ -66,9 +66,12 @@ int main(int argc, char** argv) {
                    "instead of the main menu");
     bool fullscreen = false;
     bool reportFirstFrame = false;
+    bool reportFrameTimes = false;
     app.add_flag("--fullscreen", fullscreen, "start in full screen (F11 switches)");
     app.add_flag("--report-first-frame", reportFirstFrame,
                  "print the monotonic clock at the first frame shown");
+    app.add_flag("--report-frame-times", reportFrameTimes,
+                 "print how long each shown frame took to make and show, in milliseconds");
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& error) {
@@ -109,6 +112,7 @@ int main(int argc, char** argv) {
         window.settingsPath = settingsPath;
         window.fullscreen = fullscreen;
         window.reportFirstFrame = reportFirstFrame;
+        window.reportFrameTimes = reportFrameTimes;
         window.firstScene = firstScene;
         return mathquiz::frontend::RunWindow(window);
     }

@@ -52,6 +52,11 @@ class Component {
     // (an animation playing, confetti flying, a clock running): a front end keeps
     // drawing frames for it instead of sleeping until the next input.
     virtual bool WantsFrames() const { return false; }
+    // While it wants frames: the game seconds until its frames next change something
+    // that is seen or decided (a clock whose shown figure holds till then): stepping it
+    // by up to that much at once, in one frame, does what many short frames would. 0,
+    // the default: any frame may change something.
+    virtual float QuietFor() const { return 0.0f; }
     // The player left the game: the window lost focus or went to the task bar.
     virtual void OnFocusLost() {}
 

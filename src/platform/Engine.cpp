@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <ctime>
+#include <limits>
 
 #include "platform/Controls.h"
 
@@ -331,6 +332,34 @@ bool Engine::HasTimedWork() const {
         }
     });
     return pending;
+}
+
+double Engine::QuietFor() const {
+    if (pendingLoad_ || !queuedPresses_.empty() || !awaitingStart_.empty()) {
+        return 0.0;
+    }
+    double quiet = std::numeric_limits<double>::infinity();
+    if (timeScale_ == 0.0f) {
+        return quiet;
+    }
+    // Between frames every wait counts the next frame, the ones begun in the last
+    // frame too; a step of exactly what is left ends it (the tolerance absorbs rounding).
+    for (const DelayedDestruction& d : delayed_) {
+        quiet = std::min(quiet, std::max(0.0, static_cast<double>(d.remaining)));
+    }
+    ForEachObject([this, &quiet](GameObject& object) {
+        const bool shown = object.activeInHierarchy();
+        for (const auto& component : object.components()) {
+            for (const Component::Pending& p : component->continuations_) {
+                const double left = static_cast<double>(p.continuation.PendingWait()) - p.elapsed;
+                quiet = std::min(quiet, std::max(0.0, left));
+            }
+            if (shown && component->started() && component->WantsFrames()) {
+                quiet = std::min(quiet, static_cast<double>(component->QuietFor()));
+            }
+        }
+    });
+    return quiet;
 }
 
 void Engine::Frame(float realSeconds) {

@@ -148,6 +148,12 @@ class Engine {
     // can run now; or, unless the time scale is 0, a delayed destruction. A front end may
     // sleep until the next input otherwise.
     bool HasTimedWork() const;
+    // The game seconds from now until the first change the game makes on its own is due
+    // (a wait ends, something moves, a clock shows a new figure): a front end may sleep
+    // that long, waking for input, and then step the game by the time slept in one frame.
+    // 0 when the next frame may change something; infinite while nothing is timed at all
+    // (HasTimedWork() false).
+    double QuietFor() const;
 
     // --- input ----------------------------------------------------------------
     GameObject* HitTest(Vec2 point) const;

@@ -111,6 +111,40 @@ bool TestingQuestions::WantsFrames() const {
     return false;
 }
 
+namespace {
+
+// A clock that stood exactly on its end would stand still there for good, so the
+// last stretch before it is left to frames of their usual length.
+constexpr float kShortOfTheEnd = 0.05f;
+
+// How far a running clock at `t` may go down before the figure it shows changes, or it
+// leaves its band: the band of the start's first figure runs down to `bandEnd`, then
+// the rounded figure shows until the clock passes below its end at `end`.
+float ClockQuietFor(float t, float bandEnd, float end) {
+    if (t >= bandEnd) {
+        return t - bandEnd;
+    }
+    // lround shows k from k - 0.5 on (halves away from zero) up to k + 0.5.
+    const float figureFrom = static_cast<float>(std::lround(t)) - 0.5f;
+    return std::max(0.0f, std::min(t - figureFrom, t - end - kShortOfTheEnd));
+}
+
+}  // namespace
+
+float TestingQuestions::QuietFor() const {
+    if (!WantsFrames()) {
+        return 0.0f;
+    }
+    if (IsTenSecondsScene(CheckScene)) {
+        return ClockQuietFor(TimeLeft, 10.5f, 0.4f);
+    }
+    if (IsDuelScene(CheckScene)) {
+        return std::min(ClockQuietFor(duelTimeLeft, 60.5f, 0.4f),
+                        ClockQuietFor(duelTimeLeft2, 60.5f, 0.4f));
+    }
+    return 0.0f;
+}
+
 void TestingQuestions::TenSecondsClock(float dt) {
     const float t = TimeLeft;
     if (t >= kTenSecondsFirstBandEnd && t <= kTenSecondsClockStart) {

@@ -142,6 +142,9 @@ class TestingQuestions : public platform::Component {
     void Update(float dt) override;
     // True while a clock runs: a front end keeps drawing frames for it.
     bool WantsFrames() const override;
+    // While a clock runs: the game seconds until it shows another figure or reaches the
+    // end of its band.
+    float QuietFor() const override;
 
     // --- the game loop ----------------------------------------------------------
     // The start of a game: the start animation (with the countdown in a duel), then the

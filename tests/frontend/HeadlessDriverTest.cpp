@@ -7,13 +7,16 @@
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <cstdio>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "frontend/headless/HeadlessHost.h"
 #include "platform/Controls.h"
+#include "platform/FileSettingsStore.h"
 #include "platform/Localization.h"
 #include "quiz/TestingQuestions.h"
 #include "scenes/SceneList.h"
@@ -328,6 +331,34 @@ TEST_F(DriverTest, SettingsRoundTripWithTheirTypes) {
     EXPECT_EQ(Send(R"({"cmd":"get","key":"isSoundOn"})")["value"], "");
     Send(R"({"cmd":"set","key":"isSoundOn","int":-2147483648})");
     EXPECT_EQ(Send(R"({"cmd":"get","key":"isSoundOn"})")["value"], -2147483648LL);
+}
+
+// The settings file never holds more than its reader takes: a value that would make it
+// larger is refused with an error answer, and the next start reads the file as it was.
+TEST(DriverSettingsFileTest, AValueTheFileCouldNotHoldIsRefused) {
+    const std::string path =
+        ::testing::TempDir() + "mathquiz-driver-settings-" + std::to_string(::getpid()) + ".json";
+    std::remove(path.c_str());
+    std::ostringstream diagnostics;
+    {
+        platform::FileSettingsStore settings(path, diagnostics);
+        platform::Engine engine(Screens());
+        engine.SetSettings(settings);
+        engine.LoadSceneNow(0);
+        Driver driver(engine);
+        const std::string huge(70 * 1024, 'x');
+        const auto refused = nlohmann::json::parse(
+            driver.Handle(R"({"cmd":"set","key":"twitterUrl","string":")" + huge + R"("})").dump());
+        EXPECT_EQ(refused["ok"], false);
+        EXPECT_THAT(refused["error"].get<std::string>(), HasSubstr("64 KiB"));
+        EXPECT_EQ(driver.Handle(R"({"cmd":"get","key":"twitterUrl"})")["value"], nullptr);
+        EXPECT_EQ(driver.Handle(R"({"cmd":"set","key":"isMusicOn","int":0})")["ok"], true);
+    }
+    platform::FileSettingsStore again(path, diagnostics);
+    EXPECT_EQ(again.GetInt("isMusicOn"), 0);
+    EXPECT_TRUE(again.HasKey("isMusicOn"));
+    EXPECT_EQ(diagnostics.str(), "");
+    std::remove(path.c_str());
 }
 
 TEST_F(DriverTest, QuitCommandAndTheGamesOwnQuitEndTheRun) {

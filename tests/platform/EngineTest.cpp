@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -233,6 +234,70 @@ TEST_F(EngineTest, GameTimeIsRealTimeTimesTheTimeScale) {
     engine.Frame(0.25f);
     EXPECT_EQ(engine.DeltaTime(), 0.25f);
     EXPECT_DOUBLE_EQ(engine.RealTime(), 0.5);
+}
+
+}  // namespace
+}  // namespace platform
+
+namespace platform {
+namespace {
+
+// Wants frames the whole time, and says how long its frames stay quiet.
+class QuietClock : public Component {
+  public:
+    bool WantsFrames() const override { return true; }
+    float QuietFor() const override { return quiet; }
+    float quiet = 0.0f;
+};
+
+class EveryFrame : public Component {
+  public:
+    bool WantsFrames() const override { return true; }
+};
+
+class LongWait : public Component {
+  public:
+    void Start() override { StartCoroutine(LogAfter(1.0f, "waited")); }
+};
+
+TEST_F(EngineTest, QuietTimeIsTheSoonestChangeDueOfWaitsDelaysAndComponentsThatWantFrames) {
+    Engine engine({{"One", [](Engine& e) {
+                        e.CreateObject("waits").AddComponent<LongWait>();
+                        e.CreateObject("clock").AddComponent<QuietClock>().quiet = 2.0f;
+                        e.CreateObject("goes");
+                    }}});
+    engine.LoadSceneNow(0);
+    EXPECT_NEAR(engine.QuietFor(), 1.0, 1e-6);  // the wait began at the start
+    engine.Frame(0.1f);
+    engine.Frame(0.25f);
+    EXPECT_NEAR(engine.QuietFor(), 0.65, 1e-4);
+    // Stepped by the quiet time in one frame, the wait ends in that frame.
+    engine.Frame(static_cast<float>(engine.QuietFor()));
+    EXPECT_EQ(Log(), (std::vector<std::string>{"waited"}));
+    EXPECT_NEAR(engine.QuietFor(), 2.0, 1e-6);  // now the clock's quiet time
+
+    engine.Destroy(*engine.Find("goes"), 0.5f);
+    EXPECT_NEAR(engine.QuietFor(), 0.5, 1e-6);
+    engine.Frame(0.1f);
+    engine.Frame(0.1f);
+    EXPECT_NEAR(engine.QuietFor(), 0.3, 1e-4);
+    engine.Frame(static_cast<float>(engine.QuietFor()));
+    EXPECT_EQ(engine.Find("goes"), nullptr);
+
+    engine.SetTimeScale(0.0f);  // paused: nothing runs in game time
+    EXPECT_TRUE(std::isinf(engine.QuietFor()));
+    engine.SetTimeScale(1.0f);
+    engine.Find("clock")->AddComponent<EveryFrame>();
+    engine.Frame(0.1f);
+    EXPECT_EQ(engine.QuietFor(), 0.0);  // one that cannot tell
+}
+
+TEST_F(EngineTest, NothingTimedIsQuietForever) {
+    Engine engine({{"One", [](Engine& e) { e.CreateObject("a").AddComponent<Recorder>(); }}});
+    engine.LoadSceneNow(0);
+    engine.Frame(0.1f);
+    EXPECT_FALSE(engine.HasTimedWork());
+    EXPECT_TRUE(std::isinf(engine.QuietFor()));
 }
 
 }  // namespace

@@ -322,10 +322,20 @@ Json Driver::Set(const Command& command) {
     if (isInt == isString) {
         throw CommandError("set needs either \"int\" or \"string\"");
     }
+    const platform::SettingsStore::Value value =
+        isInt ? platform::SettingsStore::Value(IntArgument(command, "int"))
+              : platform::SettingsStore::Value(StringArgument(command, "string"));
+    platform::SettingsStore& settings = engine_.Settings();
+    if (!settings.Fits(key, value)) {
+        throw CommandError("the settings file would grow past " +
+                           std::to_string(platform::FileSettingsStore::kMaxFileSize / 1024) +
+                           " KiB, more than the game reads back; " + Quoted(key) +
+                           " is left as it was");
+    }
     if (isInt) {
-        engine_.Settings().SetInt(key, IntArgument(command, "int"));
+        settings.SetInt(key, std::get<int>(value));
     } else {
-        engine_.Settings().SetString(key, StringArgument(command, "string"));
+        settings.SetString(key, std::get<std::string>(value));
     }
     return Ok();
 }

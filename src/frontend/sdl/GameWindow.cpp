@@ -100,13 +100,14 @@ class GameWindow {
   public:
     GameWindow(SDL_Window* window, SDL_Renderer* renderer, const FontFiles& fonts,
                platform::SettingsStore& settings, platform::RecordStore& records,
-               bool reportFirstFrame, int firstScene)
+               const WindowOptions& options)
         : window_(window),
           sdl_(renderer),
           renderer_(renderer, fonts),
           engine_(scenes::BuildList()),
-          reportFirstFrame_(reportFirstFrame),
-          firstScene_(firstScene) {
+          reportFirstFrame_(options.reportFirstFrame),
+          reportFrameTimes_(options.reportFrameTimes),
+          firstScene_(options.firstScene) {
         engine_.SetSettings(settings);
         engine_.SetRecords(records);
         engine_.SetHost(&host_);
@@ -123,6 +124,7 @@ class GameWindow {
         const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
         std::uint64_t last = SDL_GetPerformanceCounter();
         std::uint64_t lastDraw = last;
+        double sleptQuiet = 0.0;  // real seconds of the last quiet sleep, stepped at once
         while (!Finished()) {
             // Input: sleep while nothing moves, else take what has come.
             SDL_Event event;
@@ -136,12 +138,14 @@ class GameWindow {
                 break;
             }
 
-            // Update: one frame of the game on real time.
+            // Update: one frame of the game on real time; after a sleep through a quiet
+            // stretch, one frame over all of it.
             const std::uint64_t frameStart = SDL_GetPerformanceCounter();
             const float step =
                 std::clamp(static_cast<float>(static_cast<double>(frameStart - last) / frequency),
-                           0.0f, kLongestStep);
+                           0.0f, kLongestStep + static_cast<float>(sleptQuiet));
             last = frameStart;
+            sleptQuiet = 0.0;
             engine_.Frame(step);
             for (const platform::Event& happened : engine_.TakeEvents()) {
                 OnEngineEvent(happened);
@@ -166,17 +170,25 @@ class GameWindow {
                 lastDraw = now;
                 SDL_RenderPresent(sdl_);
                 presented = true;
+                ReportFrameTime(frameStart);
                 ReportFirstFrame();
                 StartSound();
                 drawnSignature_ = signature;
                 mustDraw_ = false;
             }
 
-            // Pace while something moves: a present with vsync has waited for the display
-            // already; otherwise wait out the frame at the display's rate (sixty without
-            // vsync).
-            if (Busy() && !(presented && vsync_)) {
-                WaitUntil(frameStart + static_cast<std::uint64_t>(frequency / FrameRate()));
+            // Pace while something moves: where the game will change nothing for longer
+            // than a frame (a clock whose figure holds), sleep until its next change or
+            // an input; else a present with vsync has waited for the display already, and
+            // otherwise wait out the frame at the display's rate (sixty without vsync).
+            if (Busy()) {
+                const double quiet = Quiet();
+                if (quiet > 1.0 / FrameRate()) {
+                    SleepThrough(quiet);
+                    sleptQuiet = quiet;
+                } else if (!(presented && vsync_)) {
+                    WaitUntil(frameStart + static_cast<std::uint64_t>(frequency / FrameRate()));
+                }
             }
         }
         // The game's own quit (the Exit button) lets the click of its press be heard: it
@@ -210,6 +222,39 @@ class GameWindow {
             return mode.refresh_rate;
         }
         return kFallbackRefresh;
+    }
+
+    // Real seconds for which the game will change nothing on its own: none while a
+    // button's colour fades; what the engine says, on its clock, otherwise.
+    double Quiet() const {
+        if (renderer_.Fading()) {
+            return 0.0;
+        }
+        const double quiet = engine_.QuietFor();
+        const double scale = static_cast<double>(engine_.timeScale());
+        if (std::isinf(quiet) || scale <= 0.0) {
+            return static_cast<double>(kIdleWakeMilliseconds) / 1000.0;
+        }
+        return quiet / scale;
+    }
+
+    // Sleeps for `seconds`, or until the first input.
+    void SleepThrough(double seconds) {
+        const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
+        const std::uint64_t deadline =
+            SDL_GetPerformanceCounter() + static_cast<std::uint64_t>(seconds * frequency);
+        for (;;) {
+            const std::uint64_t now = SDL_GetPerformanceCounter();
+            if (now >= deadline) {
+                return;
+            }
+            const int ms = std::max(1, static_cast<int>((deadline - now) * 1000.0 / frequency));
+            SDL_Event event;
+            if (SDL_WaitEventTimeout(&event, ms)) {
+                HandleEvent(event);
+                return;
+            }
+        }
     }
 
     void WaitUntil(std::uint64_t deadline) {
@@ -370,6 +415,15 @@ class GameWindow {
         });
     }
 
+    void ReportFrameTime(std::uint64_t frameStart) {
+        if (reportFrameTimes_) {
+            const double ms = static_cast<double>(SDL_GetPerformanceCounter() - frameStart) *
+                              1000.0 / static_cast<double>(SDL_GetPerformanceFrequency());
+            std::printf("frame-ms %.3f\n", ms);
+            std::fflush(stdout);
+        }
+    }
+
     void ReportFirstFrame() {
         if (reportFirstFrame_) {
             std::printf("first-frame %.6f\n", MonotonicSeconds());
@@ -387,6 +441,7 @@ class GameWindow {
     platform::Engine engine_;
     bool vsync_ = false;
     bool reportFirstFrame_;
+    bool reportFrameTimes_;
     int firstScene_;  // the build index of the screen the game opens on
     bool quit_ = false;
     bool mustDraw_ = true;
@@ -529,8 +584,7 @@ int RunWindow(const WindowOptions& options) {
     platform::FileRecordStore records(platform::FileRecordStore::BesideSettings(settingsPath),
                                       std::cerr);
     try {
-        GameWindow game(window.get(), renderer.get(), *fonts, settings, records,
-                        options.reportFirstFrame, options.firstScene);
+        GameWindow game(window.get(), renderer.get(), *fonts, settings, records, options);
         game.Run();
     } catch (const std::exception& error) {
         std::fprintf(stderr, "mathquiz: %s\n", error.what());

@@ -14,6 +14,8 @@ struct WindowOptions {
     bool fullscreen = false;
     // Print the monotonic clock's reading at the first presented frame.
     bool reportFirstFrame = false;
+    // Print, for every presented frame, the milliseconds from its start to its present.
+    bool reportFrameTimes = false;
     // The build index of the screen to open on; the main menu unless asked otherwise.
     int firstScene = 0;
 };

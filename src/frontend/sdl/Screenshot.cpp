@@ -18,6 +18,7 @@
 
 #include "frontend/sdl/Renderer.h"
 #include "frontend/sdl/SdlResources.h"
+#include "platform/AtomicFile.h"
 
 namespace mathquiz::frontend {
 namespace {
@@ -96,17 +97,12 @@ bool WritePng(const SDL_Surface& surface, const std::string& path, std::string& 
         error = Failure(path, EISDIR);
         return false;
     }
-    const std::string folder = target.has_parent_path() ? target.parent_path().string() : ".";
-    std::string temporary = folder + "/." + target.filename().string() + ".XXXXXX";
-    const int fd = ::mkstemp(temporary.data());
+    std::string temporary;
+    const int fd = platform::CreateFileBeside(path, temporary);
     if (fd < 0) {
         error = Failure(path, errno);
         return false;
     }
-    // mkstemp makes the file for its owner alone; a picture gets the usual mode.
-    const mode_t mask = ::umask(0);
-    ::umask(mask);
-    ::fchmod(fd, 0666 & ~mask);
     PngWriting writing;
     writing.file = ::fdopen(fd, "wb");
     if (writing.file == nullptr) {
