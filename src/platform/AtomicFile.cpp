@@ -1,10 +1,12 @@
 #include "platform/AtomicFile.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <ctime>
@@ -77,7 +79,9 @@ bool Exists(const std::string& path) {
 
 FileRead ReadSmallFile(const std::string& path, std::size_t limit) {
     FileRead result;
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    // Non-blocking, so that a named pipe in the file's place is refused below instead of
+    // waiting for ever for a writer; for a regular file the flag changes nothing.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0) {
         const int error = errno;
         if (error == ENOENT || error == ENOTDIR) {
@@ -103,7 +107,70 @@ FileRead ReadSmallFile(const std::string& path, std::size_t limit) {
     return result;
 }
 
-bool WriteFileAtomically(const std::string& path, const std::string& bytes, std::string& error) {
+std::string ResolveLinks(const std::string& path) {
+    // As many links as the system itself follows before it gives up (ELOOP).
+    constexpr int kMaxLinks = 40;
+    std::filesystem::path current(path);
+    for (int hop = 0; hop < kMaxLinks; ++hop) {
+        struct stat info {};
+        if (::lstat(current.c_str(), &info) != 0 || !S_ISLNK(info.st_mode)) {
+            return current.string();
+        }
+        std::error_code ec;
+        const std::filesystem::path target = std::filesystem::read_symlink(current, ec);
+        if (ec) {
+            return current.string();
+        }
+        current = target.is_absolute() ? target : current.parent_path() / target;
+    }
+    return path;
+}
+
+FolderLock::FolderLock(const std::string& path) {
+    const std::string folder = FolderOf(ResolveLinks(path));
+    std::error_code ec;
+    std::filesystem::create_directories(folder, ec);
+    fd_ = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd_ < 0) {
+        return;
+    }
+    int result = 0;
+    do {
+        result = ::flock(fd_, LOCK_EX);
+    } while (result != 0 && errno == EINTR);
+    held_ = result == 0;
+}
+
+FolderLock::~FolderLock() {
+    if (fd_ >= 0) {
+        ::close(fd_);  // closing the folder lets the lock go
+    }
+}
+
+int CreateFileBeside(const std::string& path, std::string& temporary) {
+    const std::filesystem::path target(path);
+    const std::string stem = FolderOf(path) + "/." + target.filename().string() + ".";
+    // Names that another process is unlikely to pick; one that is taken is tried again.
+    static std::uint64_t counter = 0;
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        const auto mix = static_cast<std::uint64_t>(::getpid()) * 0x9E3779B97F4A7C15ull ^
+                         static_cast<std::uint64_t>(std::time(nullptr)) ^ ++counter;
+        char name[17];
+        std::snprintf(name, sizeof name, "%016llx", static_cast<unsigned long long>(mix));
+        temporary = stem + name;
+        // Created with 0666, so the umask applies as to any new file.
+        const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd >= 0 || errno != EEXIST) {
+            return fd;
+        }
+    }
+    errno = EEXIST;
+    return -1;
+}
+
+bool WriteFileAtomically(const std::string& linkPath, const std::string& bytes,
+                         std::string& error) {
+    const std::string path = ResolveLinks(linkPath);
     const std::string folder = FolderOf(path);
     std::error_code ec;
     std::filesystem::create_directories(folder, ec);
@@ -111,14 +178,17 @@ bool WriteFileAtomically(const std::string& path, const std::string& bytes, std:
         error = ec.message();
         return false;
     }
-    std::string temporary =
-        folder + "/." + std::filesystem::path(path).filename().string() + ".XXXXXX";
-    const int fd = ::mkstemp(temporary.data());
+    std::string temporary;
+    const int fd = CreateFileBeside(path, temporary);
     if (fd < 0) {
         error = ErrorText(errno);
         return false;
     }
-    ::fcntl(fd, F_SETFD, FD_CLOEXEC);
+    // The new file takes the old one's permissions (a new file keeps the usual ones).
+    struct stat old {};
+    if (::stat(path.c_str(), &old) == 0) {
+        ::fchmod(fd, old.st_mode & 07777);
+    }
     const bool written = WriteAll(fd, bytes) && ::fsync(fd) == 0;
     const int writeError = errno;
     const bool closed = ::close(fd) == 0;
@@ -141,7 +211,8 @@ bool WriteFileAtomically(const std::string& path, const std::string& bytes, std:
     return true;
 }
 
-std::string MoveAside(const std::string& path, std::string& error) {
+std::string MoveAside(const std::string& linkPath, std::string& error) {
+    const std::string path = ResolveLinks(linkPath);
     std::string backup = path + ".damaged-" + Timestamp();
     for (int n = 2; Exists(backup); ++n) {
         backup = path + ".damaged-" + Timestamp() + "-" + std::to_string(n);

@@ -24,6 +24,10 @@ class SettingsStore {
     // fallback can only guess the type from the two getters (a non-empty string, else
     // the integer); a store that knows its types answers exactly.
     virtual std::optional<Value> Get(const std::string& key) const;
+    // Whether the store can keep this value under this key. A store kept in a file of
+    // bounded size refuses a value that would make its file larger than it reads back;
+    // a set of a refused value changes nothing.
+    virtual bool Fits(const std::string& /*key*/, const Value& /*value*/) const { return true; }
 };
 
 // Keeps everything in memory; the base of the persistent store as well.

@@ -7,14 +7,19 @@
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <cstdio>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "frontend/headless/HeadlessHost.h"
 #include "platform/Controls.h"
+#include "platform/FileSettingsStore.h"
+#include "platform/Localization.h"
 #include "quiz/TestingQuestions.h"
+#include "scenes/SceneList.h"
 
 namespace mathquiz::frontend {
 namespace {
@@ -328,6 +333,34 @@ TEST_F(DriverTest, SettingsRoundTripWithTheirTypes) {
     EXPECT_EQ(Send(R"({"cmd":"get","key":"isSoundOn"})")["value"], -2147483648LL);
 }
 
+// The settings file never holds more than its reader takes: a value that would make it
+// larger is refused with an error answer, and the next start reads the file as it was.
+TEST(DriverSettingsFileTest, AValueTheFileCouldNotHoldIsRefused) {
+    const std::string path =
+        ::testing::TempDir() + "mathquiz-driver-settings-" + std::to_string(::getpid()) + ".json";
+    std::remove(path.c_str());
+    std::ostringstream diagnostics;
+    {
+        platform::FileSettingsStore settings(path, diagnostics);
+        platform::Engine engine(Screens());
+        engine.SetSettings(settings);
+        engine.LoadSceneNow(0);
+        Driver driver(engine);
+        const std::string huge(70 * 1024, 'x');
+        const auto refused = nlohmann::json::parse(
+            driver.Handle(R"({"cmd":"set","key":"twitterUrl","string":")" + huge + R"("})").dump());
+        EXPECT_EQ(refused["ok"], false);
+        EXPECT_THAT(refused["error"].get<std::string>(), HasSubstr("64 KiB"));
+        EXPECT_EQ(driver.Handle(R"({"cmd":"get","key":"twitterUrl"})")["value"], nullptr);
+        EXPECT_EQ(driver.Handle(R"({"cmd":"set","key":"isMusicOn","int":0})")["ok"], true);
+    }
+    platform::FileSettingsStore again(path, diagnostics);
+    EXPECT_EQ(again.GetInt("isMusicOn"), 0);
+    EXPECT_TRUE(again.HasKey("isMusicOn"));
+    EXPECT_EQ(diagnostics.str(), "");
+    std::remove(path.c_str());
+}
+
 TEST_F(DriverTest, QuitCommandAndTheGamesOwnQuitEndTheRun) {
     EXPECT_EQ(Send(R"({"cmd":"quit"})"), (nlohmann::json{{"ok", true}}));
     EXPECT_TRUE(driver.finished());
@@ -358,16 +391,16 @@ TEST_F(DriverTest, ScreenshotGoesThroughTheFunctionItIsHanded) {
                 HasSubstr("cannot take screenshots"));
 
     std::vector<std::string> asked;
-    Driver drawing(engine,
-                   [&](const platform::Engine& seen, const std::string& path, std::string& error) {
-                       EXPECT_EQ(&seen, &engine);
-                       asked.push_back(path);
-                       if (path.starts_with("/nowhere/")) {
-                           error = "cannot write " + path;
-                           return false;
-                       }
-                       return true;
-                   });
+    Driver drawing(engine, [&](const platform::Engine& seen, const std::string& path,
+                               std::string& error, const PointerLook& /*look*/) {
+        EXPECT_EQ(&seen, &engine);
+        asked.push_back(path);
+        if (path.starts_with("/nowhere/")) {
+            error = "cannot write " + path;
+            return false;
+        }
+        return true;
+    });
     const auto send = [&drawing](const char* line) {
         return nlohmann::json::parse(drawing.Handle(line).dump());
     };
@@ -377,6 +410,48 @@ TEST_F(DriverTest, ScreenshotGoesThroughTheFunctionItIsHanded) {
               (nlohmann::json{{"ok", false}, {"error", "cannot write /nowhere/x.png"}}));
     EXPECT_EQ(send(R"({"cmd":"screenshot","path":7})")["ok"], false);
     EXPECT_EQ(asked, (std::vector<std::string>{"a b/ş.png", "/nowhere/x.png"}));
+}
+
+// The key command goes through the keyboard the window uses: on the game's own screens a
+// key presses only what the player sees, and a tap hides the focus ring.
+TEST(DriverKeyTest, KeysPressWhatIsSeenAndMoveTheRing) {
+    platform::Engine engine(scenes::BuildList());
+    platform::SetLanguage(engine.Settings(), platform::kEnglish);
+    engine.LoadSceneNow(engine.IndexOfScene("EasySubtraction"));
+    std::vector<std::string> ringed;
+    Driver driver(engine, [&](const platform::Engine&, const std::string&, std::string&,
+                              const PointerLook& look) {
+        ringed.push_back(look.focused != nullptr ? look.focused->name : "");
+        return true;
+    });
+    const auto send = [&driver](const std::string& line) {
+        return nlohmann::json::parse(driver.Handle(line).dump());
+    };
+    const auto key = [&send](const char* name) {
+        return send(std::string(R"({"cmd":"key","key":")") + name + R"("})");
+    };
+    using nlohmann::json;
+    send(R"({"cmd":"advance","seconds":1.5})");
+    EXPECT_EQ(key("Escape"), (json{{"ok", true}, {"pressed", "Pause Button"}, {"focus", nullptr}}));
+    // The answer keys' buttons lie under the pause panel: nothing happens.
+    for (const char* name : {"1", "2", "3", "4", "P"}) {
+        EXPECT_EQ(key(name)["pressed"], nullptr) << name;
+    }
+    EXPECT_EQ(engine.timeScale(), 0.0f);
+    EXPECT_EQ(key("Tab")["focus"], "Resume Button");
+    EXPECT_EQ(key("Down")["focus"], "Restart Button");
+    send(R"({"cmd":"screenshot","path":"ring.png"})");
+    EXPECT_EQ(key("Escape")["pressed"], "Resume Button");
+    EXPECT_EQ(engine.timeScale(), 1.0f);
+    send(R"({"cmd":"press","object":"Pause Button"})");  // a tap: the ring goes
+    send(R"({"cmd":"screenshot","path":"no-ring.png"})");
+    EXPECT_EQ(ringed, (std::vector<std::string>{"Restart Button", ""}));
+
+    const json unknown = key("F5");
+    EXPECT_EQ(unknown["ok"], false);
+    EXPECT_THAT(unknown["error"].get<std::string>(), HasSubstr("unknown key \"F5\""));
+    EXPECT_EQ(send(R"({"cmd":"key","key":1})")["ok"], false);
+    EXPECT_EQ(send(R"({"cmd":"key"})")["ok"], false);
 }
 
 TEST(RunHeadlessTest, AnswersEachCommandOnOneLineAndStopsAtQuit) {

@@ -18,7 +18,7 @@ namespace {
 
 using platform::Event;
 
-// The game's 32 scene names, each scene holding one screen-wide button and a LoadScene
+// The game's 33 scene names, each scene holding one screen-wide button and a LoadScene
 // with its transition animator.
 std::vector<platform::SceneDefinition> NavigationScenes() {
     std::vector<platform::SceneDefinition> list = scenes::BuildList();
@@ -94,6 +94,8 @@ TEST(LoadScene, EveryTransitionFiresItsTriggerAndLoadsItsSceneOnALaterFrame) {
         MQ_TRANSITION(EasyMathDuelScene, "DifficultMenu", 29),
         MQ_TRANSITION(MediumMathDuelScene, "DifficultMenu", 30),
         MQ_TRANSITION(HardMathDuelScene, "DifficultMenu", 31),
+        MQ_TRANSITION(RecordsScene, "MainMenu", 32),
+        MQ_TRANSITION(LoadRecordsToMainMenu, "Records", 0),
     };
 #undef MQ_TRANSITION
     // The same operation loads the same index from any screen: start from a few.

@@ -32,7 +32,18 @@ using platform::Event;
 using platform::GameObject;
 
 constexpr float kFrame = 1 / 60.f;
-const std::vector<int> kMenuScreens = {0, 1, 2, 6, 10, 14, 18, 22, 26, 27, 28};
+const std::vector<int> kMenuScreens = {0, 1, 2, 6, 10, 14, 18, 22, 26, 27, 28, scenes::kRecords};
+
+// The records screen writes its table and recent games itself, in the current language
+// (its own tests read them in both).
+bool WrittenByTheRecordsBoard(const GameObject& object) {
+    for (const GameObject* up = object.parent(); up != nullptr; up = up->parent()) {
+        if (up->name == "Records Board" || up->name == "Records Recent") {
+            return object.name.starts_with("Best ") || object.name.starts_with("Recent ");
+        }
+    }
+    return false;
+}
 
 void RunFor(Engine& engine, float seconds) {
     for (float t = 0; t < seconds; t += kFrame) {
@@ -117,6 +128,7 @@ TEST_F(MenuScreensTest, BackButtonsLeadOneStepUp) {
         {{"Duel Button"}, 0},
         {{"Settings Button"}, 0},
         {{"How To Play Button"}, 0},
+        {{"Records Button"}, 0},
     };
     for (const Step& step : steps) {
         SCOPED_TRACE(step.presses.back());
@@ -268,6 +280,9 @@ TEST_F(MenuScreensTest, ScreensFollowTheLayoutRulesInBothLanguages) {
                     return;
                 }
                 const auto* text = object.GetComponent<platform::LocalizedText>();
+                if (text == nullptr && WrittenByTheRecordsBoard(object)) {
+                    return;
+                }
                 ASSERT_NE(text, nullptr) << object.name << " has no text in both languages";
                 EXPECT_FALSE(text->turkish.empty()) << object.name;
                 EXPECT_FALSE(text->english.empty()) << object.name;

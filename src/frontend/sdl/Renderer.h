@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -81,6 +82,7 @@ class Renderer {
                    const DrawTransform& transform, bool turned);
     void DrawParticles(const platform::ParticleEffect& effect, float alpha);
     void DrawMark(int sprite, SDL_FPoint centre, float size, float alpha, bool turned);
+    void DrawFocusRing(const platform::GameObject& object, const DrawTransform& transform);
     platform::Color ButtonTint(const platform::GameObject& object, const platform::Button& button);
 
     void FillRoundedRect(SDL_FRect rect, float radius, platform::Color color);
@@ -107,6 +109,7 @@ class Renderer {
     std::map<int, CornerSet> corners_;  // by radius in pixels
     std::unordered_map<const platform::GameObject*, FadeState> fades_;
     const PointerLook* pointers_ = nullptr;
+    std::optional<DrawTransform> focusTransform_;  // where the focused button was drawn
     Letterbox box_;
     float realSeconds_ = 0.0f;
     std::uint64_t frame_ = 0;
