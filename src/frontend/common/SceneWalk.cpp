@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
+#include <utility>
+#include <vector>
 
 #include "platform/ParticleEffect.h"
 
@@ -17,6 +20,13 @@ constexpr Color kBarColor{28, 31, 38, 255};        // the letterbox bars
 constexpr Color kCanvasColor{250, 248, 244, 255};  // beneath every screen's own panels
 constexpr Color kRightMarkColor{30, 150, 70, 255};
 constexpr Color kWrongMarkColor{210, 40, 50, 255};
+// The keyboard's focus ring: a deep blue line with a white edge, which stands out on the
+// pale screens and on every face, drawn a little outside the focused button.
+constexpr Color kFocusColor{0, 84, 196, 255};
+constexpr Color kFocusEdge{255, 255, 255, 255};
+constexpr float kFocusGap = 20.0f;    // canvas units between the face and the line's middle
+constexpr float kFocusWidth = 10.0f;  // canvas units
+constexpr float kFocusEdgeWidth = 3.0f;
 constexpr std::uint64_t kTextKeptFor = 120;  // walked frames an unused layout stays cached
 
 std::uint8_t Channel(float v) {
@@ -77,6 +87,11 @@ const DrawList& SceneWalk::Walk(const platform::Engine& engine, const Letterbox&
     for (const auto& root : engine.keptRoots()) {
         WalkTree(*root, {}, false);
     }
+    // The ring lies above everything, where the focused button was drawn.
+    if (focusTransform_ && pointers.focused != nullptr) {
+        FocusRing(*pointers.focused, *focusTransform_);
+    }
+    focusTransform_.reset();
 
     std::erase_if(fades_, [](const auto& entry) { return !entry.second.seen; });
     SweepTexts();
@@ -96,6 +111,9 @@ void SceneWalk::WalkTree(const GameObject& object, DrawTransform parent, bool tu
     turned = turned || object.turned;
     if (transform.alpha <= 0.0f) {
         return;
+    }
+    if (&object == pointers_->focused) {
+        focusTransform_ = transform;
     }
     if (const auto* image = object.GetComponent<platform::Image>()) {
         Face(object, *image, transform);
@@ -250,6 +268,45 @@ void SceneWalk::LabelRuns(const GameObject& object, const platform::Label& label
             list_.push_back(std::move(glyphs));
         }
         lineTop += lineHeight;
+    }
+}
+
+void SceneWalk::FocusRing(const GameObject& object, const DrawTransform& transform) {
+    // A rounded outline a little outside the face: its straight sides and its corners,
+    // each corner a few short strokes, first wide in the edge colour, then the line.
+    const auto* image = object.GetComponent<platform::Image>();
+    const float radius = (image != nullptr ? image->cornerRadius : 0.0f) + kFocusGap;
+    const platform::Rect r = object.rect;
+    const float left = r.x - kFocusGap;
+    const float top = r.y - kFocusGap;
+    const float right = r.x + r.w + kFocusGap;
+    const float bottom = r.y + r.h + kFocusGap;
+    const float bend = std::min({radius, (right - left) / 2.0f, (bottom - top) / 2.0f});
+    constexpr int kCornerSteps = 6;
+    constexpr float kQuarterTurn = std::numbers::pi_v<float> / 2.0f;
+    std::vector<Vec2> path;
+    const struct {
+        float cx, cy, start;
+    } corners[4] = {{right - bend, top + bend, -kQuarterTurn},
+                    {right - bend, bottom - bend, 0.0f},
+                    {left + bend, bottom - bend, kQuarterTurn},
+                    {left + bend, top + bend, 2.0f * kQuarterTurn}};
+    for (const auto& corner : corners) {
+        for (int step = 0; step <= kCornerSteps; ++step) {
+            const float angle = corner.start + kQuarterTurn * step / kCornerSteps;
+            const Vec2 canvas{corner.cx + bend * std::cos(angle),
+                              corner.cy + bend * std::sin(angle)};
+            path.push_back(box_.ToOutput(transform.Apply(canvas)));
+        }
+    }
+    const float scale = transform.scale * box_.scale;
+    for (const auto& [width, color] : {std::pair{kFocusWidth + 2.0f * kFocusEdgeWidth, kFocusEdge},
+                                       std::pair{kFocusWidth, kFocusColor}}) {
+        Color shown = color;
+        shown.a = Channel(color.a * transform.alpha);
+        for (std::size_t i = 0; i < path.size(); ++i) {
+            Stroke(path[i], path[(i + 1) % path.size()], width * scale, shown);
+        }
     }
 }
 

@@ -4,10 +4,12 @@
 // button's state colour), then its label, laid out in lines and runs; confetti above
 // the subtree of its effect. A turned object is drawn turned half a turn about its own
 // rectangle, which already stands where the player sees it; animation offset, scale and
-// alpha apply to the whole subtree. The result is a list of draw commands in output
-// pixels, the same for every front end; only the measuring of text is the front end's.
+// alpha apply to the whole subtree; the keyboard's focus ring lies above everything. The result is
+// a list of draw commands in output pixels, the same for every front end; only the measuring of
+// text is the front end's.
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -69,6 +71,7 @@ class SceneWalk {
                    const DrawTransform& transform, bool turned);
     void Particles(const platform::ParticleEffect& effect, float alpha);
     void Mark(int sprite, platform::Vec2 centre, float size, float alpha, bool turned);
+    void FocusRing(const platform::GameObject& object, const DrawTransform& transform);
     void Stroke(platform::Vec2 a, platform::Vec2 b, float width, platform::Color color);
     platform::Color ButtonTint(const platform::GameObject& object, const platform::Button& button);
     CachedText& Text(const std::string& text, int pixelHeight, bool bold, float wrapWidth);
@@ -79,6 +82,7 @@ class SceneWalk {
     std::unordered_map<std::string, CachedText> texts_;
     std::unordered_map<const platform::GameObject*, FadeState> fades_;
     const PointerLook* pointers_ = nullptr;
+    std::optional<DrawTransform> focusTransform_;  // where the focused button was drawn
     Letterbox box_;
     float realSeconds_ = 0.0f;
     std::uint64_t frame_ = 0;

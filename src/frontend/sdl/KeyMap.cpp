@@ -1,36 +1,67 @@
 #include "frontend/sdl/KeyMap.h"
 
 namespace mathquiz::frontend {
-namespace {
 
-// The browser's name of an SDL key, for the keys that press buttons; empty for others.
-std::string_view KeyName(SDL_Keycode key) {
-    static constexpr std::string_view kDigits[10] = {"0", "1", "2", "3", "4",
-                                                     "5", "6", "7", "8", "9"};
-    if (key >= SDLK_0 && key <= SDLK_9) {
-        return kDigits[key - SDLK_0];
-    }
-    if (key >= SDLK_KP_1 && key <= SDLK_KP_9) {
-        return kDigits[key - SDLK_KP_1 + 1];
-    }
+std::optional<Key> KeyOf(SDL_Keycode key, Uint16 modifiers) {
     switch (key) {
+        case SDLK_1:
+        case SDLK_KP_1:
+            return Key::Answer1;
+        case SDLK_2:
+        case SDLK_KP_2:
+            return Key::Answer2;
+        case SDLK_3:
+        case SDLK_KP_3:
+            return Key::Answer3;
+        case SDLK_4:
+        case SDLK_KP_4:
+            return Key::Answer4;
+        // 7, 8, 9, 0: the second duel player's answers, from the far end of the keyboard.
+        case SDLK_7:
+        case SDLK_KP_7:
+            return Key::SecondAnswer1;
+        case SDLK_8:
+        case SDLK_KP_8:
+            return Key::SecondAnswer2;
+        case SDLK_9:
+        case SDLK_KP_9:
+            return Key::SecondAnswer3;
+        case SDLK_0:
         case SDLK_KP_0:
-            return "0";
-        case SDLK_ESCAPE:
-            return "Escape";
-        case SDLK_AC_BACK:
-            return "GoBack";
+            return Key::SecondAnswer4;
         case SDLK_p:
-            return "p";
+            return Key::Pass;
+        case SDLK_ESCAPE:
+        case SDLK_AC_BACK:
+            return Key::Escape;
+        case SDLK_RETURN:
+        case SDLK_RETURN2:
+        case SDLK_KP_ENTER:
+            return Key::Enter;
+        case SDLK_SPACE:
+            return Key::Space;
+        case SDLK_TAB:
+            return (modifiers & KMOD_SHIFT) != 0 ? Key::BackTab : Key::Tab;
+        case SDLK_UP:
+            return Key::Up;
+        case SDLK_DOWN:
+            return Key::Down;
+        case SDLK_LEFT:
+            return Key::Left;
+        case SDLK_RIGHT:
+            return Key::Right;
         default:
-            return {};
+            return std::nullopt;
     }
 }
 
-}  // namespace
-
-std::vector<std::string> ButtonsForKey(SDL_Keycode key, ScreenKind screen) {
-    return ButtonsForKeyName(KeyName(key), screen);
+std::optional<std::string> HandleKeyDown(const SDL_KeyboardEvent& event, Keyboard& keyboard,
+                                         platform::Engine& engine) {
+    if (event.type != SDL_KEYDOWN || event.repeat != 0) {
+        return std::nullopt;
+    }
+    const std::optional<Key> key = KeyOf(event.keysym.sym, event.keysym.mod);
+    return key ? keyboard.Press(engine, *key) : std::nullopt;
 }
 
 }  // namespace mathquiz::frontend

@@ -19,7 +19,7 @@
 #include <vector>
 
 #include "frontend/common/BrowserAddress.h"
-#include "frontend/common/KeyNames.h"
+#include "frontend/common/Keyboard.h"
 #include "frontend/common/PointerLook.h"
 #include "frontend/common/SceneWalk.h"
 #include "frontend/common/StorageRecordStore.h"
@@ -139,7 +139,8 @@ class WebGame {
             }
         }
 
-        const frontend::PointerLook look = pointers_.Look(engine_);
+        frontend::PointerLook look = pointers_.Look(engine_);
+        look.focused = keyboard_.Ring(engine_);
         const Letterbox box = Box();
         std::uint64_t signature = frontend::FrameSignature(engine_);
         signature = frontend::MixSignature(signature, &box, sizeof box);
@@ -147,6 +148,7 @@ class WebGame {
         for (const GameObject* held : look.held) {
             signature = frontend::MixSignature(signature, &held, sizeof held);
         }
+        signature = frontend::MixSignature(signature, &look.focused, sizeof look.focused);
         if (mustDraw_ || signature != drawnSignature_ || walk_.Fading()) {
             const double drawAt = NowSeconds();
             painter_.Paint(walk_.Walk(engine_, box, look, static_cast<float>(drawAt - lastDraw_)));
@@ -186,6 +188,7 @@ class WebGame {
         }
         switch (kind) {
             case 0:
+                keyboard_.PointerPressed();
                 pointers_.Down(engine_, pointer, at);
                 break;
             case 1:
@@ -206,11 +209,15 @@ class WebGame {
         Wake();
     }
 
+    // A key by the browser's name for it; true when the game uses that key.
     bool Key(const char* name) {
-        const bool pressed = frontend::PressFirstShown(
-            engine_, frontend::ButtonsForKeyName(name, frontend::ActiveScreenKind(engine_)));
-        Wake();
-        return pressed;
+        const std::optional<frontend::Key> key = frontend::KeyNamed(name);
+        if (key) {
+            keyboard_.Press(engine_, *key);
+            mustDraw_ = true;
+            Wake();
+        }
+        return key.has_value();
     }
 
     // The page was hidden (another tab, the phone locked): a game pauses, as it does
@@ -244,6 +251,7 @@ class WebGame {
     frontend::SceneWalk walk_;
     CanvasPainter painter_;
     Pointers pointers_;
+    frontend::Keyboard keyboard_;          // the keys, and the focus ring they move
     std::vector<platform::Event> events_;  // since the last state query
     std::string state_;
     double last_ = 0.0;

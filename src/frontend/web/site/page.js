@@ -294,7 +294,8 @@
   window.addEventListener("keydown", (event) => {
     sound.unlock();
     if (!running || event.repeat || event.ctrlKey || event.metaKey || event.altKey) return;
-    if (Module.ccall("mq_key", "number", ["string"], [event.key])) event.preventDefault();
+    const name = event.key === "Tab" && event.shiftKey ? "Shift+Tab" : event.key;
+    if (Module.ccall("mq_key", "number", ["string"], [name])) event.preventDefault();
   });
 
   document.addEventListener("visibilitychange", () => {
