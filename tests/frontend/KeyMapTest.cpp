@@ -10,8 +10,8 @@
 #include <optional>
 #include <string>
 
-#include "quiz/PlayFixture.h"
 #include "quiz/ResumePop.h"
+#include "support/PlayFixture.h"
 
 namespace mathquiz::frontend {
 namespace {

@@ -13,8 +13,8 @@
 #include "platform/Controls.h"
 #include "platform/Engine.h"
 #include "quiz/GameOverPOP.h"
-#include "quiz/PlayFixture.h"
 #include "quiz/TestingQuestions.h"
+#include "support/PlayFixture.h"
 
 namespace mathquiz::test {
 namespace {
