@@ -347,7 +347,7 @@ double Engine::QuietFor() const {
     for (const DelayedDestruction& d : delayed_) {
         quiet = std::min(quiet, std::max(0.0, static_cast<double>(d.remaining)));
     }
-    ForEachObject([this, &quiet](GameObject& object) {
+    ForEachObject([&quiet](GameObject& object) {
         const bool shown = object.activeInHierarchy();
         for (const auto& component : object.components()) {
             for (const Component::Pending& p : component->continuations_) {
