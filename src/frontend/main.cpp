@@ -61,9 +61,10 @@ int main(int argc, char** argv) {
             ->type_name("UINT");
     app.add_option("--settings", settingsPath, "settings file to read and write");
     std::string scene;
+    const std::string lastScene = std::to_string(mathquiz::scenes::kSceneCount - 1);
     app.add_option("--scene", scene,
-                   "open on this screen (its name, e.g. EasyMathDuel, or build index 0 to 31) "
-                   "instead of the main menu");
+                   "open on this screen (its name, e.g. EasyMathDuel, or build index 0 to " +
+                       lastScene + ") instead of the main menu");
     bool fullscreen = false;
     bool reportFirstFrame = false;
     bool reportFrameTimes = false;
@@ -101,7 +102,8 @@ int main(int argc, char** argv) {
                                      "screens with its load command"
                                    : "no screen is called '" + scene +
                                          "' (give a scene name such as EasyAddition, or a "
-                                         "build index from 0 to 31)")
+                                         "build index from 0 to " +
+                                         lastScene + ")")
                       << '\n';
             return kUsageError;
         }

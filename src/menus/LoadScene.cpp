@@ -146,5 +146,11 @@ void LoadScene::MediumMathDuelScene() {
 void LoadScene::HardMathDuelScene() {
     Transit("DifficultMenu", 31);
 }
+void LoadScene::RecordsScene() {
+    Transit("MainMenu", 32);
+}
+void LoadScene::LoadRecordsToMainMenu() {
+    Transit("Records", 0);
+}
 
 }  // namespace mathquiz

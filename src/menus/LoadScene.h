@@ -66,6 +66,9 @@ class LoadScene : public platform::Component {
     void EasyMathDuelScene();          // "DifficultMenu", index 29: EasyMathDuel
     void MediumMathDuelScene();        // "DifficultMenu", index 30: MediumMathDuel
     void HardMathDuelScene();          // "DifficultMenu", index 31: HardMathDuel
+    // The records screen comes after the 32 screens of the game's rules.
+    void RecordsScene();           // "MainMenu", index 32: records screen
+    void LoadRecordsToMainMenu();  // "Records", index 0: main menu
 
     // Loads the scene of that build index after a wait of 0 seconds (a later frame).
     platform::Continuation LoadSceneAnimation(int index);

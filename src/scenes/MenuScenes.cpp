@@ -16,6 +16,7 @@
 #include "menus/ManageAudio.h"
 #include "menus/OptionMark.h"
 #include "menus/ReadableCaption.h"
+#include "menus/RecordsBoard.h"
 #include "platform/Animator.h"
 #include "platform/Controls.h"
 #include "platform/Media.h"
@@ -44,10 +45,10 @@ constexpr float kColumnX = 120.0f;
 constexpr float kColumnWidth = 840.0f;
 constexpr Rect kBack{240, 1620, 600, 150};
 
-// The main menu's seven buttons.
-constexpr float kMainFirstY = 460.0f;
-constexpr float kMainHeight = 150.0f;
-constexpr float kMainGap = 30.0f;
+// The main menu's eight buttons.
+constexpr float kMainFirstY = 440.0f;
+constexpr float kMainHeight = 140.0f;
+constexpr float kMainGap = 24.0f;
 
 // The four-operation menu's four buttons and the difficulty menus' three.
 constexpr float kChoiceFirstY = 470.0f;
@@ -223,7 +224,7 @@ void SetupMainMenu(platform::Engine& engine) {
             "Let's do some maths!");
 
     ClickSoundFixed& click = LeavingClick(engine);
-    const std::array<MainMenuButton, 6> buttons{{
+    const std::array<MainMenuButton, 7> buttons{{
         {"Four Operations Button", "Dört İşlem", "Four Operations", kYellow,
          &LoadScene::MainMenuToLoadFourOperations},
         {"Mixed Button", "Karışık", "Mixed", kPeach, &LoadScene::LoadMixedMenuScene},
@@ -232,6 +233,7 @@ void SetupMainMenu(platform::Engine& engine) {
         {"Duel Button", "Düello", "Duel", kLavender, &LoadScene::LoadMathDuelScene},
         {"Settings Button", "Ayarlar", "Settings", kBlue, &LoadScene::SettingsScene},
         {"How To Play Button", "Nasıl Oynanır?", "How to Play", kBlue, &LoadScene::HowToPlayScene},
+        {"Records Button", "Rekorlar", "Records", kYellow, &LoadScene::RecordsScene},
     }};
     for (std::size_t i = 0; i < buttons.size(); ++i) {
         const MainMenuButton& b = buttons[i];
@@ -482,6 +484,111 @@ void SetupHowToPlay(platform::Engine& engine) {
     ClickSoundFixed& click = LeavingClick(engine);
     AddMenuButton(screen.root, "Back Button", kBack, kBlue, "Geri", "Back",
                   Leave(screen, click, &LoadScene::LoadHowToPlayToMainMenu));
+}
+
+namespace {
+
+// The records screen: a table of the best score and games played of each way of playing
+// at each difficulty, the last games below it, and the two buttons at the foot.
+constexpr Rect kRecordsNote{60, 300, 960, 70};
+constexpr Rect kTableCard{40, 380, 1000, 750};
+constexpr float kTableTop = 390.0f;
+constexpr float kHeaderHeight = 80.0f;
+constexpr float kTableRowStep = 92.0f;
+constexpr float kTableRowHeight = 88.0f;
+constexpr float kWayX = 50.0f;
+constexpr float kWayWidth = 330.0f;
+constexpr float kCellX = 380.0f;
+constexpr float kCellWidth = 210.0f;
+constexpr float kTableTextSize = 40.0f;
+constexpr Rect kRecentHeading{60, 1150, 960, 64};
+constexpr float kRecentFirstY = 1220.0f;
+constexpr float kRecentStep = 66.0f;
+constexpr float kRecentHeight = 64.0f;  // room for a long line to wrap once
+constexpr float kRecentSize = 32.0f;
+constexpr Rect kClearButton{120, 1600, 400, 150};
+constexpr Rect kRecordsBack{560, 1600, 400, 150};
+constexpr Rect kConfirmCard{90, 620, 900, 560};
+constexpr Rect kConfirmText{130, 660, 820, 220};
+constexpr Rect kConfirmYes{130, 940, 390, 160};
+constexpr Rect kConfirmNo{560, 940, 390, 160};
+constexpr Color kOverlay{22, 36, 61, 200};  // dims the screen under the confirmation
+
+constexpr std::array<std::array<const char*, 2>, RecordsBoard::kWays> kWayCaptions{{
+    {"Toplama", "Addition"},
+    {"Çıkarma", "Subtraction"},
+    {"Çarpma", "Multiplication"},
+    {"Bölme", "Division"},
+    {"Karışık", "Mixed"},
+    {"10 Saniye", "Ten Seconds"},
+    {"Düello", "Duel"},
+}};
+constexpr std::array<std::array<const char*, 2>, 3> kDifficultyCaptions{{
+    {"Kolay", "Easy"},
+    {"Orta", "Medium"},
+    {"Zor", "Hard"},
+}};
+
+}  // namespace
+
+void SetupRecords(platform::Engine& engine) {
+    Screen screen = MakeScreen(engine, {"Records"}, "Rekorlar", "Records");
+    GameObject& root = screen.root;
+    auto& board = root.AddComponent<RecordsBoard>();
+    Caption(root, "Records Note", kRecordsNote, 44.0f, "En iyi skor (oyun sayısı)",
+            "Best score (games played)");
+
+    // The texts the board writes sit on "Records Board", in the current language.
+    GameObject& table = Card(root, "Records Board", kTableCard, kCard, kRadius);
+    for (std::size_t d = 0; d < kDifficultyCaptions.size(); ++d) {
+        const Rect header{kCellX + static_cast<float>(d) * kCellWidth, kTableTop, kCellWidth,
+                          kHeaderHeight};
+        Caption(table, std::string("Difficulty ") + kDifficultyCaptions[d][1], header,
+                kTableTextSize, kDifficultyCaptions[d][0], kDifficultyCaptions[d][1], true);
+    }
+    for (std::size_t way = 0; way < RecordsBoard::kWays; ++way) {
+        const float y = kTableTop + kHeaderHeight + static_cast<float>(way) * kTableRowStep;
+        Caption(table, std::string("Way ") + kWayCaptions[way][1],
+                {kWayX, y, kWayWidth, kTableRowHeight}, kTableTextSize, kWayCaptions[way][0],
+                kWayCaptions[way][1])
+            .align = platform::TextAlign::Left;
+        for (std::size_t d = 0; d < kDifficultyCaptions.size(); ++d) {
+            const Rect cell{kCellX + static_cast<float>(d) * kCellWidth, y, kCellWidth,
+                            kTableRowHeight};
+            board.cells[way][d] =
+                &Text(table, "Best " + RecordsBoard::SceneOf(way, d), cell, kTableTextSize, true);
+        }
+    }
+    Caption(root, "Recent Heading", kRecentHeading, 48.0f, "Son oyunlar", "Recent games", true);
+    GameObject& recent = root.CreateChild("Records Recent");
+    recent.rect = kFullCanvas;
+    for (std::size_t i = 0; i < board.recent.size(); ++i) {
+        const Rect line{kRecentHeading.x, kRecentFirstY + static_cast<float>(i) * kRecentStep,
+                        kRecentHeading.w, kRecentHeight};
+        board.recent[i] = &Text(recent, "Recent " + std::to_string(i + 1), line, kRecentSize);
+        board.recent[i]->align = platform::TextAlign::Left;
+    }
+
+    ClickSoundFixed& leavingClick = LeavingClick(engine);
+    ClickSound& click = StayingClick(engine);
+    RecordsBoard* b = &board;
+    AddMenuButton(root, "Clear Records Button", kClearButton, kRose, "Rekorları Sil",
+                  "Clear Records", Stay(click, [b] { b->AskToClear(); }), kSmallButtonTextSize);
+    AddMenuButton(root, "Back Button", kRecordsBack, kBlue, "Geri", "Back",
+                  Leave(screen, leavingClick, &LoadScene::LoadRecordsToMainMenu));
+
+    // Asked once more before anything is cleared.
+    GameObject& confirm = Panel(engine, "Clear Confirm Panel", kOverlay);
+    Card(confirm, "Clear Confirm Card", kConfirmCard, kCard, kRadius);
+    Caption(confirm, "Clear Confirm Text", kConfirmText, kSubtitleSize,
+            "Tüm rekorlar ve son oyunlar silinsin mi?", "Clear all records and recent games?",
+            true);
+    AddMenuButton(confirm, "Clear Yes Button", kConfirmYes, kRose, "Evet, sil", "Yes, clear",
+                  Stay(click, [b] { b->ClearRecords(); }), kSmallButtonTextSize);
+    AddMenuButton(confirm, "Clear No Button", kConfirmNo, kMint, "Vazgeç", "No, keep",
+                  Stay(click, [b] { b->KeepRecords(); }), kSmallButtonTextSize);
+    confirm.SetActive(false);
+    board.confirmPanel = &confirm;
 }
 
 }  // namespace mathquiz::scenes

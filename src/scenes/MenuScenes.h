@@ -1,6 +1,6 @@
 #pragma once
-// The scene setup of the eleven menu screens: main menu, four-operation menu, the
-// seven difficulty menus, settings and how to play.
+// The scene setup of the twelve menu screens: main menu, four-operation menu, the
+// seven difficulty menus, settings, how to play and the records.
 
 #include "platform/Engine.h"
 
@@ -12,5 +12,6 @@ void SetupFourOperationsMenu(platform::Engine& engine);
 void SetupDifficultyMenu(platform::Engine& engine);
 void SetupSettings(platform::Engine& engine);
 void SetupHowToPlay(platform::Engine& engine);
+void SetupRecords(platform::Engine& engine);
 
 }  // namespace mathquiz::scenes

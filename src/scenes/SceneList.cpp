@@ -67,6 +67,7 @@ std::vector<platform::SceneDefinition> BuildList() {
         {"EasyMathDuel", SetupPlayScene},             // 29
         {"MediumMathDuel", SetupPlayScene},           // 30
         {"HardMathDuel", SetupPlayScene},             // 31
+        {"Records", SetupRecords},                    // 32
     };
     for (platform::SceneDefinition& scene : list) {
         scene = WithMusic(std::move(scene));

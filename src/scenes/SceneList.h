@@ -8,7 +8,8 @@
 namespace mathquiz::scenes {
 
 inline constexpr int kMainMenu = 0;
-inline constexpr int kSceneCount = 32;
+inline constexpr int kRecords = 32;  // after the 32 screens of the game's rules
+inline constexpr int kSceneCount = 33;
 
 std::vector<platform::SceneDefinition> BuildList();
 

@@ -5,7 +5,7 @@
 
 #include "answering/GenerateGuessesList.h"
 #include "answering/GetAnswersGuesses.h"
-#include "quiz/PlayFixture.h"
+#include "support/PlayFixture.h"
 
 namespace mathquiz {
 namespace {

@@ -9,7 +9,7 @@
 #include <set>
 
 #include "platform/Random.h"
-#include "quiz/PlayFixture.h"
+#include "support/PlayFixture.h"
 
 namespace mathquiz {
 namespace {

@@ -186,7 +186,7 @@ TEST(HeadlessBinaryTest, UnknownOptionIsAUsageError) {
           {"--headless", "--seed", "12 "},
           {"--headless", "--seed", "+12"},
           {"--scene", "easyaddition"},
-          {"--scene", "32"},
+          {"--scene", "33"},
           {"--headless", "--scene", "EasyAddition"}}) {
         SCOPED_TRACE(arguments.back());
         Child child(arguments);

@@ -17,7 +17,9 @@
 #include "frontend/headless/HeadlessHost.h"
 #include "platform/Controls.h"
 #include "platform/FileSettingsStore.h"
+#include "platform/Localization.h"
 #include "quiz/TestingQuestions.h"
+#include "scenes/SceneList.h"
 
 namespace mathquiz::frontend {
 namespace {
@@ -389,16 +391,16 @@ TEST_F(DriverTest, ScreenshotGoesThroughTheFunctionItIsHanded) {
                 HasSubstr("cannot take screenshots"));
 
     std::vector<std::string> asked;
-    Driver drawing(engine,
-                   [&](const platform::Engine& seen, const std::string& path, std::string& error) {
-                       EXPECT_EQ(&seen, &engine);
-                       asked.push_back(path);
-                       if (path.starts_with("/nowhere/")) {
-                           error = "cannot write " + path;
-                           return false;
-                       }
-                       return true;
-                   });
+    Driver drawing(engine, [&](const platform::Engine& seen, const std::string& path,
+                               std::string& error, const PointerLook& /*look*/) {
+        EXPECT_EQ(&seen, &engine);
+        asked.push_back(path);
+        if (path.starts_with("/nowhere/")) {
+            error = "cannot write " + path;
+            return false;
+        }
+        return true;
+    });
     const auto send = [&drawing](const char* line) {
         return nlohmann::json::parse(drawing.Handle(line).dump());
     };
@@ -408,6 +410,48 @@ TEST_F(DriverTest, ScreenshotGoesThroughTheFunctionItIsHanded) {
               (nlohmann::json{{"ok", false}, {"error", "cannot write /nowhere/x.png"}}));
     EXPECT_EQ(send(R"({"cmd":"screenshot","path":7})")["ok"], false);
     EXPECT_EQ(asked, (std::vector<std::string>{"a b/ş.png", "/nowhere/x.png"}));
+}
+
+// The key command goes through the keyboard the window uses: on the game's own screens a
+// key presses only what the player sees, and a tap hides the focus ring.
+TEST(DriverKeyTest, KeysPressWhatIsSeenAndMoveTheRing) {
+    platform::Engine engine(scenes::BuildList());
+    platform::SetLanguage(engine.Settings(), platform::kEnglish);
+    engine.LoadSceneNow(engine.IndexOfScene("EasySubtraction"));
+    std::vector<std::string> ringed;
+    Driver driver(engine, [&](const platform::Engine&, const std::string&, std::string&,
+                              const PointerLook& look) {
+        ringed.push_back(look.focused != nullptr ? look.focused->name : "");
+        return true;
+    });
+    const auto send = [&driver](const std::string& line) {
+        return nlohmann::json::parse(driver.Handle(line).dump());
+    };
+    const auto key = [&send](const char* name) {
+        return send(std::string(R"({"cmd":"key","key":")") + name + R"("})");
+    };
+    using nlohmann::json;
+    send(R"({"cmd":"advance","seconds":1.5})");
+    EXPECT_EQ(key("Escape"), (json{{"ok", true}, {"pressed", "Pause Button"}, {"focus", nullptr}}));
+    // The answer keys' buttons lie under the pause panel: nothing happens.
+    for (const char* name : {"1", "2", "3", "4", "P"}) {
+        EXPECT_EQ(key(name)["pressed"], nullptr) << name;
+    }
+    EXPECT_EQ(engine.timeScale(), 0.0f);
+    EXPECT_EQ(key("Tab")["focus"], "Resume Button");
+    EXPECT_EQ(key("Down")["focus"], "Restart Button");
+    send(R"({"cmd":"screenshot","path":"ring.png"})");
+    EXPECT_EQ(key("Escape")["pressed"], "Resume Button");
+    EXPECT_EQ(engine.timeScale(), 1.0f);
+    send(R"({"cmd":"press","object":"Pause Button"})");  // a tap: the ring goes
+    send(R"({"cmd":"screenshot","path":"no-ring.png"})");
+    EXPECT_EQ(ringed, (std::vector<std::string>{"Restart Button", ""}));
+
+    const json unknown = key("F5");
+    EXPECT_EQ(unknown["ok"], false);
+    EXPECT_THAT(unknown["error"].get<std::string>(), HasSubstr("unknown key \"F5\""));
+    EXPECT_EQ(send(R"({"cmd":"key","key":1})")["ok"], false);
+    EXPECT_EQ(send(R"({"cmd":"key"})")["ok"], false);
 }
 
 TEST(RunHeadlessTest, AnswersEachCommandOnOneLineAndStopsAtQuit) {

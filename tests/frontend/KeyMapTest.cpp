@@ -1,45 +1,168 @@
-// The desktop keyboard: which buttons each key presses on menus and in play.
+// The desktop keyboard: which of the game's keys each SDL key is, and the window's key
+// handling over the play screens and each of their panels: a key presses only what the
+// player sees, and on a panel the keys act on the panel.
 
 #include "frontend/sdl/KeyMap.h"
 
 #include <SDL_keyboard.h>
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <string>
+
+#include "quiz/ResumePop.h"
+#include "support/PlayFixture.h"
+
 namespace mathquiz::frontend {
 namespace {
 
-using Names = std::vector<std::string>;
-
-TEST(KeyMapTest, KeysPressTheirButtonsInPlay) {
+TEST(KeyMapTest, SdlKeysAreTheGamesKeys) {
     const struct {
         SDL_Keycode key;
-        Names names;
+        Uint16 modifiers;
+        std::optional<Key> game;
     } cases[] = {
-        {SDLK_1, {"Guess 1", "Guess 1-1"}},
-        {SDLK_4, {"Guess 4", "Guess 1-4"}},
-        {SDLK_KP_3, {"Guess 3", "Guess 1-3"}},
-        {SDLK_7, {"Guess 2-1"}},
-        {SDLK_8, {"Guess 2-2"}},
-        {SDLK_9, {"Guess 2-3"}},
-        {SDLK_0, {"Guess 2-4"}},
-        {SDLK_KP_0, {"Guess 2-4"}},
-        {SDLK_p, {"Pass Button"}},
-        {SDLK_ESCAPE, {"Pause Button"}},
-        {SDLK_5, {}},
-        {SDLK_6, {}},
-        {SDLK_a, {}},
+        {SDLK_1, KMOD_NONE, Key::Answer1},          {SDLK_4, KMOD_NONE, Key::Answer4},
+        {SDLK_KP_3, KMOD_NONE, Key::Answer3},       {SDLK_7, KMOD_NONE, Key::SecondAnswer1},
+        {SDLK_9, KMOD_NONE, Key::SecondAnswer3},    {SDLK_0, KMOD_NONE, Key::SecondAnswer4},
+        {SDLK_KP_0, KMOD_NONE, Key::SecondAnswer4}, {SDLK_p, KMOD_NONE, Key::Pass},
+        {SDLK_ESCAPE, KMOD_NONE, Key::Escape},      {SDLK_AC_BACK, KMOD_NONE, Key::Escape},
+        {SDLK_RETURN, KMOD_NONE, Key::Enter},       {SDLK_KP_ENTER, KMOD_NONE, Key::Enter},
+        {SDLK_SPACE, KMOD_NONE, Key::Space},        {SDLK_TAB, KMOD_NONE, Key::Tab},
+        {SDLK_TAB, KMOD_LSHIFT, Key::BackTab},      {SDLK_UP, KMOD_NONE, Key::Up},
+        {SDLK_RIGHT, KMOD_NONE, Key::Right},        {SDLK_5, KMOD_NONE, std::nullopt},
+        {SDLK_6, KMOD_NONE, std::nullopt},          {SDLK_a, KMOD_NONE, std::nullopt},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(SDL_GetKeyName(c.key));
-        EXPECT_EQ(ButtonsForKey(c.key, ScreenKind::Play), c.names);
+        EXPECT_EQ(KeyOf(c.key, c.modifiers), c.game);
     }
 }
 
-TEST(KeyMapTest, OnMenusOnlyEscapeGoesBack) {
-    EXPECT_EQ(ButtonsForKey(SDLK_ESCAPE, ScreenKind::Menu), Names{"Back Button"});
-    for (SDL_Keycode key : {SDLK_1, SDLK_7, SDLK_p}) {
-        EXPECT_TRUE(ButtonsForKey(key, ScreenKind::Menu).empty()) << SDL_GetKeyName(key);
+// A play screen in a known state, with the window's key handling at hand.
+class WindowKeysTest : public test::PlayFixture {
+  protected:
+    // The window's handling of one key going down: what its press ran, if anything.
+    std::optional<std::string> Down(SDL_Keycode key, bool repeat = false) {
+        SDL_KeyboardEvent event{};
+        event.type = SDL_KEYDOWN;
+        event.repeat = repeat ? 1 : 0;
+        event.keysym.sym = key;
+        return HandleKeyDown(event, keyboard, engine);
     }
+    enum class Reach { Paused, GameOver, DuelResult };
+    // Plays the loaded scene until the panel is up.
+    void PlayTo(Reach panel) {
+        Run(4.1f);
+        switch (panel) {
+            case Reach::Paused:
+                ASSERT_TRUE(Press("Pause Button"));
+                break;
+            case Reach::GameOver:
+                for (int wrong = 0; wrong < 3; ++wrong) {
+                    ASSERT_TRUE(Press(WrongButton()));
+                    Run(1.0f);
+                }
+                break;
+            case Reach::DuelResult:
+                ASSERT_GE(FramesUntilShown("Duel Result Panel", 60 * 65), 0);
+                Run(0.5f);
+                break;
+        }
+    }
+    Keyboard keyboard;
+};
+
+// Every key that presses a play button in a game, over each panel: nothing happens.
+TEST_F(WindowKeysTest, AnswerAndPassKeysPressNothingUnderAPanel) {
+    struct Case {
+        const char* scene;
+        Reach reach;
+        const char* panel;
+    };
+    const Case cases[] = {
+        {"EasyAddition", Reach::Paused, "Pause Panel"},
+        {"EasyAddition", Reach::GameOver, "Game Over Panel"},
+        {"MediumMathDuel", Reach::Paused, "Pause Panel"},
+        {"MediumMathDuel", Reach::DuelResult, "Duel Result Panel"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.scene) + " with the " + c.panel);
+        Load(c.scene);
+        PlayTo(c.reach);
+        ASSERT_TRUE(Shown(c.panel));
+        const int right = q().TrueCounter;
+        const int wrong = q().WrongCounter;
+        for (SDL_Keycode key :
+             {SDLK_1, SDLK_2, SDLK_3, SDLK_4, SDLK_7, SDLK_8, SDLK_9, SDLK_0, SDLK_p, SDLK_KP_1}) {
+            EXPECT_EQ(Down(key), std::nullopt) << SDL_GetKeyName(key);
+        }
+        Frames(2);
+        EXPECT_TRUE(Shown(c.panel));
+        EXPECT_EQ(engine.ActiveSceneName(), c.scene);
+        EXPECT_EQ(q().TrueCounter, right);
+        EXPECT_EQ(q().WrongCounter, wrong);
+        engine.SetTimeScale(1.0f);  // the time scale outlives the scene: the next starts running
+    }
+}
+
+TEST_F(WindowKeysTest, EscapePausesAndResumesInEveryWayOfPlaying) {
+    for (const char* scene : {"EasyAddition", "Hard10Seconds", "EasyMathDuel"}) {
+        SCOPED_TRACE(scene);
+        Load(scene);
+        Run(4.1f);
+        for (int round = 0; round < 2; ++round) {
+            EXPECT_EQ(Down(SDLK_ESCAPE), "Pause Button");
+            EXPECT_EQ(engine.timeScale(), 0.0f);
+            EXPECT_EQ(Down(SDLK_ESCAPE, /*repeat=*/true), std::nullopt);  // held, not again
+            // Escape again resumes: it never restarts the game under the panel.
+            EXPECT_EQ(Down(SDLK_ESCAPE), "Resume Button");
+            EXPECT_EQ(engine.timeScale(), 1.0f);
+            EXPECT_FALSE(Shown("Pause Panel"));
+            EXPECT_TRUE(Shown("Original Canvas"));
+        }
+    }
+}
+
+TEST_F(WindowKeysTest, EnterPlaysAgainAndEscapeLeavesTheEndPanels) {
+    struct Case {
+        const char* scene;
+        Reach reach;
+        const char* panel;
+        const char* again;
+        const char* menu;
+    };
+    const Case cases[] = {
+        {"EasyAddition", Reach::GameOver, "Game Over Panel", "Play Again Button",
+         "Game Over Menu Button"},
+        {"HardMathDuel", Reach::DuelResult, "Duel Result Panel", "Duel Play Again Button",
+         "Duel Menu Button"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.panel);
+        Load(c.scene);
+        PlayTo(c.reach);
+        EXPECT_EQ(Down(SDLK_RETURN), c.again);
+        EXPECT_FALSE(Shown(c.panel));
+        EXPECT_EQ(q().TrueCounter + q().WrongCounter, 0);
+
+        Load(c.scene);
+        PlayTo(c.reach);
+        EXPECT_EQ(Down(SDLK_ESCAPE), c.menu);
+        Frames(1);
+        EXPECT_EQ(engine.ActiveSceneName(), "MainMenu");
+    }
+}
+
+TEST_F(WindowKeysTest, AnswerKeysPressTheAnswerInPlay) {
+    Load("EasyMathDuel");
+    Run(4.1f);
+    const std::string right2 = RightButton(2);
+    const SDL_Keycode second[] = {SDLK_7, SDLK_8, SDLK_9, SDLK_0};
+    EXPECT_EQ(Down(second[q().GuessList[0]]), right2);
+    EXPECT_EQ(q().trueCounter2, 1);
+    // Until the next question the buttons are switched off: the key runs nothing.
+    EXPECT_EQ(Down(SDLK_1), std::nullopt);
 }
 
 }  // namespace

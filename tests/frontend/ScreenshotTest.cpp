@@ -1,8 +1,9 @@
 // Pictures of a frame: the renderer's drawing read back from the PNG it writes, so the
 // checks are on what a player would see: faces in their colours with rounded corners,
 // switched-off buttons in their disabled colour, the two marks in green and red, and
-// a turned half drawn the other way up, and the mark of the settings switch in effect;
-// and a picture that cannot be written says why and leaves nothing half-written.
+// a turned half drawn the other way up, the mark of the settings switch in effect and
+// the keyboard's focus ring; and a picture that cannot be written says why and leaves
+// nothing half-written.
 
 #include "frontend/sdl/Screenshot.h"
 
@@ -220,6 +221,41 @@ TEST_F(ScreenshotTest, TheSwitchInEffectIsMarkedWithACheckAndARing) {
             EXPECT_EQ(ring(name), 0) << name;
             EXPECT_EQ(checks(name), 0) << name;
         }
+    }
+}
+
+// The keyboard's focus ring is drawn round the focused button and nowhere else.
+TEST_F(ScreenshotTest, TheFocusRingStandsRoundTheFocusedButton) {
+    const Color ringBlue{0, 84, 196, 255};
+    Engine game(scenes::BuildList());
+    game.Settings().SetString("language", "English");
+    ASSERT_TRUE(game.LoadSceneNow(0));
+    for (int frame = 0; frame < 90; ++frame) {
+        game.Frame(1.0f / 60.0f);
+    }
+    const auto around = [&](const Picture& picture, const char* name) {
+        // The bands beside the face, left and right, which no other button's ring reaches.
+        const Rect r = game.Find(name)->rect;
+        return picture.Count({r.x - 26, r.y + 40, 12, r.h - 80}, ringBlue) +
+               picture.Count({r.x + r.w + 14, r.y + 40, 12, r.h - 80}, ringBlue);
+    };
+    for (const bool ringed : {true, false}) {
+        SCOPED_TRACE(ringed ? "focused" : "no focus");
+        PointerLook look;
+        look.focused = ringed ? game.Find("Mixed Button") : nullptr;
+        const std::string path = PathOf(ringed ? "ring" : "none");
+        std::string error;
+        ASSERT_TRUE(SaveScreenshot(game, fonts, path, error, look)) << error;
+        const Picture picture = ReadPng(path);
+        std::filesystem::remove(path);
+        ASSERT_EQ(picture.width, 1080);
+        if (ringed) {
+            EXPECT_GT(around(picture, "Mixed Button"), 1000);
+        } else {
+            EXPECT_EQ(around(picture, "Mixed Button"), 0);
+        }
+        EXPECT_EQ(around(picture, "Ten Seconds Button"), 0);
+        EXPECT_EQ(around(picture, "Four Operations Button"), 0);
     }
 }
 

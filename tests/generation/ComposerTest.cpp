@@ -9,10 +9,10 @@
 #include <string>
 #include <vector>
 
-#include "generation/QuizScene.h"
 #include "platform/Random.h"
+#include "support/QuizScene.h"
 
-namespace mathquiz::testing {
+namespace mathquiz::test {
 namespace {
 
 struct ComposeCase {
@@ -126,4 +126,4 @@ TEST(ComposerShuffle, CarriesOverFromQuestionToQuestion) {
 }
 
 }  // namespace
-}  // namespace mathquiz::testing
+}  // namespace mathquiz::test

@@ -10,10 +10,10 @@
 #include <utility>
 #include <vector>
 
-#include "generation/QuizScene.h"
 #include "platform/Random.h"
+#include "support/QuizScene.h"
 
-namespace mathquiz::testing {
+namespace mathquiz::test {
 namespace {
 
 struct DivisionCase {
@@ -147,4 +147,4 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<DivisionCase>& c) { return c.param.name; });
 
 }  // namespace
-}  // namespace mathquiz::testing
+}  // namespace mathquiz::test

@@ -18,11 +18,11 @@
 #include <string_view>
 #include <vector>
 
-#include "generation/QuizScene.h"
 #include "platform/Random.h"
 #include "scenes/PlayScene.h"
+#include "support/QuizScene.h"
 
-namespace mathquiz::testing {
+namespace mathquiz::test {
 namespace {
 
 struct Range {
@@ -585,4 +585,4 @@ TEST(ModeDispatch, NameDifferingOnlyInLetterCaseMakesNoQuestion) {
 }
 
 }  // namespace
-}  // namespace mathquiz::testing
+}  // namespace mathquiz::test

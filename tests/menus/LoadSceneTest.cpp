@@ -12,13 +12,15 @@
 #include "platform/Controls.h"
 #include "platform/Engine.h"
 #include "scenes/SceneList.h"
+#include "support/Screens.h"
 
 namespace mathquiz {
 namespace {
 
 using platform::Event;
+using test::OpenScreen;
 
-// The game's 32 scene names, each scene holding one screen-wide button and a LoadScene
+// The game's 33 scene names, each scene holding one screen-wide button and a LoadScene
 // with its transition animator.
 std::vector<platform::SceneDefinition> NavigationScenes() {
     std::vector<platform::SceneDefinition> list = scenes::BuildList();
@@ -53,55 +55,58 @@ TEST(LoadScene, EveryTransitionFiresItsTriggerAndLoadsItsSceneOnALaterFrame) {
         void (LoadScene::*operation)();
         const char* name;
         const char* trigger;
-        int index;
+        const char* screen;  // the screen it leads to
     };
-#define MQ_TRANSITION(op, trigger, index) \
-    { &LoadScene::op, #op, trigger, index }
+#define MQ_TRANSITION(op, trigger, screen) \
+    { &LoadScene::op, #op, trigger, screen }
     const Transition transitions[] = {
-        MQ_TRANSITION(LoadSettingToMainMenu, "SettingsMenu", 0),
-        MQ_TRANSITION(LoadHowToPlayToMainMenu, "HowToPlay", 0),
-        MQ_TRANSITION(LoadFourOperationMenuToMainMenu, "FourOperationMenu", 0),
-        MQ_TRANSITION(LoadDifficultMenuToMainMenu, "DifficultMenu", 0),
-        MQ_TRANSITION(MainMenuToLoadFourOperations, "MainMenu", 1),
-        MQ_TRANSITION(AdditionMenuToLoadFourOperations, "DifficultMenu", 1),
-        MQ_TRANSITION(LoadAdditionMenuScene, "FourOperationMenu", 2),
-        MQ_TRANSITION(EasyAdditionScene, "DifficultMenu", 3),
-        MQ_TRANSITION(MediumAdditionScene, "DifficultMenu", 4),
-        MQ_TRANSITION(HardAdditionScene, "DifficultMenu", 5),
-        MQ_TRANSITION(LoadASubtractionMenuScene, "FourOperationMenu", 6),
-        MQ_TRANSITION(EasySubtractionScene, "DifficultMenu", 7),
-        MQ_TRANSITION(MediumSubtractionScene, "DifficultMenu", 8),
-        MQ_TRANSITION(HardSubtractionScene, "DifficultMenu", 9),
-        MQ_TRANSITION(LoadMultiplicationMenuScene, "FourOperationMenu", 10),
-        MQ_TRANSITION(EasyMultiplicationScene, "DifficultMenu", 11),
-        MQ_TRANSITION(MediumMultiplicationScene, "DifficultMenu", 12),
-        MQ_TRANSITION(HardMultiplicationScene, "DifficultMenu", 13),
-        MQ_TRANSITION(LoadDivisionMenuScene, "FourOperationMenu", 14),
-        MQ_TRANSITION(EasyDivisionScene, "DifficultMenu", 15),
-        MQ_TRANSITION(MediumDivisionScene, "DifficultMenu", 16),
-        MQ_TRANSITION(HardDivisionScene, "DifficultMenu", 17),
-        MQ_TRANSITION(LoadMixedMenuScene, "MainMenu", 18),
-        MQ_TRANSITION(EasyMixedScene, "DifficultMenu", 19),
-        MQ_TRANSITION(MediumMixedScene, "DifficultMenu", 20),
-        MQ_TRANSITION(HardMixedScene, "DifficultMenu", 21),
-        MQ_TRANSITION(Load10SecondsMenuScene, "MainMenu", 22),
-        MQ_TRANSITION(Easy10SecondsScene, "DifficultMenu", 23),
-        MQ_TRANSITION(Medium10SecondsScene, "DifficultMenu", 24),
-        MQ_TRANSITION(Hard10SecondsScene, "DifficultMenu", 25),
-        MQ_TRANSITION(SettingsScene, "MainMenu", 26),
-        MQ_TRANSITION(HowToPlayScene, "MainMenu", 27),
-        MQ_TRANSITION(LoadMathDuelScene, "MainMenu", 28),
-        MQ_TRANSITION(EasyMathDuelScene, "DifficultMenu", 29),
-        MQ_TRANSITION(MediumMathDuelScene, "DifficultMenu", 30),
-        MQ_TRANSITION(HardMathDuelScene, "DifficultMenu", 31),
+        MQ_TRANSITION(LoadSettingToMainMenu, "SettingsMenu", "MainMenu"),
+        MQ_TRANSITION(LoadHowToPlayToMainMenu, "HowToPlay", "MainMenu"),
+        MQ_TRANSITION(LoadFourOperationMenuToMainMenu, "FourOperationMenu", "MainMenu"),
+        MQ_TRANSITION(LoadDifficultMenuToMainMenu, "DifficultMenu", "MainMenu"),
+        MQ_TRANSITION(MainMenuToLoadFourOperations, "MainMenu", "FourOperations"),
+        MQ_TRANSITION(AdditionMenuToLoadFourOperations, "DifficultMenu", "FourOperations"),
+        MQ_TRANSITION(LoadAdditionMenuScene, "FourOperationMenu", "AdditionMenu"),
+        MQ_TRANSITION(EasyAdditionScene, "DifficultMenu", "EasyAddition"),
+        MQ_TRANSITION(MediumAdditionScene, "DifficultMenu", "MediumAddition"),
+        MQ_TRANSITION(HardAdditionScene, "DifficultMenu", "HardAddition"),
+        MQ_TRANSITION(LoadASubtractionMenuScene, "FourOperationMenu", "SubtractionMenu"),
+        MQ_TRANSITION(EasySubtractionScene, "DifficultMenu", "EasySubtraction"),
+        MQ_TRANSITION(MediumSubtractionScene, "DifficultMenu", "MediumSubtraction"),
+        MQ_TRANSITION(HardSubtractionScene, "DifficultMenu", "HardSubtraction"),
+        MQ_TRANSITION(LoadMultiplicationMenuScene, "FourOperationMenu", "MultiplicationMenu"),
+        MQ_TRANSITION(EasyMultiplicationScene, "DifficultMenu", "EasyMultiplication"),
+        MQ_TRANSITION(MediumMultiplicationScene, "DifficultMenu", "MediumMultiplication"),
+        MQ_TRANSITION(HardMultiplicationScene, "DifficultMenu", "HardMultiplication"),
+        MQ_TRANSITION(LoadDivisionMenuScene, "FourOperationMenu", "DivisionMenu"),
+        MQ_TRANSITION(EasyDivisionScene, "DifficultMenu", "EasyDivision"),
+        MQ_TRANSITION(MediumDivisionScene, "DifficultMenu", "MediumDivision"),
+        MQ_TRANSITION(HardDivisionScene, "DifficultMenu", "HardDivision"),
+        MQ_TRANSITION(LoadMixedMenuScene, "MainMenu", "MixedMenu"),
+        MQ_TRANSITION(EasyMixedScene, "DifficultMenu", "EasyMixed"),
+        MQ_TRANSITION(MediumMixedScene, "DifficultMenu", "MediumMixed"),
+        MQ_TRANSITION(HardMixedScene, "DifficultMenu", "HardMixed"),
+        MQ_TRANSITION(Load10SecondsMenuScene, "MainMenu", "TenSecondsMenu"),
+        MQ_TRANSITION(Easy10SecondsScene, "DifficultMenu", "Easy10Seconds"),
+        MQ_TRANSITION(Medium10SecondsScene, "DifficultMenu", "Medium10Seconds"),
+        MQ_TRANSITION(Hard10SecondsScene, "DifficultMenu", "Hard10Seconds"),
+        MQ_TRANSITION(SettingsScene, "MainMenu", "Settings"),
+        MQ_TRANSITION(HowToPlayScene, "MainMenu", "HowToPlayScreen"),
+        MQ_TRANSITION(LoadMathDuelScene, "MainMenu", "DuelMenu"),
+        MQ_TRANSITION(EasyMathDuelScene, "DifficultMenu", "EasyMathDuel"),
+        MQ_TRANSITION(MediumMathDuelScene, "DifficultMenu", "MediumMathDuel"),
+        MQ_TRANSITION(HardMathDuelScene, "DifficultMenu", "HardMathDuel"),
+        MQ_TRANSITION(RecordsScene, "MainMenu", "Records"),
+        MQ_TRANSITION(LoadRecordsToMainMenu, "Records", "MainMenu"),
     };
 #undef MQ_TRANSITION
-    // The same operation loads the same index from any screen: start from a few.
-    for (const int from : {0, 1, 2, 26, 27}) {
+    // The same operation loads the same screen from any screen: start from a few.
+    for (const std::string from :
+         {"MainMenu", "FourOperations", "AdditionMenu", "Settings", "HowToPlayScreen"}) {
         for (const Transition& t : transitions) {
-            SCOPED_TRACE(std::string(t.name) + " from index " + std::to_string(from));
+            SCOPED_TRACE(std::string(t.name) + " from " + from);
             platform::Engine engine(NavigationScenes());
-            engine.LoadSceneNow(from);
+            OpenScreen(engine, from);
             LoadScene& load = Navigation(engine);
             const auto operation = t.operation;
             engine.Find("Screen")->GetComponent<platform::Button>()->onClick = [&load, operation] {
@@ -117,24 +122,24 @@ TEST(LoadScene, EveryTransitionFiresItsTriggerAndLoadsItsSceneOnALaterFrame) {
             ASSERT_EQ(first.size(), 1u);
             EXPECT_EQ(first[0].kind, Event::Kind::Trigger);
             EXPECT_EQ(first[0].value, t.trigger);
-            EXPECT_EQ(engine.ActiveSceneIndex(), from);
+            EXPECT_EQ(engine.ActiveSceneName(), from);
 
             engine.Frame(1 / 60.f);
             const std::vector<Event> loads = EventsOf(engine, Event::Kind::Load);
             ASSERT_EQ(loads.size(), 1u);
-            EXPECT_EQ(loads[0].index, t.index);
-            EXPECT_EQ(engine.ActiveSceneIndex(), t.index);
+            EXPECT_EQ(engine.SceneName(loads[0].index), t.screen);
+            EXPECT_EQ(engine.ActiveSceneName(), t.screen);
         }
     }
 }
 
 TEST(LoadScene, MainSceneWithoutTriggerAndExitQuits) {
     platform::Engine engine(NavigationScenes());
-    engine.LoadSceneNow(26);
+    OpenScreen(engine, "Settings");
     engine.TakeEvents();
     Navigation(engine).LoadMainScene();
     engine.Frame(1 / 60.f);
-    EXPECT_EQ(engine.ActiveSceneIndex(), 0);
+    EXPECT_EQ(engine.ActiveSceneName(), "MainMenu");
     EXPECT_TRUE(EventsOf(engine, Event::Kind::Trigger).empty());
 
     Navigation(engine).ExitGame();
@@ -143,17 +148,18 @@ TEST(LoadScene, MainSceneWithoutTriggerAndExitQuits) {
 
 TEST(LoadScene, MainMenuAloneFiresStartOneSecondAfterItStarts) {
     for (int index = 0; index < scenes::kSceneCount; ++index) {
-        SCOPED_TRACE(index);
         platform::Engine engine(NavigationScenes());
         engine.LoadSceneNow(index);
+        SCOPED_TRACE(engine.ActiveSceneName());
         const platform::Animator& animator = *Navigation(engine).transition;
         for (int frame = 0; frame < 50; ++frame) {  // 50 frames of 1/50 s: one second
             EXPECT_TRUE(animator.firedTriggers().empty());
             engine.Frame(1 / 50.f);
         }
         engine.Frame(1 / 50.f);
-        const std::vector<std::string> expected =
-            index == 0 ? std::vector<std::string>{"Start"} : std::vector<std::string>{};
+        const std::vector<std::string> expected = engine.ActiveSceneName() == "MainMenu"
+                                                      ? std::vector<std::string>{"Start"}
+                                                      : std::vector<std::string>{};
         EXPECT_EQ(animator.firedTriggers(), expected);
         for (int frame = 0; frame < 100; ++frame) {
             engine.Frame(1 / 50.f);
@@ -164,15 +170,15 @@ TEST(LoadScene, MainMenuAloneFiresStartOneSecondAfterItStarts) {
 
 TEST(LoadScene, ReturningToTheMainMenuFiresStartAgain) {
     platform::Engine engine(NavigationScenes());
-    engine.LoadSceneNow(0);
+    OpenScreen(engine, "MainMenu");
     Navigation(engine).SettingsScene();
     for (int frame = 0; frame < 120; ++frame) {
         engine.Frame(1 / 60.f);
     }
-    ASSERT_EQ(engine.ActiveSceneIndex(), 26);
+    ASSERT_EQ(engine.ActiveSceneName(), "Settings");
     Navigation(engine).LoadSettingToMainMenu();
     engine.Frame(1 / 60.f);
-    ASSERT_EQ(engine.ActiveSceneIndex(), 0);
+    ASSERT_EQ(engine.ActiveSceneName(), "MainMenu");
     for (int frame = 0; frame < 62; ++frame) {
         engine.Frame(1 / 60.f);
     }

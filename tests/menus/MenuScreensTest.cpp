@@ -23,6 +23,8 @@
 #include "platform/LocalizedText.h"
 #include "platform/Media.h"
 #include "scenes/SceneList.h"
+#include "support/Frames.h"
+#include "support/Screens.h"
 
 namespace mathquiz {
 namespace {
@@ -30,15 +32,26 @@ namespace {
 using platform::Engine;
 using platform::Event;
 using platform::GameObject;
+using test::OpenScreen;
 
-constexpr float kFrame = 1 / 60.f;
-const std::vector<int> kMenuScreens = {0, 1, 2, 6, 10, 14, 18, 22, 26, 27, 28};
+using test::kFrame;
+using test::RunFor;
 
-void RunFor(Engine& engine, float seconds) {
-    for (float t = 0; t < seconds; t += kFrame) {
-        engine.Frame(kFrame);
+// The records screen writes its table and recent games itself, in the current language
+// (its own tests read them in both).
+bool WrittenByTheRecordsBoard(const GameObject& object) {
+    for (const GameObject* up = object.parent(); up != nullptr; up = up->parent()) {
+        if (up->name == "Records Board" || up->name == "Records Recent") {
+            return object.name.starts_with("Best ") || object.name.starts_with("Recent ");
+        }
     }
+    return false;
 }
+
+const std::vector<std::string> kMenuScreens = {
+    "MainMenu",           "FourOperations",  "AdditionMenu", "SubtractionMenu",
+    "MultiplicationMenu", "DivisionMenu",    "MixedMenu",    "TenSecondsMenu",
+    "Settings",           "HowToPlayScreen", "DuelMenu",     "Records"};
 
 // Presses the shown object of that name and lets a second pass, enough for any load.
 void Press(Engine& engine, const std::string& name) {
@@ -60,41 +73,42 @@ struct MenuScreensTest : ::testing::Test {
 TEST_F(MenuScreensTest, NamedButtonsLeadToEveryPlaySceneAndBack) {
     struct Route {
         std::vector<std::string> presses;
-        int index;
+        std::string screen;
     };
     const std::vector<Route> routes = {
-        {{"Four Operations Button", "Addition Button", "Easy Button"}, 3},
-        {{"Four Operations Button", "Addition Button", "Medium Button"}, 4},
-        {{"Four Operations Button", "Addition Button", "Hard Button"}, 5},
-        {{"Four Operations Button", "Subtraction Button", "Easy Button"}, 7},
-        {{"Four Operations Button", "Subtraction Button", "Medium Button"}, 8},
-        {{"Four Operations Button", "Subtraction Button", "Hard Button"}, 9},
-        {{"Four Operations Button", "Multiplication Button", "Easy Button"}, 11},
-        {{"Four Operations Button", "Multiplication Button", "Medium Button"}, 12},
-        {{"Four Operations Button", "Multiplication Button", "Hard Button"}, 13},
-        {{"Four Operations Button", "Division Button", "Easy Button"}, 15},
-        {{"Four Operations Button", "Division Button", "Medium Button"}, 16},
-        {{"Four Operations Button", "Division Button", "Hard Button"}, 17},
-        {{"Mixed Button", "Easy Button"}, 19},
-        {{"Mixed Button", "Medium Button"}, 20},
-        {{"Mixed Button", "Hard Button"}, 21},
-        {{"Ten Seconds Button", "Easy Button"}, 23},
-        {{"Ten Seconds Button", "Medium Button"}, 24},
-        {{"Ten Seconds Button", "Hard Button"}, 25},
-        {{"Duel Button", "Easy Button"}, 29},
-        {{"Duel Button", "Medium Button"}, 30},
-        {{"Duel Button", "Hard Button"}, 31},
+        {{"Four Operations Button", "Addition Button", "Easy Button"}, "EasyAddition"},
+        {{"Four Operations Button", "Addition Button", "Medium Button"}, "MediumAddition"},
+        {{"Four Operations Button", "Addition Button", "Hard Button"}, "HardAddition"},
+        {{"Four Operations Button", "Subtraction Button", "Easy Button"}, "EasySubtraction"},
+        {{"Four Operations Button", "Subtraction Button", "Medium Button"}, "MediumSubtraction"},
+        {{"Four Operations Button", "Subtraction Button", "Hard Button"}, "HardSubtraction"},
+        {{"Four Operations Button", "Multiplication Button", "Easy Button"}, "EasyMultiplication"},
+        {{"Four Operations Button", "Multiplication Button", "Medium Button"},
+         "MediumMultiplication"},
+        {{"Four Operations Button", "Multiplication Button", "Hard Button"}, "HardMultiplication"},
+        {{"Four Operations Button", "Division Button", "Easy Button"}, "EasyDivision"},
+        {{"Four Operations Button", "Division Button", "Medium Button"}, "MediumDivision"},
+        {{"Four Operations Button", "Division Button", "Hard Button"}, "HardDivision"},
+        {{"Mixed Button", "Easy Button"}, "EasyMixed"},
+        {{"Mixed Button", "Medium Button"}, "MediumMixed"},
+        {{"Mixed Button", "Hard Button"}, "HardMixed"},
+        {{"Ten Seconds Button", "Easy Button"}, "Easy10Seconds"},
+        {{"Ten Seconds Button", "Medium Button"}, "Medium10Seconds"},
+        {{"Ten Seconds Button", "Hard Button"}, "Hard10Seconds"},
+        {{"Duel Button", "Easy Button"}, "EasyMathDuel"},
+        {{"Duel Button", "Medium Button"}, "MediumMathDuel"},
+        {{"Duel Button", "Hard Button"}, "HardMathDuel"},
     };
     for (const Route& route : routes) {
-        SCOPED_TRACE(engine.SceneName(route.index));
+        SCOPED_TRACE(route.screen);
         for (const std::string& name : route.presses) {
             Press(engine, name);
         }
-        ASSERT_EQ(engine.ActiveSceneIndex(), route.index);
+        ASSERT_EQ(engine.ActiveSceneName(), route.screen);
         RunFor(engine, 4.0f);  // past the start animation (a duel counts down)
         Press(engine, "Pause Button");
         Press(engine, "Pause Menu Button");
-        ASSERT_EQ(engine.ActiveSceneIndex(), scenes::kMainMenu);
+        ASSERT_EQ(engine.ActiveSceneName(), "MainMenu");
         EXPECT_EQ(engine.timeScale(), 1.0f);
     }
     // One music object played all along.
@@ -104,19 +118,20 @@ TEST_F(MenuScreensTest, NamedButtonsLeadToEveryPlaySceneAndBack) {
 TEST_F(MenuScreensTest, BackButtonsLeadOneStepUp) {
     struct Step {
         std::vector<std::string> presses;  // from the main menu
-        int backTo;
+        std::string backTo;
     };
     const std::vector<Step> steps = {
-        {{"Four Operations Button"}, 0},
-        {{"Four Operations Button", "Addition Button"}, 1},
-        {{"Four Operations Button", "Subtraction Button"}, 1},
-        {{"Four Operations Button", "Multiplication Button"}, 1},
-        {{"Four Operations Button", "Division Button"}, 1},
-        {{"Mixed Button"}, 0},
-        {{"Ten Seconds Button"}, 0},
-        {{"Duel Button"}, 0},
-        {{"Settings Button"}, 0},
-        {{"How To Play Button"}, 0},
+        {{"Four Operations Button"}, "MainMenu"},
+        {{"Four Operations Button", "Addition Button"}, "FourOperations"},
+        {{"Four Operations Button", "Subtraction Button"}, "FourOperations"},
+        {{"Four Operations Button", "Multiplication Button"}, "FourOperations"},
+        {{"Four Operations Button", "Division Button"}, "FourOperations"},
+        {{"Mixed Button"}, "MainMenu"},
+        {{"Ten Seconds Button"}, "MainMenu"},
+        {{"Duel Button"}, "MainMenu"},
+        {{"Settings Button"}, "MainMenu"},
+        {{"How To Play Button"}, "MainMenu"},
+        {{"Records Button"}, "MainMenu"},
     };
     for (const Step& step : steps) {
         SCOPED_TRACE(step.presses.back());
@@ -125,7 +140,7 @@ TEST_F(MenuScreensTest, BackButtonsLeadOneStepUp) {
             Press(engine, name);
         }
         Press(engine, "Back Button");
-        EXPECT_EQ(engine.ActiveSceneIndex(), step.backTo);
+        EXPECT_EQ(engine.ActiveSceneName(), step.backTo);
     }
 }
 
@@ -221,14 +236,14 @@ TEST(UnknownLanguage, EveryCaptionOfEveryScreenFallsBackToEnglish) {
 }
 
 TEST_F(MenuScreensTest, OnlyTheMainMenuOpensWithStartOneSecondIn) {
-    for (int index : kMenuScreens) {
-        SCOPED_TRACE(engine.SceneName(index));
-        engine.LoadSceneNow(index);
+    for (const std::string& screen : kMenuScreens) {
+        SCOPED_TRACE(screen);
+        OpenScreen(engine, screen);
         const auto& animator = *engine.Find("Screen")->GetComponent<LoadScene>()->transition;
         RunFor(engine, 0.95f);
         EXPECT_TRUE(animator.firedTriggers().empty());
         RunFor(engine, 0.1f);
-        if (index == scenes::kMainMenu) {
+        if (screen == "MainMenu") {
             EXPECT_EQ(animator.firedTriggers(), std::vector<std::string>{"Start"});
             EXPECT_EQ(animator.currentState(), "Opening");
         } else {
@@ -246,9 +261,9 @@ TEST_F(MenuScreensTest, ScreensFollowTheLayoutRulesInBothLanguages) {
         engine.Settings().SetInt("isMusicOn", switches);
         engine.Settings().SetInt("isSoundOn", switches);
         platform::SetLanguage(engine.Settings(), language);
-        for (int index : kMenuScreens) {
-            SCOPED_TRACE(engine.SceneName(index) + " in " + language);
-            engine.LoadSceneNow(index);
+        for (const std::string& screen : kMenuScreens) {
+            SCOPED_TRACE(screen + " in " + language);
+            OpenScreen(engine, screen);
             engine.Frame(kFrame);
             int buttons = 0;
             engine.ForEachObject([&](GameObject& object) {
@@ -268,6 +283,9 @@ TEST_F(MenuScreensTest, ScreensFollowTheLayoutRulesInBothLanguages) {
                     return;
                 }
                 const auto* text = object.GetComponent<platform::LocalizedText>();
+                if (text == nullptr && WrittenByTheRecordsBoard(object)) {
+                    return;
+                }
                 ASSERT_NE(text, nullptr) << object.name << " has no text in both languages";
                 EXPECT_FALSE(text->turkish.empty()) << object.name;
                 EXPECT_FALSE(text->english.empty()) << object.name;

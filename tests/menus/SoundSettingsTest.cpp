@@ -11,6 +11,7 @@
 #include "platform/Controls.h"
 #include "platform/Engine.h"
 #include "platform/Media.h"
+#include "support/Screens.h"
 
 namespace mathquiz {
 namespace {
@@ -87,7 +88,7 @@ platform::Color Normal(platform::Engine& engine, const std::string& name) {
 
 TEST(DontDestroy, FirstStartStoresTheDefaultsPlaysTheMusicAndKeepsTheScreenAwake) {
     platform::Engine engine(Scenes());
-    engine.LoadSceneNow(0);
+    test::OpenScreen(engine, "MainMenu");
     EXPECT_EQ(engine.Settings().GetInt("isMusicOn"), 1);
     EXPECT_EQ(engine.Settings().GetInt("isSoundOn"), 1);
     EXPECT_TRUE(Music(engine).IsPlaying());
@@ -101,7 +102,7 @@ TEST(DontDestroy, StoredSwitchesAreKeptAndMusicOffStaysSilent) {
     store.writes = 0;
     platform::Engine engine(Scenes());
     engine.SetSettings(store);
-    engine.LoadSceneNow(0);
+    test::OpenScreen(engine, "MainMenu");
     EXPECT_FALSE(Music(engine).IsPlaying());
     EXPECT_EQ(SoundsOf(engine, "music"), 0);
     EXPECT_EQ(store.GetInt("isSoundOn"), 0);
@@ -110,11 +111,11 @@ TEST(DontDestroy, StoredSwitchesAreKeptAndMusicOffStaysSilent) {
 
 TEST(DontDestroy, OneMusicObjectPlaysOnWithoutABreakAcrossScreens) {
     platform::Engine engine(Scenes());
-    engine.LoadSceneNow(0);
+    test::OpenScreen(engine, "MainMenu");
     platform::SoundSource* music = &Music(engine);
     engine.TakeEvents();
-    for (int index : {1, 0, 2, 0}) {
-        engine.LoadSceneNow(index);
+    for (const char* screen : {"Settings", "MainMenu", "Other", "MainMenu"}) {
+        test::OpenScreen(engine, screen);
         engine.Frame(1 / 60.f);
         EXPECT_EQ(engine.CountComponents<DontDestroy>(), 1);
         EXPECT_EQ(&Music(engine), music);
@@ -127,8 +128,8 @@ TEST(ManageAudio, MusicOnWhilePlayingChangesNothingAndTheSwitchesStoreTheirSetti
     CountingStore store;
     platform::Engine engine(Scenes());
     engine.SetSettings(store);
-    engine.LoadSceneNow(0);
-    engine.LoadSceneNow(1);
+    test::OpenScreen(engine, "MainMenu");
+    test::OpenScreen(engine, "Settings");
     engine.TakeEvents();
     store.writes = 0;
 
@@ -165,7 +166,7 @@ TEST(ManageAudio, SwitchesFollowTheStoreWithinAFrameOnTheSettingsScreenOnly) {
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.music) + "/" + std::to_string(c.sound));
         platform::Engine engine(Scenes());
-        engine.LoadSceneNow(1);
+        test::OpenScreen(engine, "Settings");
         const platform::ColorBlock before =
             engine.Find("Sound Off")->GetComponent<platform::Button>()->colors;
         engine.Settings().SetInt("isMusicOn", c.music);
@@ -183,7 +184,7 @@ TEST(ManageAudio, SwitchesFollowTheStoreWithinAFrameOnTheSettingsScreenOnly) {
     }
 
     platform::Engine engine(Scenes());
-    engine.LoadSceneNow(2);
+    test::OpenScreen(engine, "Other");
     const platform::Color untouched = Normal(engine, "Music Off");
     engine.Settings().SetInt("isMusicOn", 0);
     for (int frame = 0; frame < 10; ++frame) {
@@ -216,7 +217,7 @@ TEST(ClickSoundFixed, OutlivesTheLoadItsPressStartsAndIsGoneOneSecondLater) {
         SCOPED_TRACE(soundOn);
         platform::Engine engine(ClickScenes());
         engine.Settings().SetInt("isSoundOn", soundOn);
-        engine.LoadSceneNow(0);
+        test::OpenScreen(engine, "First");
         engine.Frame(1 / 60.f);
         engine.TakeEvents();
 
@@ -237,15 +238,15 @@ TEST(ClickSoundFixed, OutlivesTheLoadItsPressStartsAndIsGoneOneSecondLater) {
 
 TEST(ClickSoundFixed, AnUnpressedClickGoesWithItsScreen) {
     platform::Engine engine(ClickScenes());
-    engine.LoadSceneNow(0);
+    test::OpenScreen(engine, "First");
     engine.Frame(1 / 60.f);
     // Loaded again and again without a press, as a script or a quick return does.
     for (int load = 0; load < 5; ++load) {
-        engine.LoadSceneNow(0);
+        test::OpenScreen(engine, "First");
         engine.Frame(1 / 60.f);
     }
     EXPECT_TRUE(engine.keptRoots().empty());
-    engine.LoadSceneNow(1);
+    test::OpenScreen(engine, "Second");
     EXPECT_EQ(engine.Find("Click"), nullptr);
     EXPECT_TRUE(engine.keptRoots().empty());
 }

@@ -13,11 +13,12 @@
 
 #include "platform/Controls.h"
 #include "platform/Engine.h"
+#include "support/Frames.h"
 
 namespace platform {
 namespace {
 
-constexpr float kFrame = 1.0f / 60.0f;
+using mathquiz::test::kFrame;
 
 struct Entered {
     std::string state;
@@ -67,11 +68,7 @@ struct AnimatorTest : ::testing::Test {
         ASSERT_TRUE(engine->LoadSceneNow(0));
         animator = engine->Find("panel")->GetComponent<Animator>();
     }
-    void Run(float seconds) {
-        for (float t = 0.0f; t < seconds - 1e-6f; t += kFrame) {
-            engine->Frame(kFrame);
-        }
-    }
+    void Run(float seconds) { mathquiz::test::RunFor(*engine, seconds); }
     GameObject& panel() { return animator->gameObject(); }
 };
 

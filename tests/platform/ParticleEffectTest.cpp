@@ -10,11 +10,12 @@
 
 #include "platform/Engine.h"
 #include "platform/Random.h"
+#include "support/Frames.h"
 
 namespace platform {
 namespace {
 
-constexpr float kFrame = 1.0f / 60.0f;
+using mathquiz::test::kFrame;
 
 struct ParticleEffectTest : ::testing::Test {
     std::unique_ptr<Engine> engine;
@@ -32,11 +33,7 @@ struct ParticleEffectTest : ::testing::Test {
         ASSERT_TRUE(engine->LoadSceneNow(0));
         effect = engine->Find("spot")->GetComponent<ParticleEffect>();
     }
-    void Run(float seconds) {
-        for (float t = 0.0f; t < seconds - 1e-6f; t += kFrame) {
-            engine->Frame(kFrame);
-        }
-    }
+    void Run(float seconds) { mathquiz::test::RunFor(*engine, seconds); }
     // Runs frames until the engine's clock reaches the time, in seconds since the load.
     void RunUntil(float time) {
         while (engine->RealTime() < static_cast<double>(time)) {

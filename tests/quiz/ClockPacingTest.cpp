@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "quiz/PlayFixture.h"
+#include "support/PlayFixture.h"
 
 namespace mathquiz {
 namespace {

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "quiz/PlayFixture.h"
 #include "quiz/ResumePop.h"
+#include "support/PlayFixture.h"
 
 namespace mathquiz {
 namespace {

@@ -6,7 +6,7 @@
 
 #include <set>
 
-#include "quiz/PlayFixture.h"
+#include "support/PlayFixture.h"
 
 namespace mathquiz {
 namespace {

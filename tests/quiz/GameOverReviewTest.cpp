@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "quiz/PlayFixture.h"
+#include "support/PlayFixture.h"
 
 namespace mathquiz {
 namespace {

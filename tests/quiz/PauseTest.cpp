@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "quiz/PlayFixture.h"
+#include "support/PlayFixture.h"
 
 namespace mathquiz {
 namespace {

@@ -13,8 +13,8 @@
 #include "platform/Controls.h"
 #include "platform/Engine.h"
 #include "quiz/GameOverPOP.h"
-#include "quiz/PlayFixture.h"
 #include "quiz/TestingQuestions.h"
+#include "support/PlayFixture.h"
 
 namespace mathquiz::test {
 namespace {
@@ -86,9 +86,10 @@ TEST_F(SceneAnimations, EveryTriggerAScreenFiresHasAStateInItsAnimator) {
                          animator->firedTriggers().end());
         }
     }
-    EXPECT_EQ(menus, 11);
-    EXPECT_EQ(fired, (std::set<std::string>{"Start", "MainMenu", "FourOperationMenu",
-                                            "DifficultMenu", "SettingsMenu", "HowToPlay"}));
+    EXPECT_EQ(menus, 12);
+    EXPECT_EQ(fired,
+              (std::set<std::string>{"Start", "MainMenu", "FourOperationMenu", "DifficultMenu",
+                                     "SettingsMenu", "HowToPlay", "Records"}));
 }
 
 TEST_F(SceneAnimations, DuelResultsCelebrateTheWinnersHalfOrBothForADraw) {

@@ -157,6 +157,9 @@ Json Driver::Handle(std::string_view line) {
         if (name == "screenshot") {
             return Screenshot(command);
         }
+        if (name == "key") {
+            return KeyCommand(command);
+        }
         if (name == "quit") {
             return Quit();
         }
@@ -232,13 +235,32 @@ Json Driver::Screenshot(const Command& command) {
         throw CommandError("this driver cannot take screenshots");
     }
     std::string error;
-    if (!screenshot_(engine_, path, error)) {
+    PointerLook look;
+    look.focused = keyboard_.Ring(engine_);
+    if (!screenshot_(engine_, path, error, look)) {
         throw CommandError(error);
     }
     return Json{{"ok", true}, {"path", path}};
 }
 
+Json Driver::KeyCommand(const Command& command) {
+    const std::string name = StringArgument(command, "key");
+    const std::optional<Key> key = KeyNamed(name);
+    if (!key) {
+        throw CommandError("unknown key " + Quoted(name) +
+                           " (1 to 4, 7 to 0, P, Escape, Enter, Space, Tab, Shift+Tab, Up, Down, "
+                           "Left, Right)");
+    }
+    const std::optional<std::string> pressed = keyboard_.Press(engine_, *key);
+    const platform::GameObject* ring = keyboard_.Ring(engine_);
+    return Json{{"ok", true},
+                {"pressed", pressed ? Json(*pressed) : Json(nullptr)},
+                {"focus", ring != nullptr ? Json(ring->name) : Json(nullptr)}};
+}
+
 Json Driver::PressAt(platform::Vec2 point) {
+    // A press of the pointer's kind: the focus ring goes.
+    keyboard_.PointerPressed();
     const platform::PressResult result = engine_.Press(point);
     return Json{{"ok", true},
                 {"hit", result.hit != nullptr ? Json(result.hit->name) : Json(nullptr)},

@@ -18,6 +18,8 @@
 #include <unordered_map>
 #include <utility>
 
+#include "frontend/common/Keyboard.h"
+#include "frontend/common/PointerLook.h"
 #include "frontend/headless/StateJson.h"
 #include "platform/Engine.h"
 #include "platform/RecordStore.h"
@@ -25,10 +27,10 @@
 
 namespace mathquiz::frontend {
 
-// Writes a picture of the engine's current frame to the file at path; on failure
-// returns false with the reason in error.
-using ScreenshotFunction =
-    std::function<bool(const platform::Engine&, const std::string& path, std::string& error)>;
+// Writes a picture of the engine's current frame to the file at path, with the focus
+// ring where the look has it; on failure returns false with the reason in error.
+using ScreenshotFunction = std::function<bool(const platform::Engine&, const std::string& path,
+                                              std::string& error, const PointerLook& look)>;
 
 struct Options {
     std::optional<std::uint64_t> seed;  // none: seeded from the clock
@@ -88,11 +90,13 @@ class Driver {
     Json Get(const Command& command);
     Json Set(const Command& command);
     Json Screenshot(const Command& command);
+    Json KeyCommand(const Command& command);
     Json Quit();
     Json PressAt(platform::Vec2 point);
 
     platform::Engine& engine_;
     ScreenshotFunction screenshot_;
+    Keyboard keyboard_;
     bool quitCommand_ = false;
     long long maxFramesPerAdvance_ = kMaxFramesPerAdvance;
 };

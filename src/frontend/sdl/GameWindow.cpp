@@ -44,7 +44,6 @@
 #include "platform/Localization.h"
 #include "platform/Media.h"
 #include "platform/Random.h"
-#include "quiz/TestingQuestions.h"
 #include "scenes/SceneList.h"
 
 namespace mathquiz::frontend {
@@ -153,11 +152,13 @@ class GameWindow {
             }
 
             // Draw, only when the picture changed.
-            const PointerLook look = pointers_.Look(engine_);
+            PointerLook look = pointers_.Look(engine_);
+            look.focused = keyboard_.Ring(engine_);
             const Letterbox box = Box();
             std::uint64_t signature = FrameSignature(engine_);
             signature = MixSignature(signature, &box, sizeof box);
             signature = MixSignature(signature, &look.hovered, sizeof look.hovered);
+            signature = MixSignature(signature, &look.focused, sizeof look.focused);
             for (const GameObject* held : look.held) {
                 signature = MixSignature(signature, &held, sizeof held);
             }
@@ -201,8 +202,6 @@ class GameWindow {
 
   private:
     bool Finished() const { return quit_ || host_.quit || engine_.quitRequested(); }
-
-    bool PlayScreen() const { return engine_.CountComponents<mathquiz::TestingQuestions>() > 0; }
 
     //---------------------------------------------------------------------------------
     // [SECTION] GameWindow: pacing and the letterbox
@@ -308,16 +307,6 @@ class GameWindow {
             .ToCanvas(fx * static_cast<float>(outputW), fy * static_cast<float>(outputH));
     }
 
-    // Presses the first shown button of those names at its centre, as a tap would.
-    void PressNamed(const std::vector<std::string>& names) {
-        for (const std::string& name : names) {
-            if (const GameObject* object = engine_.Find(name)) {
-                engine_.QueuePress(object->rect.Centre());
-                return;
-            }
-        }
-    }
-
     void ToggleFullscreen() {
         const bool full = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN) != 0;
         SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
@@ -365,6 +354,7 @@ class GameWindow {
                                                static_cast<float>(event.button.y));
                     pointers_.SetMouse(at);
                     if (event.type == SDL_MOUSEBUTTONDOWN) {
+                        keyboard_.PointerPressed();
                         pointers_.Down(engine_, Pointers::kMouse, at);
                     } else {
                         pointers_.Up(engine_, Pointers::kMouse, at);
@@ -372,6 +362,7 @@ class GameWindow {
                 }
                 break;
             case SDL_FINGERDOWN:
+                keyboard_.PointerPressed();
                 pointers_.Down(engine_, event.tfinger.fingerId,
                                FromTouch(event.tfinger.x, event.tfinger.y));
                 break;
@@ -389,8 +380,7 @@ class GameWindow {
                 if (event.key.keysym.sym == SDLK_F11) {
                     ToggleFullscreen();
                 } else {
-                    PressNamed(ButtonsForKey(event.key.keysym.sym,
-                                             PlayScreen() ? ScreenKind::Play : ScreenKind::Menu));
+                    HandleKeyDown(event.key, keyboard_, engine_);
                 }
                 break;
             default:
@@ -457,6 +447,7 @@ class GameWindow {
     bool mustDraw_ = true;
     std::uint64_t drawnSignature_ = 0;
     Pointers pointers_;
+    Keyboard keyboard_;  // the keys, and the focus ring they move
 };
 
 //-------------------------------------------------------------------------------------

@@ -1,59 +1,67 @@
 #include "frontend/sdl/KeyMap.h"
 
 namespace mathquiz::frontend {
-namespace {
 
-// 1 to 4 on the main row or the keypad: the answer slot 1 to 4, else 0.
-int FirstPlayerSlot(SDL_Keycode key) {
-    if (key >= SDLK_1 && key <= SDLK_4) {
-        return static_cast<int>(key - SDLK_1) + 1;
-    }
-    if (key >= SDLK_KP_1 && key <= SDLK_KP_4) {
-        return static_cast<int>(key - SDLK_KP_1) + 1;
-    }
-    return 0;
-}
-
-// 7, 8, 9, 0: the second duel player's slots 1 to 4, from the far end of the keyboard.
-int SecondPlayerSlot(SDL_Keycode key) {
+std::optional<Key> KeyOf(SDL_Keycode key, Uint16 modifiers) {
     switch (key) {
+        case SDLK_1:
+        case SDLK_KP_1:
+            return Key::Answer1;
+        case SDLK_2:
+        case SDLK_KP_2:
+            return Key::Answer2;
+        case SDLK_3:
+        case SDLK_KP_3:
+            return Key::Answer3;
+        case SDLK_4:
+        case SDLK_KP_4:
+            return Key::Answer4;
+        // 7, 8, 9, 0: the second duel player's answers, from the far end of the keyboard.
         case SDLK_7:
         case SDLK_KP_7:
-            return 1;
+            return Key::SecondAnswer1;
         case SDLK_8:
         case SDLK_KP_8:
-            return 2;
+            return Key::SecondAnswer2;
         case SDLK_9:
         case SDLK_KP_9:
-            return 3;
+            return Key::SecondAnswer3;
         case SDLK_0:
         case SDLK_KP_0:
-            return 4;
+            return Key::SecondAnswer4;
+        case SDLK_p:
+            return Key::Pass;
+        case SDLK_ESCAPE:
+        case SDLK_AC_BACK:
+            return Key::Escape;
+        case SDLK_RETURN:
+        case SDLK_RETURN2:
+        case SDLK_KP_ENTER:
+            return Key::Enter;
+        case SDLK_SPACE:
+            return Key::Space;
+        case SDLK_TAB:
+            return (modifiers & KMOD_SHIFT) != 0 ? Key::BackTab : Key::Tab;
+        case SDLK_UP:
+            return Key::Up;
+        case SDLK_DOWN:
+            return Key::Down;
+        case SDLK_LEFT:
+            return Key::Left;
+        case SDLK_RIGHT:
+            return Key::Right;
         default:
-            return 0;
+            return std::nullopt;
     }
 }
 
-}  // namespace
-
-std::vector<std::string> ButtonsForKey(SDL_Keycode key, ScreenKind screen) {
-    if (key == SDLK_ESCAPE || key == SDLK_AC_BACK) {
-        return {screen == ScreenKind::Play ? "Pause Button" : "Back Button"};
+std::optional<std::string> HandleKeyDown(const SDL_KeyboardEvent& event, Keyboard& keyboard,
+                                         platform::Engine& engine) {
+    if (event.type != SDL_KEYDOWN || event.repeat != 0) {
+        return std::nullopt;
     }
-    if (screen != ScreenKind::Play) {
-        return {};
-    }
-    if (const int slot = FirstPlayerSlot(key); slot > 0) {
-        const std::string n = std::to_string(slot);
-        return {"Guess " + n, "Guess 1-" + n};
-    }
-    if (const int slot = SecondPlayerSlot(key); slot > 0) {
-        return {"Guess 2-" + std::to_string(slot)};
-    }
-    if (key == SDLK_p) {
-        return {"Pass Button"};
-    }
-    return {};
+    const std::optional<Key> key = KeyOf(event.keysym.sym, event.keysym.mod);
+    return key ? keyboard.Press(engine, *key) : std::nullopt;
 }
 
 }  // namespace mathquiz::frontend

@@ -1,19 +1,26 @@
 #pragma once
-// The keyboard of a desktop player: which on-screen button a key presses. Keys press
-// buttons by name, at the button's centre and through the engine's hit testing, so a
-// key does nothing that a tap on the same place would not do.
+// The keyboard of a desktop player: which of the game's keys an SDL key is. What a key
+// then does is the shared keyboard's business, the same in every front end.
 
+#include <SDL_events.h>
 #include <SDL_keycode.h>
 
+#include <optional>
 #include <string>
-#include <vector>
+
+#include "frontend/common/Keyboard.h"
+#include "platform/Engine.h"
 
 namespace mathquiz::frontend {
 
-enum class ScreenKind { Menu, Play };
+// The game's key for an SDL key with its modifiers (Shift turns Tab back), or nothing
+// for a key the game does not use. The main row and the keypad give the same digits.
+std::optional<Key> KeyOf(SDL_Keycode key, Uint16 modifiers = KMOD_NONE);
 
-// The names of the buttons a key may press, in the order to try them; the first one
-// that is shown gets the press. Empty for a key that presses nothing.
-std::vector<std::string> ButtonsForKey(SDL_Keycode key, ScreenKind screen);
+// The window's answer to a key going down: the game's key, if it is one, goes to the
+// keyboard at once; a key held down and repeating does nothing more. Returns the name of
+// the button whose press operation ran, or nothing.
+std::optional<std::string> HandleKeyDown(const SDL_KeyboardEvent& event, Keyboard& keyboard,
+                                         platform::Engine& engine);
 
 }  // namespace mathquiz::frontend

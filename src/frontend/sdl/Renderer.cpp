@@ -33,6 +33,13 @@ constexpr Color kBarColor{28, 31, 38, 255};        // the letterbox bars
 constexpr Color kCanvasColor{250, 248, 244, 255};  // beneath every screen's own panels
 constexpr Color kRightMarkColor{30, 150, 70, 255};
 constexpr Color kWrongMarkColor{210, 40, 50, 255};
+// The keyboard's focus ring: a deep blue line with a white edge, which stands out on the
+// pale screens and on every face, drawn a little outside the focused button.
+constexpr Color kFocusColor{0, 84, 196, 255};
+constexpr Color kFocusEdge{255, 255, 255, 255};
+constexpr float kFocusGap = 20.0f;    // canvas units between the face and the line's middle
+constexpr float kFocusWidth = 10.0f;  // canvas units
+constexpr float kFocusEdgeWidth = 3.0f;
 constexpr std::uint64_t kTextKeptFor = 120;  // drawn frames an unused text stays cached
 
 std::uint8_t Channel(float v) {
@@ -63,6 +70,30 @@ SDL_Color ToSdl(Color c) {
 SDL_FPoint Normalised(float x, float y) {
     const float length = std::hypot(x, y);
     return length > 0.0f ? SDL_FPoint{x / length, y / length} : SDL_FPoint{0.0f, 0.0f};
+}
+
+// Turns a 32-bit surface half a turn about its centre, in place: flipped both ways.
+void TurnHalfway(SDL_Surface& surface) {
+    if (surface.format->BytesPerPixel != 4 || SDL_LockSurface(&surface) != 0) {
+        return;
+    }
+    auto row = [&surface](int y) {
+        return reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(surface.pixels) +
+                                                static_cast<std::ptrdiff_t>(y) * surface.pitch);
+    };
+    const auto width = static_cast<std::size_t>(surface.w);
+    for (int top = 0, bottom = surface.h - 1; top <= bottom; ++top, --bottom) {
+        std::uint32_t* a = row(top);
+        std::uint32_t* b = row(bottom);
+        if (top == bottom) {
+            std::reverse(a, a + width);
+            break;
+        }
+        for (std::size_t x = 0; x < width; ++x) {
+            std::swap(a[x], b[width - 1 - x]);
+        }
+    }
+    SDL_UnlockSurface(&surface);
 }
 
 bool OnlySpaces(const std::string& text) {
@@ -111,6 +142,11 @@ void Renderer::Draw(const platform::Engine& engine, const Letterbox& box,
     for (const auto& root : engine.keptRoots()) {
         DrawTree(*root, {}, false);
     }
+    // The ring lies above everything, where the focused button was drawn.
+    if (focusTransform_ && pointers.focused != nullptr) {
+        DrawFocusRing(*pointers.focused, *focusTransform_);
+    }
+    focusTransform_.reset();
 
     std::erase_if(fades_, [](const auto& entry) { return !entry.second.seen; });
     SweepCaches();
@@ -146,6 +182,9 @@ void Renderer::DrawTree(const GameObject& object, DrawTransform parent, bool tur
     }
 
     DrawObject(object, transform, turned);
+    if (&object == pointers_->focused) {
+        focusTransform_ = transform;
+    }
     for (const auto& child : object.children()) {
         DrawTree(*child, transform, turned);
     }
@@ -251,10 +290,12 @@ void Renderer::DrawLabel(const GameObject& object, const platform::Label& label,
     const Vec2 topLeft = box_.ToOutput(transform.Apply({object.rect.x, object.rect.y}));
     const SDL_FRect area{topLeft.x, topLeft.y, object.rect.w * scale, object.rect.h * scale};
     const float wrapWidth = label.wrap ? object.rect.w * box_.scale : 0.0f;
-    CachedText& text = Text(label.text(), pixelHeight, label.bold, wrapWidth);
+    // At rest a turned text is kept turned, so drawing it makes no turned copy on every
+    // call; scaled by an animation it is turned as it is drawn, as scaling samples it.
+    const bool keptTurned = turned && animated == 1.0f;
+    CachedText& text = Text(label.text(), pixelHeight, label.bold, wrapWidth, keptTurned);
 
-    Color color = label.color;
-    color.a = Channel(color.a * transform.alpha);
+    const std::uint8_t alpha = Channel(label.color.a * transform.alpha);
     const SDL_FPoint centre{area.x + area.w / 2.0f, area.y + area.h / 2.0f};
     // Turned half a turn about the label's centre: a point p is drawn at 2c - p.
     auto place = [&](SDL_FRect r) {
@@ -294,21 +335,65 @@ void Renderer::DrawLabel(const GameObject& object, const platform::Label& label,
             SDL_QueryTexture(texture, nullptr, nullptr, &w, &h);
             const SDL_FRect target = place({runLeft, lineTop, static_cast<float>(w) * animated,
                                             static_cast<float>(h) * animated});
-            SDL_SetTextureColorMod(texture, color.r, color.g, color.b);
-            SDL_SetTextureAlphaMod(texture, color.a);
-            const auto flip = static_cast<SDL_RendererFlip>(
-                turned ? (SDL_FLIP_HORIZONTAL | SDL_FLIP_VERTICAL) : SDL_FLIP_NONE);
+            SDL_SetTextureColorMod(texture, label.color.r, label.color.g, label.color.b);
+            SDL_SetTextureAlphaMod(texture, alpha);
             // Smooth while the animation scales it; pixel for pixel at rest.
             const bool scaled = animated != 1.0f;
             if (scaled) {
                 SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
             }
-            SDL_RenderCopyExF(sdl_, texture, nullptr, &target, 0.0, nullptr, flip);
+            if (turned && !keptTurned) {
+                const auto flip =
+                    static_cast<SDL_RendererFlip>(SDL_FLIP_HORIZONTAL | SDL_FLIP_VERTICAL);
+                SDL_RenderCopyExF(sdl_, texture, nullptr, &target, 0.0, nullptr, flip);
+            } else {
+                SDL_RenderCopyF(sdl_, texture, nullptr, &target);
+            }
             if (scaled) {
                 SDL_SetTextureScaleMode(texture, SDL_ScaleModeNearest);
             }
         }
         lineTop += lineHeight;
+    }
+}
+
+void Renderer::DrawFocusRing(const GameObject& object, const DrawTransform& transform) {
+    // A rounded outline a little outside the face: its straight sides and its corners,
+    // each corner a few short strokes, first wide in the edge colour, then the line.
+    const auto* image = object.GetComponent<platform::Image>();
+    const float radius = (image != nullptr ? image->cornerRadius : 0.0f) + kFocusGap;
+    const platform::Rect r = object.rect;
+    const float left = r.x - kFocusGap;
+    const float top = r.y - kFocusGap;
+    const float right = r.x + r.w + kFocusGap;
+    const float bottom = r.y + r.h + kFocusGap;
+    const float bend = std::min({radius, (right - left) / 2.0f, (bottom - top) / 2.0f});
+    constexpr int kCornerSteps = 6;
+    constexpr float kQuarterTurn = std::numbers::pi_v<float> / 2.0f;
+    std::vector<SDL_FPoint> path;
+    const struct {
+        float cx, cy, start;
+    } corners[4] = {{right - bend, top + bend, -kQuarterTurn},
+                    {right - bend, bottom - bend, 0.0f},
+                    {left + bend, bottom - bend, kQuarterTurn},
+                    {left + bend, top + bend, 2.0f * kQuarterTurn}};
+    for (const auto& corner : corners) {
+        for (int step = 0; step <= kCornerSteps; ++step) {
+            const float angle = corner.start + kQuarterTurn * step / kCornerSteps;
+            const Vec2 canvas{corner.cx + bend * std::cos(angle),
+                              corner.cy + bend * std::sin(angle)};
+            const Vec2 out = box_.ToOutput(transform.Apply(canvas));
+            path.push_back({out.x, out.y});
+        }
+    }
+    const float scale = transform.scale * box_.scale;
+    for (const auto& [width, color] : {std::pair{kFocusWidth + 2.0f * kFocusEdgeWidth, kFocusEdge},
+                                       std::pair{kFocusWidth, kFocusColor}}) {
+        Color shown = color;
+        shown.a = Channel(color.a * transform.alpha);
+        for (std::size_t i = 0; i < path.size(); ++i) {
+            FillStroke(path[i], path[(i + 1) % path.size()], width * scale, shown);
+        }
     }
 }
 
@@ -364,43 +449,50 @@ void Renderer::FillRoundedRect(SDL_FRect rect, float radius, Color color) {
             SDL_RenderFillRect(sdl_, &band);
         }
     }
-    SDL_Texture* corner = Corner(r);
-    if (corner == nullptr) {
-        return;
-    }
-    SDL_SetTextureColorMod(corner, color.r, color.g, color.b);
-    SDL_SetTextureAlphaMod(corner, color.a);
-    const struct {
-        int x, y;
-        int flip;
-    } corners[4] = {{x0, y0, SDL_FLIP_NONE},
-                    {x1 - r, y0, SDL_FLIP_HORIZONTAL},
-                    {x0, y1 - r, SDL_FLIP_VERTICAL},
-                    {x1 - r, y1 - r, SDL_FLIP_HORIZONTAL | SDL_FLIP_VERTICAL}};
-    for (const auto& c : corners) {
-        const SDL_Rect target{c.x, c.y, r, r};
-        SDL_RenderCopyEx(sdl_, corner, nullptr, &target, 0.0, nullptr,
-                         static_cast<SDL_RendererFlip>(c.flip));
+    const CornerSet& corner = Corners(r);
+    const SDL_Point places[4] = {{x0, y0}, {x1 - r, y0}, {x0, y1 - r}, {x1 - r, y1 - r}};
+    for (int i = 0; i < 4; ++i) {
+        SDL_Texture* texture = corner.quarters[i].get();
+        if (texture == nullptr) {
+            continue;
+        }
+        SDL_SetTextureColorMod(texture, color.r, color.g, color.b);
+        SDL_SetTextureAlphaMod(texture, color.a);
+        const SDL_Rect target{places[i].x, places[i].y, r, r};
+        SDL_RenderCopy(sdl_, texture, nullptr, &target);
     }
 }
 
-SDL_Texture* Renderer::Corner(int radius) {
+const Renderer::CornerSet& Renderer::Corners(int radius) {
     if (auto it = corners_.find(radius); it != corners_.end()) {
-        return it->second.get();
+        return it->second;
     }
-    // The top-left quarter of a disc, white, its edge smoothed by 4 x 4 samples a pixel.
-    TexturePtr texture;
-    if (const SurfacePtr surface{
-            SDL_CreateRGBSurfaceWithFormat(0, radius, radius, 32, SDL_PIXELFORMAT_RGBA32)}) {
-        const float r = static_cast<float>(radius);
+    if (corners_.size() >= 64) {
+        corners_.clear();
+    }
+    CornerSet& set = corners_[radius];
+    // The top-left quarter of a disc, white, its edge smoothed by 4 x 4 samples a pixel;
+    // the other three are its mirror images, each kept as it is drawn, so drawing one is
+    // a copy and never a flip.
+    const float r = static_cast<float>(radius);
+    for (int quarter = 0; quarter < 4; ++quarter) {
+        const bool right = quarter % 2 == 1;
+        const bool bottom = quarter >= 2;
+        const SurfacePtr surface{
+            SDL_CreateRGBSurfaceWithFormat(0, radius, radius, 32, SDL_PIXELFORMAT_RGBA32)};
+        if (!surface) {
+            continue;
+        }
         for (int y = 0; y < radius; ++y) {
             auto* row = static_cast<std::uint8_t*>(surface->pixels) + y * surface->pitch;
+            const int fromY = bottom ? radius - 1 - y : y;
             for (int x = 0; x < radius; ++x) {
+                const int fromX = right ? radius - 1 - x : x;
                 int inside = 0;
                 for (int sy = 0; sy < 4; ++sy) {
                     for (int sx = 0; sx < 4; ++sx) {
-                        const float dx = r - (static_cast<float>(x) + (sx + 0.5f) / 4.0f);
-                        const float dy = r - (static_cast<float>(y) + (sy + 0.5f) / 4.0f);
+                        const float dx = r - (static_cast<float>(fromX) + (sx + 0.5f) / 4.0f);
+                        const float dy = r - (static_cast<float>(fromY) + (sy + 0.5f) / 4.0f);
                         inside += dx * dx + dy * dy <= r * r ? 1 : 0;
                     }
                 }
@@ -408,15 +500,12 @@ SDL_Texture* Renderer::Corner(int radius) {
                 row[4 * x + 3] = static_cast<std::uint8_t>(inside * 255 / 16);
             }
         }
-        texture.reset(SDL_CreateTextureFromSurface(sdl_, surface.get()));
-        if (texture) {
-            SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
+        set.quarters[quarter].reset(SDL_CreateTextureFromSurface(sdl_, surface.get()));
+        if (set.quarters[quarter]) {
+            SDL_SetTextureBlendMode(set.quarters[quarter].get(), SDL_BLENDMODE_BLEND);
         }
     }
-    if (corners_.size() >= 64) {
-        corners_.clear();
-    }
-    return (corners_[radius] = std::move(texture)).get();
+    return set;
 }
 
 void Renderer::FillStroke(SDL_FPoint a, SDL_FPoint b, float width, Color color) {
@@ -511,13 +600,14 @@ TTF_Font* Renderer::Font(int pixelHeight, bool bold) {
 }
 
 Renderer::CachedText& Renderer::Text(const std::string& text, int pixelHeight, bool bold,
-                                     float wrapWidth) {
+                                     float wrapWidth, bool turned) {
     const int wrapPixels = static_cast<int>(wrapWidth);
     std::string key = text;
     key += '\x1f';
     key += std::to_string(pixelHeight);
     key += bold ? 'b' : 'r';
     key += std::to_string(wrapPixels);
+    key += turned ? 't' : 'u';
     auto [it, fresh] = texts_.try_emplace(std::move(key));
     CachedText& cached = it->second;
     cached.lastUsed = frame_;
@@ -539,9 +629,13 @@ Renderer::CachedText& Renderer::Text(const std::string& text, int pixelHeight, b
         for (const TextRun& run : line.runs) {
             TexturePtr texture;
             if (font != nullptr && run.sprite < 0 && !OnlySpaces(run.text)) {
-                // Drawn white once; the label's colour tints it when it is drawn.
+                // In the label's colour (its alpha comes with the drawing) and turned where
+                // the label is, so that drawing it is a plain copy.
                 if (const SurfacePtr surface{
                         TTF_RenderUTF8_Blended(font, run.text.c_str(), {255, 255, 255, 255})}) {
+                    if (turned) {
+                        TurnHalfway(*surface);
+                    }
                     texture.reset(SDL_CreateTextureFromSurface(sdl_, surface.get()));
                     if (texture) {
                         SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);

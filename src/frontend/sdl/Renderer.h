@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -81,15 +82,23 @@ class Renderer {
                    const DrawTransform& transform, bool turned);
     void DrawParticles(const platform::ParticleEffect& effect, float alpha);
     void DrawMark(int sprite, SDL_FPoint centre, float size, float alpha, bool turned);
+    void DrawFocusRing(const platform::GameObject& object, const DrawTransform& transform);
     platform::Color ButtonTint(const platform::GameObject& object, const platform::Button& button);
 
     void FillRoundedRect(SDL_FRect rect, float radius, platform::Color color);
-    SDL_Texture* Corner(int radius);
+    // The four corners of a rounded face of that radius in pixels, white, to be tinted:
+    // top left, top right, bottom left, bottom right.
+    struct CornerSet {
+        TexturePtr quarters[4];
+    };
+    const CornerSet& Corners(int radius);
     void FillConvex(const std::vector<SDL_FPoint>& outline, platform::Color color);
     void FillStroke(SDL_FPoint a, SDL_FPoint b, float width, platform::Color color);
 
     TTF_Font* Font(int pixelHeight, bool bold);
-    CachedText& Text(const std::string& text, int pixelHeight, bool bold, float wrapWidth);
+    // The texts in white, to be tinted; turned half a turn when `turned`.
+    CachedText& Text(const std::string& text, int pixelHeight, bool bold, float wrapWidth,
+                     bool turned);
     void SweepCaches();
 
     SDL_Renderer* sdl_;
@@ -97,9 +106,10 @@ class Renderer {
     float pointsPerPixel_[2] = {1.0f, 1.0f};  // font size that gives a line of one pixel
     std::map<std::pair<int, bool>, FontPtr> fonts_;
     std::unordered_map<std::string, CachedText> texts_;
-    std::map<int, TexturePtr> corners_;  // quarter discs by radius in pixels
+    std::map<int, CornerSet> corners_;  // by radius in pixels
     std::unordered_map<const platform::GameObject*, FadeState> fades_;
     const PointerLook* pointers_ = nullptr;
+    std::optional<DrawTransform> focusTransform_;  // where the focused button was drawn
     Letterbox box_;
     float realSeconds_ = 0.0f;
     std::uint64_t frame_ = 0;

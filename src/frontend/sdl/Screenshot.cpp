@@ -132,7 +132,7 @@ bool WritePng(const SDL_Surface& surface, const std::string& path, std::string& 
 }  // namespace
 
 bool SaveScreenshot(const platform::Engine& engine, const FontFiles& fonts, const std::string& path,
-                    std::string& error) {
+                    std::string& error, const PointerLook& look) {
     if (TTF_WasInit() == 0 && TTF_Init() != 0) {
         error = std::string("cannot start the text system: ") + TTF_GetError();
         return false;
@@ -152,7 +152,7 @@ bool SaveScreenshot(const platform::Engine& engine, const FontFiles& fonts, cons
     }
     try {
         Renderer renderer(sdl.get(), fonts);
-        renderer.Draw(engine, FitCanvas(width, height), PointerLook{}, 0.0f);
+        renderer.Draw(engine, FitCanvas(width, height), look, 0.0f);
         SDL_RenderPresent(sdl.get());
     } catch (const std::exception& failure) {
         error = failure.what();
@@ -162,13 +162,13 @@ bool SaveScreenshot(const platform::Engine& engine, const FontFiles& fonts, cons
 }
 
 bool SaveScreenshotInGameFonts(const platform::Engine& engine, const std::string& path,
-                               std::string& error) {
+                               std::string& error, const PointerLook& look) {
     const auto fonts = FindGameFonts();
     if (!fonts) {
         error = "no font to draw with: install fonts-comfortaa or fonts-dejavu-core";
         return false;
     }
-    return SaveScreenshot(engine, *fonts, path, error);
+    return SaveScreenshot(engine, *fonts, path, error, look);
 }
 
 }  // namespace mathquiz::frontend

@@ -13,22 +13,17 @@
 
 #include "platform/Engine.h"
 #include "platform/Media.h"
+#include "support/Frames.h"
 
 namespace mathquiz::audio {
 namespace {
 
-constexpr float kFrame = 1.0f / 60.0f;
+using test::RunFor;
 
 struct Sources {
     platform::SoundSource* countdown = nullptr;
     platform::SoundSource* music = nullptr;
 };
-
-void RunFor(platform::Engine& engine, float seconds) {
-    for (float t = 0.0f; t < seconds; t += kFrame) {
-        engine.Frame(kFrame);
-    }
-}
 
 std::unique_ptr<platform::Engine> SceneWithSources(Sources& sources) {
     auto engine = std::make_unique<platform::Engine>(std::vector<platform::SceneDefinition>{

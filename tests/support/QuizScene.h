@@ -14,7 +14,7 @@
 #include "quiz/TestingQuestions.h"
 #include "scenes/SceneList.h"
 
-namespace mathquiz::testing {
+namespace mathquiz::test {
 
 struct QuizScene {
     explicit QuizScene(std::string_view name) {
@@ -37,4 +37,4 @@ struct QuizScene {
     GenerateDigits* composer = nullptr;
 };
 
-}  // namespace mathquiz::testing
+}  // namespace mathquiz::test

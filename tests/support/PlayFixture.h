@@ -15,6 +15,7 @@
 #include "quiz/ButtonActivities.h"
 #include "quiz/TestingQuestions.h"
 #include "scenes/SceneList.h"
+#include "support/Frames.h"
 
 namespace mathquiz::test {
 
@@ -39,16 +40,12 @@ class PlayFixture : public ::testing::Test {
         return object != nullptr && engine.Press(object->rect.Centre()).pressed;
     }
 
-    void Frames(int count) {
-        for (int i = 0; i < count; ++i) {
-            engine.Frame(1.0f / 60.0f);
-        }
-    }
-    void Run(float seconds) { Frames(static_cast<int>(std::lround(seconds * 60.0f))); }
+    void Frames(int count) { RunFrames(engine, count); }
+    void Run(float seconds) { RunFor(engine, seconds); }
     // Runs frames until the object of that name shows; returns how many (or -1 past max).
     int FramesUntilShown(const std::string& name, int max) {
         for (int i = 1; i <= max; ++i) {
-            engine.Frame(1.0f / 60.0f);
+            engine.Frame(kFrame);
             if (Shown(name)) {
                 return i;
             }

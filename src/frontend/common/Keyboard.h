@@ -1,0 +1,78 @@
+#pragma once
+// The keyboard of every front end, with no front end's terms in it: the window, the
+// headless driver and the browser hand it their keys by name, and it presses what the
+// player sees.
+//
+// - A key presses a button only when that button is the topmost shown object that
+//   takes presses at its centre, as a tap there would; a button under a panel is safe.
+// - 1 to 4 press the answers (player one's in a duel), 7, 8, 9, 0 player two's, P passes.
+// - Escape acts on what is on top: it resumes a paused game, leaves the game-over and
+//   duel result panels for the main menu, pauses a game, says no to a question that
+//   asks once more, and goes back from a menu that has a back button. Enter plays again on the game-over and duel result panels.
+// - Tab and the arrow keys move a focus ring over the buttons the player can press,
+//   in reading order (Shift+Tab, Left and Up go the other way; Up and Down move by
+//   rows); Enter and Space press the focused one. The ring is drawn only once such a
+//   key was used, and a pointer press hides it again.
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/Engine.h"
+#include "platform/GameObject.h"
+
+namespace mathquiz::frontend {
+
+enum class Key {
+    Answer1,
+    Answer2,
+    Answer3,
+    Answer4,
+    SecondAnswer1,  // 7
+    SecondAnswer2,  // 8
+    SecondAnswer3,  // 9
+    SecondAnswer4,  // 0
+    Pass,           // P
+    Escape,
+    Enter,
+    Space,
+    Tab,
+    BackTab,  // Shift+Tab
+    Up,
+    Down,
+    Left,
+    Right,
+};
+
+// The key of a name: the names the driver takes ("1" to "4", "7" to "0", "P", "Escape",
+// "Enter", "Space", "Tab", "Shift+Tab", "Up", "Down", "Left", "Right") and the browser's
+// names of the same keys (KeyboardEvent.key: "p", " ", "ArrowUp", "GoBack", ...).
+// Nothing for a key the game does not use.
+std::optional<Key> KeyNamed(std::string_view name);
+
+class Keyboard {
+  public:
+    // Handles one key press on the engine's current screen, at once (between frames).
+    // Returns the name of the button whose press operation ran, or nothing.
+    std::optional<std::string> Press(platform::Engine& engine, Key key);
+
+    // A mouse or touch press: the ring goes until the next key that moves it.
+    void PointerPressed() { ringShown_ = false; }
+
+    // The button the focus ring stands round, when the ring is to be drawn; else null.
+    const platform::GameObject* Ring(const platform::Engine& engine) const;
+
+    // The buttons the ring visits, in reading order: every shown button that is the
+    // topmost object taking presses at its centre.
+    static std::vector<platform::GameObject*> Focusable(const platform::Engine& engine);
+
+  private:
+    platform::GameObject* Focused(const platform::Engine& engine) const;
+    void Move(const platform::Engine& engine, Key key);
+
+    bool ringShown_ = false;
+    std::string focus_;  // the focused button's name; it may be gone from the screen
+};
+
+}  // namespace mathquiz::frontend

@@ -1,0 +1,129 @@
+#include "menus/RecordsBoard.h"
+
+#include <optional>
+
+#include "platform/Engine.h"
+#include "platform/Localization.h"
+#include "quiz/SceneGroups.h"
+
+namespace mathquiz {
+namespace {
+
+struct Named {
+    const char* scene;  // the part of the scene name
+    const char* turkish;
+    const char* english;
+};
+
+constexpr std::array<Named, RecordsBoard::kWays> kWayNames{{
+    {"Addition", "Toplama", "Addition"},
+    {"Subtraction", "Çıkarma", "Subtraction"},
+    {"Multiplication", "Çarpma", "Multiplication"},
+    {"Division", "Bölme", "Division"},
+    {"Mixed", "Karışık", "Mixed"},
+    {"10Seconds", "10 Saniye", "Ten Seconds"},
+    {"MathDuel", "Düello", "Duel"},
+}};
+
+constexpr std::array<Named, 3> kDifficulties{{
+    {"Easy", "Kolay", "Easy"},
+    {"Medium", "Orta", "Medium"},
+    {"Hard", "Zor", "Hard"},
+}};
+
+// "2026-12-24 17:05" as "24.12 17:05"; anything else as it stands, cut short.
+std::string ShortDate(const std::string& when) {
+    const bool standard = when.size() == 16 && when[4] == '-' && when[7] == '-' && when[10] == ' ';
+    if (!standard) {
+        return when.substr(0, 16);
+    }
+    return when.substr(8, 2) + "." + when.substr(5, 2) + " " + when.substr(11, 5);
+}
+
+}  // namespace
+
+std::string RecordsBoard::SceneOf(std::size_t way, std::size_t difficulty) {
+    return std::string(kDifficulties[difficulty].scene) + kWayNames[way].scene;
+}
+
+std::string RecordsBoard::ScreenName(const std::string& scene) const {
+    const platform::SettingsStore& settings = engine().Settings();
+    for (std::size_t way = 0; way < kWays; ++way) {
+        for (std::size_t d = 0; d < kDifficulties.size(); ++d) {
+            if (SceneOf(way, d) == scene) {
+                const auto name = platform::TextFor(
+                    settings, std::string(kDifficulties[d].turkish) + " " + kWayNames[way].turkish,
+                    std::string(kDifficulties[d].english) + " " + kWayNames[way].english);
+                return name.value_or(scene);
+            }
+        }
+    }
+    return scene.substr(0, 32);
+}
+
+void RecordsBoard::Update(float /*dt*/) {
+    if (platform::CurrentLanguage(engine().Settings()) != written_) {
+        Refresh();
+    }
+}
+
+void RecordsBoard::Refresh() {
+    const platform::SettingsStore& settings = engine().Settings();
+    written_ = platform::CurrentLanguage(settings);
+    const platform::Records& records = engine().Records().Get();
+    for (std::size_t way = 0; way < kWays; ++way) {
+        for (std::size_t d = 0; d < kDifficulties.size(); ++d) {
+            platform::Label* cell = cells[way][d];
+            if (cell == nullptr) {
+                continue;
+            }
+            const auto it = records.scenes.find(SceneOf(way, d));
+            // A dash for a screen never played to its end; else "best (games)".
+            cell->SetText(it == records.scenes.end() || it->second.played == 0
+                              ? std::string("–")
+                              : std::to_string(it->second.best) + " (" +
+                                    std::to_string(it->second.played) + ")");
+        }
+    }
+    for (std::size_t i = 0; i < recent.size(); ++i) {
+        if (recent[i] == nullptr) {
+            continue;
+        }
+        std::optional<std::string> line;
+        if (i < records.history.size()) {
+            const platform::PlayedGame& game = records.history[i];
+            const std::string head = ShortDate(game.when) + " · " + ScreenName(game.scene) + " · ";
+            if (IsDuelScene(game.scene)) {
+                line = head + std::to_string(game.score1) + " : " + std::to_string(game.score2);
+            } else {
+                const std::string right = std::to_string(game.right);
+                const std::string wrong = std::to_string(game.wrong);
+                line = platform::TextFor(settings, head + right + " doğru, " + wrong + " yanlış",
+                                         head + right + " right, " + wrong + " wrong");
+            }
+        } else if (i == 0) {
+            line = platform::TextFor(settings, "Henüz oyun yok", "No games yet");
+        }
+        recent[i]->SetText(line.value_or(""));
+    }
+}
+
+void RecordsBoard::AskToClear() {
+    if (confirmPanel != nullptr) {
+        confirmPanel->SetActive(true);
+    }
+}
+
+void RecordsBoard::ClearRecords() {
+    engine().Records().Put({});
+    KeepRecords();
+    Refresh();
+}
+
+void RecordsBoard::KeepRecords() {
+    if (confirmPanel != nullptr) {
+        confirmPanel->SetActive(false);
+    }
+}
+
+}  // namespace mathquiz

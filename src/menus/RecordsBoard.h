@@ -1,0 +1,51 @@
+#pragma once
+// RecordsBoard: the records screen's texts. It writes, in the current language, the best
+// score and the games played of every way of playing at each difficulty, and the last
+// games, newest first; and it clears the records once the player has said so twice: the
+// clear button asks, the confirmation panel's yes clears and its no keeps them.
+//
+// Touches: the engine's records and the "language" setting; the labels and the panel
+// the scene setup wires.
+
+#include <array>
+#include <string>
+
+#include "platform/Component.h"
+#include "platform/Controls.h"
+#include "platform/GameObject.h"
+
+namespace mathquiz {
+
+class RecordsBoard : public platform::Component {
+  public:
+    static constexpr std::size_t kWays = 7;    // four operations, mixed, ten seconds, duel
+    static constexpr std::size_t kRecent = 5;  // games of the history on the screen
+
+    // Best score and games played: a row a way of playing, a column a difficulty.
+    std::array<std::array<platform::Label*, 3>, kWays> cells{};
+    std::array<platform::Label*, kRecent> recent{};  // the last games, newest first
+    platform::GameObject* confirmPanel = nullptr;    // "Clear all records?"
+
+    void Start() override { Refresh(); }
+    // The language can change only on the settings screen, but the texts follow it anyway.
+    void Update(float dt) override;
+
+    // The clear button: asks once more.
+    void AskToClear();
+    // The confirmation's yes: every tally and game is gone.
+    void ClearRecords();
+    // The confirmation's no: nothing changes.
+    void KeepRecords();
+
+    // The scene names of the cells' row and column: "EasyAddition", "Hard10Seconds", ...
+    static std::string SceneOf(std::size_t way, std::size_t difficulty);
+    // A play screen's name in the current language ("Easy Addition", "Kolay Toplama"), or
+    // the scene name itself when it is none of the play screens.
+    std::string ScreenName(const std::string& scene) const;
+
+  private:
+    void Refresh();
+    std::string written_;  // the language the texts were last written in
+};
+
+}  // namespace mathquiz

@@ -1,0 +1,180 @@
+// The shared keyboard on the game's menus: the focus ring visits the shown buttons in
+// reading order, Enter and Space press the focused one, Escape goes back, the ring
+// shows only once a key moved it and a pointer press hides it; and the key names of
+// the driver and of the browser.
+
+#include "frontend/common/Keyboard.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/Engine.h"
+#include "platform/Localization.h"
+#include "scenes/SceneList.h"
+
+namespace mathquiz::frontend {
+namespace {
+
+class KeyboardTest : public ::testing::Test {
+  protected:
+    KeyboardTest() {
+        platform::SetLanguage(engine.Settings(), platform::kEnglish);
+        Open("MainMenu");
+    }
+    void Open(const char* scene) {
+        engine.LoadSceneNow(engine.IndexOfScene(scene));
+        Run(1.0f);
+    }
+    void Run(float seconds) {
+        for (int i = 0; i < static_cast<int>(seconds * 60.0f); ++i) {
+            engine.Frame(1.0f / 60.0f);
+        }
+    }
+    std::string Ring() const {
+        const platform::GameObject* ring = keyboard.Ring(engine);
+        return ring != nullptr ? ring->name : "<none>";
+    }
+    // The ring's place after each of the keys.
+    std::vector<std::string> After(const std::vector<Key>& keys) {
+        std::vector<std::string> rings;
+        for (Key key : keys) {
+            EXPECT_EQ(keyboard.Press(engine, key), std::nullopt);
+            rings.push_back(Ring());
+        }
+        return rings;
+    }
+
+    platform::Engine engine{scenes::BuildList()};
+    Keyboard keyboard;
+};
+
+TEST_F(KeyboardTest, TabVisitsTheMainMenuInReadingOrderAndRoundAgain) {
+    EXPECT_EQ(Ring(), "<none>");
+    const std::vector<std::string> order = {
+        "Four Operations Button", "Mixed Button",       "Ten Seconds Button", "Duel Button",
+        "Settings Button",        "How To Play Button", "Records Button",     "Exit Button",
+        "Four Operations Button"};
+    EXPECT_EQ(After(std::vector<Key>(order.size(), Key::Tab)), order);
+    EXPECT_EQ(After({Key::BackTab, Key::BackTab, Key::Up, Key::Down, Key::Left, Key::Right}),
+              (std::vector<std::string>{"Exit Button", "Records Button", "How To Play Button",
+                                        "Records Button", "How To Play Button", "Records Button"}));
+}
+
+TEST_F(KeyboardTest, ArrowsMoveByRowsAndAlongThemOnTheSettingsScreen) {
+    Open("Settings");
+    // The first key shows the ring on the first button without moving it.
+    EXPECT_EQ(After({Key::Down, Key::Right, Key::Down, Key::Down, Key::Left, Key::Down, Key::Down,
+                     Key::Down, Key::Up, Key::Tab}),
+              (std::vector<std::string>{"Music On Button", "Music Off Button", "Sound Off Button",
+                                        "English Button", "Turkish Button", "Instagram Button",
+                                        "Back Button", "Music On Button", "Back Button",
+                                        "Music On Button"}));
+}
+
+TEST_F(KeyboardTest, EnterAndSpacePressTheFocusedButton) {
+    After({Key::Down, Key::Down});
+    ASSERT_EQ(Ring(), "Mixed Button");
+    EXPECT_EQ(keyboard.Press(engine, Key::Enter), "Mixed Button");
+    Run(1.0f);
+    ASSERT_EQ(engine.ActiveSceneName(), "MixedMenu");
+    // On the new screen the ring stands on its first button.
+    EXPECT_EQ(Ring(), "Easy Button");
+    After({Key::Down});
+    EXPECT_EQ(keyboard.Press(engine, Key::Space), "Medium Button");
+    Run(1.0f);
+    EXPECT_EQ(engine.ActiveSceneName(), "MediumMixed");
+}
+
+TEST_F(KeyboardTest, EscapeGoesBackWhereTheScreenHasABackButton) {
+    EXPECT_EQ(keyboard.Press(engine, Key::Escape), std::nullopt);  // the main menu has none
+    Open("Settings");
+    EXPECT_EQ(keyboard.Press(engine, Key::Escape), "Back Button");
+    Run(1.0f);
+    EXPECT_EQ(engine.ActiveSceneName(), "MainMenu");
+    // A question that asks once more: Escape says no, and only then goes back.
+    Open("Records");
+    const platform::GameObject* clear = engine.Find("Clear Records Button");
+    ASSERT_NE(clear, nullptr);
+    ASSERT_TRUE(engine.Press(clear->rect.Centre()).pressed);
+    EXPECT_EQ(keyboard.Press(engine, Key::Escape), "Clear No Button");
+    EXPECT_EQ(keyboard.Press(engine, Key::Escape), "Back Button");
+}
+
+TEST_F(KeyboardTest, TheRingShowsOnlyAfterAKeyMovedItAndAPointerPressHidesIt) {
+    // Keys that press game buttons, and Escape, leave no ring.
+    for (Key key : {Key::Answer1, Key::SecondAnswer4, Key::Pass, Key::Escape}) {
+        keyboard.Press(engine, key);
+        EXPECT_EQ(Ring(), "<none>");
+    }
+    // Enter with nothing focused presses nothing: it shows the ring.
+    EXPECT_EQ(keyboard.Press(engine, Key::Enter), std::nullopt);
+    EXPECT_EQ(Ring(), "Four Operations Button");
+    After({Key::Tab, Key::Tab});
+    keyboard.PointerPressed();
+    EXPECT_EQ(Ring(), "<none>");
+    // The next key presses nothing hidden: it brings the ring back where it was.
+    EXPECT_EQ(keyboard.Press(engine, Key::Enter), std::nullopt);
+    EXPECT_EQ(Ring(), "Ten Seconds Button");
+    Run(1.0f);
+    EXPECT_EQ(engine.ActiveSceneName(), "MainMenu");
+    keyboard.PointerPressed();
+    EXPECT_EQ(After({Key::Down, Key::Down}),
+              (std::vector<std::string>{"Ten Seconds Button", "Duel Button"}));
+}
+
+TEST_F(KeyboardTest, TheRingVisitsOnlyWhatIsOnTop) {
+    Open("EasyAddition");
+    std::vector<std::string> names;
+    for (const platform::GameObject* button : Keyboard::Focusable(engine)) {
+        names.push_back(button->name);
+    }
+    EXPECT_EQ(names, (std::vector<std::string>{"Pause Button", "Guess 1", "Guess 2", "Guess 3",
+                                               "Guess 4", "Pass Button"}));
+    EXPECT_EQ(keyboard.Press(engine, Key::Escape), "Pause Button");
+    names.clear();
+    for (const platform::GameObject* button : Keyboard::Focusable(engine)) {
+        names.push_back(button->name);
+    }
+    EXPECT_EQ(names,
+              (std::vector<std::string>{"Resume Button", "Restart Button", "Pause Menu Button"}));
+    EXPECT_EQ(After({Key::Tab, Key::Tab}),
+              (std::vector<std::string>{"Resume Button", "Restart Button"}));
+    EXPECT_EQ(keyboard.Press(engine, Key::Enter), "Restart Button");
+}
+
+TEST(KeyNamed, TheDriversNamesAndTheBrowsersNames) {
+    const std::pair<const char*, std::optional<Key>> cases[] = {
+        {"1", Key::Answer1},
+        {"4", Key::Answer4},
+        {"7", Key::SecondAnswer1},
+        {"0", Key::SecondAnswer4},
+        {"P", Key::Pass},
+        {"p", Key::Pass},
+        {"Escape", Key::Escape},
+        {"GoBack", Key::Escape},
+        {"Enter", Key::Enter},
+        {"Space", Key::Space},
+        {" ", Key::Space},
+        {"Tab", Key::Tab},
+        {"Shift+Tab", Key::BackTab},
+        {"Up", Key::Up},
+        {"ArrowUp", Key::Up},
+        {"Down", Key::Down},
+        {"ArrowRight", Key::Right},
+        {"Left", Key::Left},
+        {"5", std::nullopt},
+        {"6", std::nullopt},
+        {"", std::nullopt},
+        {"escape", std::nullopt},
+        {"F11", std::nullopt},
+        {"11", std::nullopt},
+    };
+    for (const auto& [name, key] : cases) {
+        EXPECT_EQ(KeyNamed(name), key) << '"' << name << '"';
+    }
+}
+
+}  // namespace
+}  // namespace mathquiz::frontend
