@@ -3,6 +3,6 @@
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
 ./scripts/install-deps.sh
-cmake --preset default
-cmake --build --preset default
-ctest --preset default "$@"
+# Configure, build and run the tests: the default workflow of CMakePresets.json
+# (CTEST_PARALLEL_LEVEL=N runs N tests at a time).
+cmake --workflow --preset default
