@@ -1,14 +1,19 @@
 #!/usr/bin/env bash
 # Installs the Debian packages listed in packages.txt (and any extra lists given
 # as arguments) that are not installed yet. Uses apt-get directly as root, sudo otherwise.
+# A line "NAME command=PROGRAM" is also satisfied by PROGRAM on PATH (npm, for one,
+# comes with some builds of node instead of from its own package).
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 lists=("$here/packages.txt" "$@")
 
 wanted=()
 for list in "${lists[@]}"; do
-    while read -r pkg _; do
+    while read -r pkg rest; do
         [[ -z "$pkg" || "$pkg" == \#* ]] && continue
+        if [[ "$rest" == command=* ]] && command -v "${rest#command=}" >/dev/null; then
+            continue
+        fi
         wanted+=("$pkg")
     done < "$list"
 done

@@ -10,13 +10,10 @@
 #include <string>
 #include <vector>
 
+#include "frontend/common/BrowserAddress.h"
 #include "platform/Engine.h"
 
 namespace mathquiz::frontend {
-
-// An address the browser may be asked to open: http:// or https:// (in any case),
-// something after it, and no spaces or control characters anywhere.
-bool IsBrowserAddress(const std::string& url);
 
 class DesktopHost : public platform::Host {
   public:

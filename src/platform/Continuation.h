@@ -52,7 +52,7 @@ class Continuation {
     // Runs the next step: up to the next co_await or the end.
     void Resume() {
         // A copy of the handle: the step may move this object (its owner's list grows).
-        const Handle step = handle_;
+        Handle step = handle_;  // not const: resume() is not const in every library
         if (step && !step.done()) {
             step.resume();
         }

@@ -52,6 +52,8 @@ class Host {
     virtual void OpenUrl(const std::string& /*url*/) {}
     virtual void Quit() {}
     virtual void SetScreenSleepTimeout(int /*seconds, -1 for never*/) {}
+    // Whether quitting can close the game here: a browser page cannot close its tab.
+    virtual bool CanQuit() const { return true; }
     // The local date and time, "2026-12-24 17:05", for the history of games.
     virtual std::string LocalDateTime();
 };
@@ -170,6 +172,8 @@ class Engine {
     void OpenUrl(const std::string& url);
     void Quit();
     bool quitRequested() const { return quitRequested_; }
+    // The host can carry out a quit (scene setups leave out what cannot work).
+    bool CanQuit() const { return host_->CanQuit(); }
     void SetScreenSleepTimeout(int seconds);
     int screenSleepTimeout() const { return sleepTimeout_; }
 

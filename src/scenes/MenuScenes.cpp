@@ -244,9 +244,13 @@ void SetupMainMenu(platform::Engine& engine) {
                       Row(static_cast<int>(i), kMainFirstY, kMainHeight, kMainGap), b.face,
                       b.turkish, b.english, Leave(screen, click, b.operation));
     }
-    AddMenuButton(screen.root, "Exit Button",
-                  Row(static_cast<int>(buttons.size()), kMainFirstY, kMainHeight, kMainGap), kRose,
-                  "Çıkış", "Exit", Leave(screen, click, &LoadScene::ExitGame));
+    // Where the game cannot close itself (a browser tab) there is no Exit; the other
+    // buttons keep their rows.
+    if (engine.CanQuit()) {
+        AddMenuButton(screen.root, "Exit Button",
+                      Row(static_cast<int>(buttons.size()), kMainFirstY, kMainHeight, kMainGap),
+                      kRose, "Çıkış", "Exit", Leave(screen, click, &LoadScene::ExitGame));
+    }
 }
 
 void SetupFourOperationsMenu(platform::Engine& engine) {

@@ -7,8 +7,10 @@
 
 #include "platform/Controls.h"
 #include "platform/Media.h"
+#include "quiz/ClockWarning.h"
 #include "quiz/DuelScoreBoard.h"
 #include "quiz/GameOverPOP.h"
+#include "quiz/MarksLeft.h"
 #include "quiz/PassButtonLimit.h"
 #include "quiz/RecordKeeper.h"
 #include "quiz/ResumePop.h"
@@ -61,6 +63,19 @@ constexpr std::array<Rect, 4> kAnswers{{
 }};
 constexpr Rect kPassButton{290, 1440, 500, 160};
 constexpr Rect kPassMessage{60, 1630, 960, 100};
+// The lives left under the wrong answers, the passes left beside the pass button.
+constexpr Rect kLives{554, 238, 172, 44};
+constexpr Rect kPasses{820, 1498, 172, 44};
+constexpr float kMarkSize = 44.0f;
+constexpr float kMarkGap = 20.0f;
+constexpr float kMarkRing = 8.0f;  // the width of a used mark's ring
+constexpr Color kLifeInk{200, 50, 70, 255};
+constexpr Color kPassInk{110, 80, 190, 255};
+// The clocks' last seconds: a rose ring and a deep red text.
+constexpr int kTenSecondsWarningSeconds = 3;
+constexpr int kDuelWarningSeconds = 5;
+constexpr Color kWarningFace = kRose;
+constexpr Color kWarningInk{150, 30, 40, 255};
 constexpr float kQuestionSize = 100.0f;
 constexpr float kAnswerSize = 120.0f;
 constexpr float kCountSize = 100.0f;  // the counts and the clock of the top row
@@ -201,16 +216,58 @@ platform::SoundSource& Sound(GameObject& parent, std::string name, std::string c
 
 // --- the screens ---------------------------------------------------------------------
 
-void AddSounds(platform::Engine& engine, TestingQuestions& q) {
+// The game's sounds; returns the tick of a clock's last seconds.
+platform::SoundSource& AddSounds(platform::Engine& engine, TestingQuestions& q) {
     GameObject& sounds = engine.CreateObject("Sounds");
     q.TrueSound = &Sound(sounds, "True Sound", "right");
     q.WrongSound = &Sound(sounds, "Wrong Sound", "wrong");
     q.DefeatSound = &Sound(sounds, "Defeat Sound", "defeat");
     q.victorySound = &Sound(sounds, "Victory Sound", "victory");
     q.countdownSound = &Sound(sounds, "Countdown Sound", "countdown");
+    return Sound(sounds, "Tick Sound", "tick");
 }
 
-void SinglePlayerArea(GameObject& area, TestingQuestions& q, bool tenSeconds) {
+// A clock whose last seconds warn: a rose ring behind its text (drawn first, so made
+// first), its text pulsing in the warning colour, and a tick a second.
+platform::Label& WarningClock(GameObject& parent, const std::string& name, Rect rect, float size,
+                              TestingQuestions& q, bool duel, platform::SoundSource* tick) {
+    GameObject& ring = Card(parent, name + " Warning", rect, kWarningFace, kRadius);
+    ring.SetActive(false);
+    platform::Label& clock = Text(parent, name, rect, size, true);
+    auto& warning = clock.gameObject().AddComponent<ClockWarning>();
+    warning.TestingQuestions = &q;
+    warning.clock = &clock;
+    warning.ring = &ring;
+    warning.tick = tick;
+    warning.duelClock = duel;
+    warning.lastSeconds = duel ? kDuelWarningSeconds : kTenSecondsWarningSeconds;
+    warning.normalInk = kInk;
+    warning.warningInk = kWarningInk;
+    return clock;
+}
+
+// Three marks in a row for the lives or the passes left: filled discs, and rings once used.
+void MarksRow(GameObject& parent, const std::string& name, Rect row, Color ink,
+              MarksLeft::Row& marks) {
+    GameObject& object = parent.CreateChild(name);
+    object.rect = row;
+    marks.full = ink;
+    marks.empty = kBackground;
+    for (int i = 0; i < MarksLeft::kMarks; ++i) {
+        const std::string mark = name + " " + std::to_string(i + 1);
+        const Rect disc{row.x + static_cast<float>(i) * (kMarkSize + kMarkGap), row.y, kMarkSize,
+                        kMarkSize};
+        Card(object, mark, disc, ink, kMarkSize / 2);
+        const Rect inside{disc.x + kMarkRing, disc.y + kMarkRing, kMarkSize - 2 * kMarkRing,
+                          kMarkSize - 2 * kMarkRing};
+        marks.centres[static_cast<std::size_t>(i)] =
+            Card(object, mark + " Centre", inside, ink, inside.w / 2)
+                .GetComponent<platform::Image>();
+    }
+}
+
+void SinglePlayerArea(GameObject& area, TestingQuestions& q, bool tenSeconds,
+                      platform::SoundSource& tick) {
     auto* resume = q.GetComponent<ResumePop>();
     auto* pass = q.GetComponent<PassButtonLimit>();
 
@@ -224,9 +281,11 @@ void SinglePlayerArea(GameObject& area, TestingQuestions& q, bool tenSeconds) {
     q.WrongCounting = &Text(area, "Wrong Count", kWrongCount, kCountSize, true);
     q.TrueCounting->SetText("0");
     q.WrongCounting->SetText("0");
+    auto& marks = q.gameObject().AddComponent<MarksLeft>();
+    MarksRow(area, "Lives", kLives, kLifeInk, marks.lives);
     if (tenSeconds) {
         Caption(area, "Clock Caption", kClockCaption, kCaptionSize, "Süre", "Time");
-        q.TimeLeftText = &Text(area, "Clock", kClock, kCountSize, true);
+        q.TimeLeftText = &WarningClock(area, "Clock", kClock, kCountSize, q, false, &tick);
         q.TimeLeftText->SetText("10");
     }
 
@@ -251,11 +310,12 @@ void SinglePlayerArea(GameObject& area, TestingQuestions& q, bool tenSeconds) {
         &AddPlayCaptionButton(area, "Pass Button", kPassButton, kPassFace, "Pas", "Pass", [pass] {
              pass->passQuestion();
          }).button;
+    MarksRow(area, "Passes", kPasses, kPassInk, marks.passes);
     q.PassButtonLimit = &Text(area, "Pass Message", kPassMessage, kCaptionSize, true);
 }
 
 // One player's half of the duel: score, clock, question and four answer buttons.
-void DuelHalf(GameObject& half, TestingQuestions& q, int player) {
+void DuelHalf(GameObject& half, TestingQuestions& q, int player, platform::SoundSource& tick) {
     const auto at = [player](Rect rect) { return ForPlayer(player, rect); };
     // Built in two steps: g++ 12 at -O3 warns falsely (-Wrestrict) on " " + to_string.
     std::string suffix = " ";
@@ -266,7 +326,9 @@ void DuelHalf(GameObject& half, TestingQuestions& q, int player) {
     score.SetText("0");
     Caption(half, "Clock Caption" + suffix, at(kDuelClockCaption), kCaptionSize * 0.8f, "Süre",
             "Time");
-    platform::Label& clock = Text(half, "Clock" + suffix, at(kDuelClock), kDuelAnswerSize, true);
+    // Both players see their clock warn; one tick is heard for both.
+    platform::Label& clock = WarningClock(half, "Clock" + suffix, at(kDuelClock), kDuelAnswerSize,
+                                          q, true, player == 1 ? &tick : nullptr);
     clock.SetText("60");
     PlayerName(half, "Player Name" + suffix, at(kPlayerName), kCaptionSize, player);
     Card(half, "Question Card" + suffix, at(kDuelQuestionCard), kCard, kRadius);
@@ -306,12 +368,12 @@ void DuelHalf(GameObject& half, TestingQuestions& q, int player) {
     }
 }
 
-void DuelArea(GameObject& area, TestingQuestions& q) {
+void DuelArea(GameObject& area, TestingQuestions& q, platform::SoundSource& tick) {
     for (int player : {1, 2}) {
         GameObject& half = area.CreateChild("Player " + std::to_string(player) + " Half");
         half.rect = ForPlayer(player, kLowerHalf);
         half.turned = player == 2;
-        DuelHalf(half, q, player);
+        DuelHalf(half, q, player, tick);
     }
     auto* resume = q.GetComponent<ResumePop>();
     LabelledButton pause = AddPlayButton(area, "Pause Button", kDuelPause, kControlFace,
@@ -477,7 +539,7 @@ void SetupPlayScene(platform::Engine& engine) {
     auto& q = quiz.AddComponent<TestingQuestions>();
     AddQuizComponents(quiz);
     AddGenerationComponents(quiz);
-    AddSounds(engine, q);
+    platform::SoundSource& tick = AddSounds(engine, q);
 
     Background(engine);
 
@@ -486,9 +548,9 @@ void SetupPlayScene(platform::Engine& engine) {
     area.rect = kFullCanvas;
     q.OriginalCanvas = &area;
     if (duel) {
-        DuelArea(area, q);
+        DuelArea(area, q, tick);
     } else {
-        SinglePlayerArea(area, q, IsTenSecondsScene(scene));
+        SinglePlayerArea(area, q, IsTenSecondsScene(scene), tick);
     }
     animations::ComesInWhenShown(area);
     area.SetActive(false);  // the start animation shows it

@@ -144,6 +144,19 @@ done
 [[ "$marks" -gt 100 ]] || fail "answering $result showed no green check"
 echo "window test: clicked through to Easy Addition and answered $result right; the check shows"
 
+# Keys from the real keyboard: Escape pauses (the play area dims round the pause card),
+# an answer key under the panel does nothing, and Escape again resumes.
+xdotool mousemove --window "$window" 5 5
+xdotool windowfocus --sync "$window" 2>/dev/null || true
+xdotool key --window "$window" Escape
+await "the pause panel after Escape" 150 1400 55 68 91
+xdotool key --window "$window" 1
+sleep 0.3
+await "the pause panel after the key 1" 150 1400 55 68 91
+xdotool key --window "$window" Escape
+await "the game again after a second Escape" 150 1400 233 242 250
+echo "window test: Escape pauses and resumes, and an answer key under the panel does nothing"
+
 # Exit on the main menu ends the game at once, the click of its press heard first.
 exit_button=(540 1615)
 grep -q '"hit":"Exit Button","pressed":true' <<<"$(printf '%s\n' '{"cmd":"advance","seconds":1.5}' \

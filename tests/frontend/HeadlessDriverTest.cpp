@@ -265,15 +265,15 @@ TEST_F(DriverTest, StateListsSceneObjectsThenKeptOnesAndDrainsTheEvents) {
     EXPECT_EQ(state["time"], engine.RealTime());
     EXPECT_FALSE(state.contains("game"));
     const nlohmann::json objects = nlohmann::json::parse(R"([
-        {"name":"Sound Button","shown":true,"interactable":true},
-        {"name":"Url Button","shown":true,"interactable":true},
-        {"name":"Exit Button","shown":true,"interactable":true},
-        {"name":"Off Button","shown":true,"interactable":false},
-        {"name":"Covered Button","shown":true,"interactable":true},
-        {"name":"Cover","shown":true},
-        {"name":"Hidden Button","shown":false,"interactable":true},
-        {"name":"Caption","shown":true,"text":"Çarpma"},
-        {"name":"Music","shown":true}])");
+        {"name":"Sound Button","shown":true,"rect":[0,0,100,100],"interactable":true},
+        {"name":"Url Button","shown":true,"rect":[100,0,100,100],"interactable":true},
+        {"name":"Exit Button","shown":true,"rect":[200,0,100,100],"interactable":true},
+        {"name":"Off Button","shown":true,"rect":[300,0,100,100],"interactable":false},
+        {"name":"Covered Button","shown":true,"rect":[400,0,100,100],"interactable":true},
+        {"name":"Cover","shown":true,"rect":[400,0,100,100]},
+        {"name":"Hidden Button","shown":false,"rect":[500,0,100,100],"interactable":true},
+        {"name":"Caption","shown":true,"rect":[0,0,0,0],"text":"Çarpma"},
+        {"name":"Music","shown":true,"rect":[0,0,0,0]}])");
     EXPECT_EQ(state["objects"], objects);
     const double t = engine.RealTime();
     EXPECT_EQ(state["events"],
@@ -297,6 +297,29 @@ TEST_F(DriverTest, StateListsSceneObjectsThenKeptOnesAndDrainsTheEvents) {
               (std::vector<std::string>{"Quiz", "Question", "Guess 1", "Game Over", "Music"}));
     EXPECT_EQ(state["events"],
               (nlohmann::json{{{"event", "load"}, {"index", 1}, {"time", engine.RealTime()}}}));
+}
+
+// A rect is where the object is drawn: its ancestors' animation scales about their
+// centre and moves them, so a test that taps the middle of a rect taps what it sees.
+TEST_F(DriverTest, RectsFollowTheAnimationOfTheObjectAndItsAncestors) {
+    platform::GameObject& cover = *engine.Find("Cover");
+    platform::GameObject& child = cover.CreateChild("Badge");
+    child.rect = {420, 20, 20, 40};
+    cover.animScale = 0.5f;
+    cover.animOffset = {10, -5};
+    auto rectOf = [](const nlohmann::json& state, const std::string& name) {
+        for (const auto& object : state["objects"]) {
+            if (object["name"] == name) {
+                return object["rect"];
+            }
+        }
+        return nlohmann::json();
+    };
+    const auto state = Send(R"({"cmd":"state"})");
+    // Cover: centre (450, 50); half its size about there, then 10 right and 5 up.
+    EXPECT_EQ(rectOf(state, "Cover"), nlohmann::json::parse("[435,20,50,50]"));
+    // Badge: (420, 20) is 30 left of and 30 above that centre: 15 and 15 after halving.
+    EXPECT_EQ(rectOf(state, "Badge"), nlohmann::json::parse("[445,30,10,20]"));
 }
 
 TEST_F(DriverTest, GameHoldsEveryFieldOfAHiddenQuizObjectByName) {

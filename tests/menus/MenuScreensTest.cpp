@@ -149,6 +149,29 @@ TEST_F(MenuScreensTest, ExitEndsTheGame) {
     EXPECT_TRUE(engine.quitRequested());
 }
 
+// A host that cannot close the game (a browser tab) gets a main menu without Exit,
+// and every other button stays where it was.
+TEST_F(MenuScreensTest, WithoutQuittingTheMainMenuLeavesOutExitOnly) {
+    struct NoQuitHost : platform::Host {
+        bool CanQuit() const override { return false; }
+    } host;
+    Engine web(scenes::BuildList());
+    web.SetHost(&host);
+    platform::SetLanguage(web.Settings(), platform::kEnglish);
+    web.LoadSceneNow(scenes::kMainMenu);
+    EXPECT_NE(engine.Find("Exit Button"), nullptr);
+    EXPECT_EQ(web.Find("Exit Button"), nullptr);
+    for (const char* name : {"Four Operations Button", "Mixed Button", "Ten Seconds Button",
+                             "Duel Button", "Settings Button", "How To Play Button"}) {
+        const GameObject* desktop = engine.Find(name);
+        const GameObject* page = web.Find(name);
+        ASSERT_NE(page, nullptr) << name;
+        EXPECT_EQ(page->rect.x, desktop->rect.x) << name;
+        EXPECT_EQ(page->rect.y, desktop->rect.y) << name;
+        EXPECT_EQ(page->rect.h, desktop->rect.h) << name;
+    }
+}
+
 // The quit waits for the click of the Exit press, and no longer than the click lasts.
 TEST(ExitClick, TheQuitWaitsForTheClickAtMostItsLength) {
     for (const int soundOn : {1, 0}) {

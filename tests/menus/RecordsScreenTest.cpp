@@ -13,6 +13,7 @@
 #include "platform/Engine.h"
 #include "platform/Localization.h"
 #include "scenes/SceneList.h"
+#include "support/Frames.h"
 
 namespace mathquiz {
 namespace {
@@ -21,7 +22,7 @@ using platform::Color;
 using platform::GameObject;
 using platform::Rect;
 
-constexpr float kFrame = 1 / 60.f;
+using test::kFrame;
 
 platform::Records Filled() {
     platform::Records records;
@@ -45,11 +46,7 @@ struct RecordsScreenTest : ::testing::Test {
         platform::SetLanguage(engine.Settings(), platform::kEnglish);
         engine.LoadSceneNow(scenes::kMainMenu);
     }
-    void Run(float seconds) {
-        for (float t = 0; t < seconds; t += kFrame) {
-            engine.Frame(kFrame);
-        }
-    }
+    void Run(float seconds) { test::RunFor(engine, seconds); }
     bool Press(const std::string& name) {
         GameObject* object = engine.Find(name);
         const bool pressed = object != nullptr && engine.Press(object->rect.Centre()).pressed;

@@ -293,6 +293,13 @@ Pcm Click() {
     return ToPcm(mix, 0.5);
 }
 
+Pcm Tick() {
+    // A soft wooden tick, lower and rounder than the click, quick to fade.
+    Mix mix(SamplesOf(0.12), 0.0);
+    AddNote(mix, 0.0, 0.12, Midi(79), 0.6, Voice{{1.0, 0.3, 0.08}, 0.002, 0.03, 0.04});  // G5
+    return ToPcm(mix, 0.4);
+}
+
 Pcm MenuMusic() {
     // Sixteen bars at 72 beats a minute, two bars to a chord: a first phrase over C,
     // A minor 7, F major 7 and G, and an answering one over F major 7, C, A minor 7 and
@@ -397,8 +404,8 @@ Pcm MenuMusic() {
 }
 
 std::span<const std::string_view> ClipNames() {
-    static constexpr std::array<std::string_view, 7> names{
-        "right", "wrong", "defeat", "victory", "countdown", "click", "music"};
+    static constexpr std::array<std::string_view, 8> names{
+        "right", "wrong", "defeat", "victory", "countdown", "click", "tick", "music"};
     return names;
 }
 
@@ -420,6 +427,9 @@ Pcm Synthesize(std::string_view name) {
     }
     if (name == "click") {
         return Click();
+    }
+    if (name == "tick") {
+        return Tick();
     }
     if (name == "music") {
         return MenuMusic();

@@ -10,6 +10,7 @@
 //   "victory"    a short rising fanfare
 //   "countdown"  three beeps a second apart and a higher fourth at three seconds
 //   "click"      a short tick for buttons
+//   "tick"       a soft tick for each of a clock's last seconds
 //   "music"      the menu music: a soft pentatonic melody over slow chords
 
 #include <cstdint>
@@ -29,6 +30,7 @@ Pcm DefeatPhrase();
 Pcm VictoryFanfare();
 Pcm Countdown();
 Pcm Click();
+Pcm Tick();
 Pcm MenuMusic();
 
 // The names of every clip above, in that order.

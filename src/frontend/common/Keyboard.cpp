@@ -37,7 +37,7 @@ constexpr std::array<NamedKey, 28> kNames{{
 
 // The buttons a key acts on, in the order to try them. Escape acts on what is on top:
 // the pause panel, then the game-over and duel result panels, then the play screen,
-// then a menu's way back.
+// then a question that asks once more (it says no), then a menu's way back.
 std::vector<std::string> ButtonsFor(Key key) {
     switch (key) {
         case Key::Answer1:
@@ -56,8 +56,8 @@ std::vector<std::string> ButtonsFor(Key key) {
         case Key::Pass:
             return {"Pass Button"};
         case Key::Escape:
-            return {"Resume Button", "Game Over Menu Button", "Duel Menu Button", "Pause Button",
-                    "Back Button"};
+            return {"Resume Button", "Game Over Menu Button", "Duel Menu Button",
+                    "Pause Button",  "Clear No Button",       "Back Button"};
         case Key::Enter:
             return {"Play Again Button", "Duel Play Again Button"};
         default:

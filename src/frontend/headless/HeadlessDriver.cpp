@@ -286,19 +286,7 @@ Json Driver::Tap(const Command& command) {
 }
 
 Json Driver::State() {
-    Json answer{{"ok", true},
-                {"scene", engine_.ActiveSceneName()},
-                {"index", engine_.ActiveSceneIndex()},
-                {"timeScale", ShortestDecimal(engine_.timeScale())},
-                {"time", engine_.RealTime()},
-                {"objects", ObjectsJson(engine_)}};
-    Json game = GameJson(engine_);
-    if (!game.is_null()) {
-        answer["game"] = std::move(game);
-    }
-    answer["records"] = RecordsJson(engine_.Records().Get());
-    answer["events"] = EventsJson(engine_.TakeEvents());
-    return answer;
+    return StateAnswer(engine_, engine_.TakeEvents());
 }
 
 Json Driver::Get(const Command& command) {

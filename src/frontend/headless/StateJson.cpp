@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "frontend/common/DrawTransform.h"
 #include "platform/Controls.h"
 #include "quiz/SceneGroups.h"
 #include "quiz/TestingQuestions.h"
@@ -105,7 +106,12 @@ double ShortestDecimal(float value) {
 Json ObjectsJson(const platform::Engine& engine) {
     Json objects = Json::array();
     engine.ForEachObject([&objects](platform::GameObject& object) {
-        Json entry{{"name", object.name}, {"shown", object.activeInHierarchy()}};
+        const platform::Rect rect = CanvasRect(object);
+        Json entry{{"name", object.name},
+                   {"shown", object.activeInHierarchy()},
+                   {"rect",
+                    {ShortestDecimal(rect.x), ShortestDecimal(rect.y), ShortestDecimal(rect.w),
+                     ShortestDecimal(rect.h)}}};
         if (const auto* label = object.GetComponent<platform::Label>()) {
             entry["text"] = label->text();
         }
@@ -196,6 +202,22 @@ Json EventsJson(const std::vector<platform::Event>& events) {
         list.push_back(EventJson(event));
     }
     return list;
+}
+
+Json StateAnswer(const platform::Engine& engine, const std::vector<platform::Event>& events) {
+    Json answer{{"ok", true},
+                {"scene", engine.ActiveSceneName()},
+                {"index", engine.ActiveSceneIndex()},
+                {"timeScale", ShortestDecimal(engine.timeScale())},
+                {"time", engine.RealTime()},
+                {"objects", ObjectsJson(engine)}};
+    Json game = GameJson(engine);
+    if (!game.is_null()) {
+        answer["game"] = std::move(game);
+    }
+    answer["records"] = RecordsJson(engine.Records().Get());
+    answer["events"] = EventsJson(events);
+    return answer;
 }
 
 }  // namespace mathquiz::frontend

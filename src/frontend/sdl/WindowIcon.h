@@ -1,7 +1,6 @@
 #pragma once
-// The window's own icon, drawn in code after the installed SVG icon (four tiles with
-// the four operation signs on a blue ground), for desktops that take the icon from the
-// window rather than from the menu entry.
+// The window's own icon (the game's icon, drawn in code), for desktops that take the
+// icon from the window rather than from the menu entry.
 
 #include <SDL.h>
 

@@ -93,6 +93,13 @@ TEST_F(KeyboardTest, EscapeGoesBackWhereTheScreenHasABackButton) {
     EXPECT_EQ(keyboard.Press(engine, Key::Escape), "Back Button");
     Run(1.0f);
     EXPECT_EQ(engine.ActiveSceneName(), "MainMenu");
+    // A question that asks once more: Escape says no, and only then goes back.
+    Open("Records");
+    const platform::GameObject* clear = engine.Find("Clear Records Button");
+    ASSERT_NE(clear, nullptr);
+    ASSERT_TRUE(engine.Press(clear->rect.Centre()).pressed);
+    EXPECT_EQ(keyboard.Press(engine, Key::Escape), "Clear No Button");
+    EXPECT_EQ(keyboard.Press(engine, Key::Escape), "Back Button");
 }
 
 TEST_F(KeyboardTest, TheRingShowsOnlyAfterAKeyMovedItAndAPointerPressHidesIt) {

@@ -1,0 +1,45 @@
+#pragma once
+// What the game asks of the page it runs in. Each call goes to the page's own script
+// (mathquiz.js), which holds the canvas, the fonts, the sound and the storage.
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace mathquiz::web {
+
+// The canvas's size in device pixels.
+int CanvasWidth();
+int CanvasHeight();
+
+// Draws one frame: `count` commands of kPaintStride floats each, their texts in `texts`.
+inline constexpr int kPaintStride = 24;
+void Paint(const float* commands, int count, const std::string& texts);
+
+float TextWidth(std::string_view text, int pixelHeight, bool bold);
+float LineHeight(int pixelHeight, bool bold);
+
+// localStorage; unavailable when the browser keeps none for the page (or refuses it).
+bool StorageAvailable();
+std::optional<std::string> StorageRead(const std::string& key);
+bool StorageWrite(const std::string& key, const std::string& text);
+void StorageRemove(const std::string& key);
+// The time now as "20260101-120000", UTC.
+std::string Timestamp();
+
+// The page's language (navigator.language), such as "tr-TR".
+std::string Language();
+// The page address's parameter of that name, or the empty string.
+std::string Parameter(const char* name);
+
+void OpenInNewTab(const std::string& url);
+void KeepScreenAwake(bool awake);
+
+// Sound: one id per sound source; the page plays the clips the worker made.
+void PlaySound(int id, const std::string& clip, bool loop);
+void StopSound(int id);
+
+// The first frame is on the canvas.
+void FirstFrameDrawn();
+
+}  // namespace mathquiz::web

@@ -1,0 +1,316 @@
+// mathquiz in a web page: the engine, the screens and the game as on the desktop, with
+// the page for a window. Frames come from requestAnimationFrame (emscripten's main
+// loop), which stops while nothing moves and starts again with the next input; the
+// scene walk's draw commands go to the page's Canvas 2D; settings live in localStorage.
+//
+// The page's script calls the mq_* functions below for input, for the page being hidden
+// and shown, for the sounds the worker made and for the test hook's state.
+
+#include <emscripten.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <cstdlib>
+#include <iostream>
+#include <memory>
+#include <optional>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "frontend/common/BrowserAddress.h"
+#include "frontend/common/Keyboard.h"
+#include "frontend/common/PointerLook.h"
+#include "frontend/common/SceneWalk.h"
+#include "frontend/common/StorageRecordStore.h"
+#include "frontend/common/StorageSettingsStore.h"
+#include "frontend/headless/StateJson.h"
+#include "frontend/sdl/FrameSignature.h"
+#include "frontend/sdl/Letterbox.h"
+#include "frontend/sdl/Pointers.h"
+#include "frontend/web/CanvasPainter.h"
+#include "frontend/web/Page.h"
+#include "frontend/web/WebAudio.h"
+#include "platform/Engine.h"
+#include "platform/Localization.h"
+#include "platform/Random.h"
+#include "scenes/SceneList.h"
+
+namespace mathquiz::web {
+namespace {
+
+using frontend::Letterbox;
+using frontend::Pointers;
+using platform::GameObject;
+
+// A frame never steps the game by more than this, however long the last one took.
+constexpr float kLongestStep = 0.25f;
+// The test hook keeps at most this many events between two state queries.
+constexpr std::size_t kKeptEvents = 4096;
+
+double NowSeconds() {
+    return emscripten_get_now() / 1000.0;
+}
+
+// The page around the game: links open in a new tab, the screen stays awake through the
+// wake lock, and there is no quitting (a page cannot close its tab).
+class PageHost : public platform::Host {
+  public:
+    void OpenUrl(const std::string& url) override {
+        if (!frontend::IsBrowserAddress(url)) {
+            std::cerr << "mathquiz: not opening \"" << url
+                      << "\": only http:// and https:// addresses are opened\n";
+            return;
+        }
+        OpenInNewTab(url);
+    }
+    void SetScreenSleepTimeout(int seconds) override {
+        KeepScreenAwake(seconds == platform::kNeverSleep);
+    }
+    bool CanQuit() const override { return false; }
+};
+
+class LocalStorage : public frontend::TextStorage {
+  public:
+    bool Available() override { return StorageAvailable(); }
+    std::optional<std::string> Read(const std::string& key) override { return StorageRead(key); }
+    bool Write(const std::string& key, const std::string& text) override {
+        return StorageWrite(key, text);
+    }
+    void Remove(const std::string& key) override { StorageRemove(key); }
+    std::string Timestamp() override { return web::Timestamp(); }
+};
+
+// The page's language for the first start: "tr..." is Turkish, anything else English,
+// as the system's language is on the desktop.
+std::string PageEnvironment(const char* name) {
+    return std::string(name) == "LANG" ? Language() : std::string();
+}
+
+int FirstScene(const platform::Engine& engine) {
+    const std::string wanted = Parameter("scene");
+    if (wanted.empty()) {
+        return scenes::kMainMenu;
+    }
+    const int byName = engine.IndexOfScene(wanted);
+    if (byName >= 0) {
+        return byName;
+    }
+    char* end = nullptr;
+    const long index = std::strtol(wanted.c_str(), &end, 10);
+    if (*end == '\0' && index >= 0 && index < engine.SceneCount()) {
+        return static_cast<int>(index);
+    }
+    std::cerr << "mathquiz: no screen is called '" << wanted << "'; starting on the main menu\n";
+    return scenes::kMainMenu;
+}
+
+class WebGame {
+  public:
+    WebGame()
+        : settings_(storage_, std::cerr),
+          records_(storage_, std::cerr),
+          engine_(scenes::BuildList()),
+          walk_(measure_) {
+        engine_.SetSettings(settings_);
+        engine_.SetRecords(records_);
+        engine_.SetHost(&host_);
+        engine_.SetAudioOutput(&audio_);
+        platform::SettleLanguage(settings_, std::cerr, PageEnvironment);
+        engine_.LoadSceneNow(FirstScene(engine_));
+        last_ = lastDraw_ = NowSeconds();
+    }
+
+    // One turn of the main loop: a frame of the game, a drawing when the picture
+    // changed, and sleep when nothing will move until the next input.
+    void Tick() {
+        const double now = NowSeconds();
+        const float step = std::clamp(static_cast<float>(now - last_), 0.0f, kLongestStep);
+        last_ = now;
+        engine_.Frame(step);
+        for (platform::Event& happened : engine_.TakeEvents()) {
+            if (happened.kind == platform::Event::Kind::Load) {
+                // A press begun on the screen that was left ends nowhere.
+                pointers_.Clear();
+                mustDraw_ = true;
+            }
+            if (events_.size() < kKeptEvents) {
+                events_.push_back(std::move(happened));
+            }
+        }
+
+        frontend::PointerLook look = pointers_.Look(engine_);
+        look.focused = keyboard_.Ring(engine_);
+        const Letterbox box = Box();
+        std::uint64_t signature = frontend::FrameSignature(engine_);
+        signature = frontend::MixSignature(signature, &box, sizeof box);
+        signature = frontend::MixSignature(signature, &look.hovered, sizeof look.hovered);
+        for (const GameObject* held : look.held) {
+            signature = frontend::MixSignature(signature, &held, sizeof held);
+        }
+        signature = frontend::MixSignature(signature, &look.focused, sizeof look.focused);
+        if (mustDraw_ || signature != drawnSignature_ || walk_.Fading()) {
+            const double drawAt = NowSeconds();
+            painter_.Paint(walk_.Walk(engine_, box, look, static_cast<float>(drawAt - lastDraw_)));
+            lastDraw_ = drawAt;
+            drawnSignature_ = signature;
+            mustDraw_ = false;
+            if (!drawnOnce_) {
+                drawnOnce_ = true;
+                FirstFrameDrawn();
+            }
+        }
+        if (!walk_.Fading() && !engine_.HasTimedWork() && !mustDraw_) {
+            emscripten_pause_main_loop();
+            sleeping_ = true;
+        }
+    }
+
+    // Input came, or the page changed: frames again from the next animation frame.
+    void Wake() {
+        if (sleeping_) {
+            sleeping_ = false;
+            emscripten_resume_main_loop();
+        }
+    }
+
+    void Resized() {
+        mustDraw_ = true;
+        Wake();
+    }
+
+    // kind: 0 down, 1 move, 2 up, 3 cancelled; mouse tells the mouse from fingers and pens.
+    void Pointer(int kind, bool mouse, int id, float x, float y) {
+        const Pointers::Id pointer = mouse ? Pointers::kMouse : id;
+        const std::optional<platform::Vec2> at = Box().ToCanvas(x, y);
+        if (mouse) {
+            pointers_.SetMouse(kind == 3 ? std::nullopt : at);
+        }
+        switch (kind) {
+            case 0:
+                keyboard_.PointerPressed();
+                pointers_.Down(engine_, pointer, at);
+                break;
+            case 1:
+                pointers_.Move(pointer, at);
+                break;
+            case 2:
+                pointers_.Up(engine_, pointer, at);
+                break;
+            default:
+                pointers_.Up(engine_, pointer, std::nullopt);
+                break;
+        }
+        Wake();
+    }
+
+    void MouseLeft() {
+        pointers_.SetMouse(std::nullopt);
+        Wake();
+    }
+
+    // A key by the browser's name for it; true when the game uses that key.
+    bool Key(const char* name) {
+        const std::optional<frontend::Key> key = frontend::KeyNamed(name);
+        if (key) {
+            keyboard_.Press(engine_, *key);
+            mustDraw_ = true;
+            Wake();
+        }
+        return key.has_value();
+    }
+
+    // The page was hidden (another tab, the phone locked): a game pauses, as it does
+    // when the desktop window loses focus.
+    void Hidden() {
+        pointers_.Clear();
+        engine_.ReportFocusLost();
+        mustDraw_ = true;
+        Wake();
+    }
+
+    void ClipReady(const char* clip, float seconds) { audio_.ClipReady(clip, seconds); }
+
+    const std::string& State() {
+        state_ = frontend::StateAnswer(engine_, events_)
+                     .dump(-1, ' ', false, frontend::Json::error_handler_t::replace);
+        events_.clear();
+        return state_;
+    }
+
+  private:
+    Letterbox Box() const { return frontend::FitCanvas(CanvasWidth(), CanvasHeight()); }
+
+    LocalStorage storage_;
+    frontend::StorageSettingsStore settings_;
+    frontend::StorageRecordStore records_;
+    PageHost host_;
+    WebAudio audio_;  // outlives the engine's sound sources
+    platform::Engine engine_;
+    CanvasMeasure measure_;
+    frontend::SceneWalk walk_;
+    CanvasPainter painter_;
+    Pointers pointers_;
+    frontend::Keyboard keyboard_;          // the keys, and the focus ring they move
+    std::vector<platform::Event> events_;  // since the last state query
+    std::string state_;
+    double last_ = 0.0;
+    double lastDraw_ = 0.0;
+    std::uint64_t drawnSignature_ = 0;
+    bool mustDraw_ = true;
+    bool drawnOnce_ = false;
+    bool sleeping_ = false;
+};
+
+WebGame* game = nullptr;
+
+void Tick() {
+    game->Tick();
+}
+
+}  // namespace
+}  // namespace mathquiz::web
+
+extern "C" {
+
+EMSCRIPTEN_KEEPALIVE void mq_resized() {
+    mathquiz::web::game->Resized();
+}
+
+EMSCRIPTEN_KEEPALIVE void mq_pointer(int kind, int mouse, int id, float x, float y) {
+    mathquiz::web::game->Pointer(kind, mouse != 0, id, x, y);
+}
+
+EMSCRIPTEN_KEEPALIVE void mq_mouse_left() {
+    mathquiz::web::game->MouseLeft();
+}
+
+EMSCRIPTEN_KEEPALIVE int mq_key(const char* name) {
+    return mathquiz::web::game->Key(name) ? 1 : 0;
+}
+
+EMSCRIPTEN_KEEPALIVE void mq_hidden() {
+    mathquiz::web::game->Hidden();
+}
+
+EMSCRIPTEN_KEEPALIVE void mq_clip_ready(const char* clip, float seconds) {
+    mathquiz::web::game->ClipReady(clip, seconds);
+}
+
+EMSCRIPTEN_KEEPALIVE const char* mq_state() {
+    return mathquiz::web::game->State().c_str();
+}
+
+}  // extern "C"
+
+int main() {
+    using namespace mathquiz::web;
+    const std::string seed = Parameter("seed");
+    platform::SeedRandom(seed.empty() ? std::random_device{}()
+                                      : std::strtoull(seed.c_str(), nullptr, 10));
+    static WebGame theGame;
+    game = &theGame;
+    // Frames on requestAnimationFrame; main returns and the page runs on.
+    emscripten_set_main_loop(Tick, 0, 0);
+    return 0;
+}

@@ -1,0 +1,115 @@
+#!/usr/bin/env python3
+"""Puts the browser build's site together in one folder that any static server can serve.
+
+The page's own files are copied; the game's and the sound worker's scripts and modules are
+copied beside them; Comfortaa is subset to the letters the game writes (Latin and Turkish)
+and compressed to WOFF2; the home-screen icons are drawn by the game's own icon code (the
+build's icon tool, run with node) and written as PNG; and the service worker gets the list
+of every file and a cache name made from their contents, so each build replaces the last.
+"""
+
+import argparse
+import hashlib
+import json
+import os
+import shutil
+import struct
+import subprocess
+import sys
+import tempfile
+import zlib
+
+# Basic Latin, Latin-1 (× and ÷ among them), Latin Extended-A (ğ Ğ ı İ ş Ş), the general
+# punctuation of dashes, quotes and the ellipsis, and the minus sign.
+UNICODES = "U+0020-007E,U+00A0-00FF,U+0100-017F,U+2010-2027,U+2212"
+
+ICONS = [("icon-192.png", 192, False), ("icon-512.png", 512, False),
+         ("icon-maskable-512.png", 512, True)]
+
+
+def png(path, size, rgba):
+    def chunk(kind, data):
+        body = kind + data
+        return struct.pack(">I", len(data)) + body + struct.pack(">I", zlib.crc32(body) & 0xFFFFFFFF)
+
+    stride = size * 4
+    raw = b"".join(b"\x00" + rgba[y * stride:(y + 1) * stride] for y in range(size))
+    with open(path, "wb") as out:
+        out.write(b"\x89PNG\r\n\x1a\n")
+        out.write(chunk(b"IHDR", struct.pack(">IIBBBBB", size, size, 8, 6, 0, 0, 0)))
+        out.write(chunk(b"IDAT", zlib.compress(raw, 9)))
+        out.write(chunk(b"IEND", b""))
+
+
+def subset_font(source, target):
+    from fontTools import subset  # Debian's python3-fonttools; WOFF2 needs python3-brotli
+
+    options = subset.Options()
+    options.flavor = "woff2"
+    options.layout_features = ["kern", "liga", "calt", "ccmp", "locl", "mark", "mkmk"]
+    options.name_IDs = [0, 1, 2, 3, 4, 5, 6]
+    font = subset.load_font(source, options)
+    subsetter = subset.Subsetter(options)
+    subsetter.populate(unicodes=subset.parse_unicodes(UNICODES))
+    subsetter.subset(font)
+    subset.save_font(font, target, options)
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__)
+    for name in ("out", "site", "game", "clips", "node", "icon-tool", "fonts", "work"):
+        parser.add_argument("--" + name, required=True)
+    args = parser.parse_args()
+
+    out = args.out
+    os.makedirs(os.path.join(out, "fonts"), exist_ok=True)
+    os.makedirs(os.path.join(out, "icons"), exist_ok=True)
+    os.makedirs(args.work, exist_ok=True)
+
+    for name in sorted(os.listdir(args.site)):
+        if name != "sw.js":
+            shutil.copy2(os.path.join(args.site, name), os.path.join(out, name))
+    for script in (args.game, args.clips):
+        base = os.path.splitext(script)[0]
+        for suffix in (".js", ".wasm"):
+            shutil.copy2(base + suffix, os.path.join(out, os.path.basename(base) + suffix))
+
+    for face in ("Regular", "Bold"):
+        source = os.path.join(args.fonts, "Comfortaa-%s.ttf" % face)
+        if not os.path.exists(source):
+            sys.exit("make_site: no %s (install Debian's fonts-comfortaa)" % source)
+        subset_font(source, os.path.join(out, "fonts", "comfortaa-%s.woff2" % face.lower()))
+
+    for name, size, maskable in ICONS:
+        raw = os.path.join(args.work, name + ".rgba")
+        command = [args.node, args.icon_tool, str(size), raw] + (["maskable"] if maskable else [])
+        subprocess.run(command, check=True)
+        with open(raw, "rb") as pixels:
+            png(os.path.join(out, "icons", name), size, pixels.read())
+
+    files = []
+    for folder, _, names in os.walk(out):
+        for name in names:
+            path = os.path.relpath(os.path.join(folder, name), out)
+            if path != "sw.js":
+                files.append(path.replace(os.sep, "/"))
+    files.sort()
+    digest = hashlib.sha256()
+    for path in files:
+        digest.update(path.encode() + b"\0")
+        with open(os.path.join(out, path), "rb") as content:
+            digest.update(hashlib.sha256(content.read()).digest())
+    build = digest.hexdigest()[:16]
+    with open(os.path.join(args.site, "sw.js"), encoding="utf-8") as template:
+        worker = template.read()
+    worker = worker.replace("@BUILD@", build).replace("@FILES@", json.dumps(["./"] + files))
+    # Written last and whole: the build's output exists only once the site is complete.
+    with tempfile.NamedTemporaryFile("w", dir=out, delete=False, encoding="utf-8") as temporary:
+        temporary.write(worker)
+    os.replace(temporary.name, os.path.join(out, "sw.js"))
+    os.chmod(os.path.join(out, "sw.js"), 0o644)
+    print("make_site: %s, build %s, %d files" % (out, build, len(files) + 1))
+
+
+if __name__ == "__main__":
+    main()

@@ -1,0 +1,366 @@
+// The page around the game: the canvas at the device's pixel ratio and the painter of
+// the game's draw commands, the fonts, pointers and keys, sound with WebAudio from the
+// worker's clips, localStorage, the wake lock, links, the service worker, and the test
+// hook window.mathquiz. The game itself (game.js and game.wasm) calls Module.page.
+"use strict";
+
+(function () {
+  const canvas = document.getElementById("game");
+  const ctx = canvas.getContext("2d", { alpha: false });
+  const decoder = new TextDecoder();
+  const encoder = new TextEncoder();
+
+  // Comfortaa, subset to the game's letters; the fallback if it cannot be loaded.
+  const kFallback = '"DejaVu Sans", Verdana, sans-serif';
+  let family = "Comfortaa, " + kFallback;
+
+  let resolveFirstFrame;
+  const firstFrame = new Promise((resolve) => { resolveFirstFrame = resolve; });
+  let running = false;
+
+  // ---- drawing ---------------------------------------------------------------------
+  // Each face's size is chosen so that a line (ascent plus descent) is as many pixels
+  // high as the game asks, as on the desktop.
+  const faces = [null, null];
+  function face(bold) {
+    if (!faces[bold]) {
+      ctx.font = `${bold ? 700 : 400} 100px ${family}`;
+      const m = ctx.measureText("Hg");
+      const ascent = m.fontBoundingBoxAscent || 80;
+      const descent = m.fontBoundingBoxDescent || 20;
+      faces[bold] = { perPixel: 100 / (ascent + descent), ascent: ascent / (ascent + descent) };
+    }
+    return faces[bold];
+  }
+  let currentFont = "";
+  function setFont(pixels, bold) {
+    const font = `${bold ? 700 : 400} ${(pixels * face(bold).perPixel).toFixed(2)}px ${family}`;
+    if (font !== currentFont) {
+      ctx.font = font;
+      currentFont = font;
+    }
+  }
+  function colour(F, o) {
+    return `rgba(${F[o]},${F[o + 1]},${F[o + 2]},${F[o + 3] / 255})`;
+  }
+
+  const page = {
+    canvas,
+    text(U8, pointer, length) { return decoder.decode(U8.subarray(pointer, pointer + length)); },
+    lineHeight(pixels) { return pixels; },
+    textWidth(text, pixels, bold) {
+      setFont(pixels, bold ? 1 : 0);
+      return ctx.measureText(text).width;
+    },
+    // One frame: 24 floats a command (see CanvasPainter.cpp), texts beside them.
+    paint(F, U8, base, count, texts) {
+      currentFont = "";
+      for (let i = 0; i < count; ++i) {
+        const o = base + i * 24;
+        const kind = F[o];
+        ctx.fillStyle = colour(F, o + 1);
+        const x = F[o + 5], y = F[o + 6], w = F[o + 7], h = F[o + 8];
+        if (kind === 0) {            // Fill
+          ctx.fillRect(x, y, w, h);
+        } else if (kind === 1) {     // RoundedRect, on whole pixels
+          const x0 = Math.round(x), y0 = Math.round(y);
+          const x1 = Math.round(x + w), y1 = Math.round(y + h);
+          if (x1 <= x0 || y1 <= y0) continue;
+          const r = Math.max(0, Math.min(Math.round(F[o + 9]), Math.floor(Math.min(x1 - x0, y1 - y0) / 2)));
+          if (r === 0) {
+            ctx.fillRect(x0, y0, x1 - x0, y1 - y0);
+          } else {
+            ctx.beginPath();
+            ctx.roundRect(x0, y0, x1 - x0, y1 - y0, r);
+            ctx.fill();
+          }
+        } else if (kind === 2) {     // Text
+          const bold = F[o + 12] & 1, turned = F[o + 12] & 2;
+          const text = decoder.decode(U8.subarray(texts + F[o + 13], texts + F[o + 13] + F[o + 14]));
+          setFont(F[o + 10] * F[o + 11], bold);
+          const baseline = h * face(bold).ascent;
+          if (turned) {
+            ctx.save();
+            ctx.translate(x + w / 2, y + h / 2);
+            ctx.rotate(Math.PI);
+            ctx.fillText(text, -w / 2, -h / 2 + baseline);
+            ctx.restore();
+          } else {
+            ctx.fillText(text, x, y + baseline);
+          }
+        } else if (kind === 3) {     // Stroke with round ends
+          ctx.strokeStyle = ctx.fillStyle;
+          ctx.lineWidth = F[o + 9];
+          ctx.lineCap = "round";
+          ctx.beginPath();
+          ctx.moveTo(F[o + 15], F[o + 16]);
+          ctx.lineTo(F[o + 17], F[o + 18]);
+          ctx.stroke();
+        } else if (kind === 4) {     // Quad
+          ctx.beginPath();
+          ctx.moveTo(F[o + 15], F[o + 16]);
+          for (let k = 1; k < 4; ++k) ctx.lineTo(F[o + 15 + 2 * k], F[o + 16 + 2 * k]);
+          ctx.closePath();
+          ctx.fill();
+        }
+      }
+    },
+    firstFrameDrawn() {
+      api.firstFrame = performance.now();
+      resolveFirstFrame(api.firstFrame);
+    },
+
+    // ---- storage -------------------------------------------------------------------
+    storageRead(key) {
+      try {
+        const text = window.localStorage.getItem(key);
+        return text === null ? { status: 0 } : { status: 1, text };
+      } catch (error) {
+        return { status: -1 };
+      }
+    },
+    storageWrite(key, text) {
+      try {
+        window.localStorage.setItem(key, text);
+        return 1;
+      } catch (error) {
+        return 0;
+      }
+    },
+    storageRemove(key) {
+      try { window.localStorage.removeItem(key); } catch (error) { /* no storage: nothing to remove */ }
+    },
+    timestamp() {
+      return new Date().toISOString().replace(/[-:]/g, "").replace("T", "-").slice(0, 15);
+    },
+
+    // ---- the application around the game ----------------------------------------
+    openInNewTab(url) {
+      // The game has checked the address; noopener keeps the new page from reaching this one.
+      window.open(url, "_blank", "noopener,noreferrer");
+    },
+    keepScreenAwake(awake) {
+      wantAwake = awake;
+      requestWakeLock();
+    },
+    playSound(id, clip, loop) { sound.play(id, clip, loop); },
+    stopSound(id) { sound.stop(id); },
+  };
+
+  // ---- wake lock -------------------------------------------------------------------
+  let wantAwake = false;
+  let wakeLock = null;
+  function requestWakeLock() {
+    if (!wantAwake) {
+      if (wakeLock) wakeLock.release().catch(() => {});
+      wakeLock = null;
+      return;
+    }
+    if (wakeLock || document.hidden || !navigator.wakeLock) return;
+    navigator.wakeLock.request("screen").then((lock) => {
+      wakeLock = lock;
+      lock.addEventListener("release", () => { if (wakeLock === lock) wakeLock = null; });
+    }).catch(() => { /* refused (no user gesture yet, battery saver): the screen may sleep */ });
+  }
+
+  // ---- sound -----------------------------------------------------------------------
+  // The worker sends each clip's samples; WebAudio may start only after a touch or a key.
+  const sound = {
+    context: null,
+    rate: 44100,
+    samples: {},
+    buffers: {},
+    playing: new Map(),
+    waiting: new Map(),   // loops asked for before they could play, by source id
+    unlock() {
+      if (this.context) {
+        if (this.context.state === "suspended" && !document.hidden) this.context.resume().catch(() => {});
+        return;
+      }
+      const Context = window.AudioContext || window.webkitAudioContext;
+      if (!Context) return;
+      try {
+        this.context = new Context();
+      } catch (error) {
+        return;
+      }
+      for (const name of Object.keys(this.samples)) this.buffer(name);
+      this.startWaiting();
+    },
+    buffer(name) {
+      const samples = this.samples[name];
+      const buffer = this.context.createBuffer(1, samples.length, this.rate);
+      buffer.copyToChannel(samples, 0);
+      this.buffers[name] = buffer;
+    },
+    arrived(name, rate, samples) {
+      this.rate = rate;
+      this.samples[name] = samples;
+      if (this.context) {
+        this.buffer(name);
+        this.startWaiting();
+      }
+    },
+    play(id, clip, loop) {
+      this.stop(id);
+      const buffer = this.context && this.buffers[clip];
+      if (!buffer) {
+        if (loop) this.waiting.set(id, clip);
+        return;
+      }
+      this.start(id, buffer, loop);
+    },
+    start(id, buffer, loop) {
+      const node = this.context.createBufferSource();
+      node.buffer = buffer;
+      node.loop = loop;
+      node.connect(this.context.destination);
+      node.onended = () => { if (this.playing.get(id) === node) this.playing.delete(id); };
+      node.start();
+      this.playing.set(id, node);
+    },
+    stop(id) {
+      this.waiting.delete(id);
+      const node = this.playing.get(id);
+      if (node) {
+        this.playing.delete(id);
+        try { node.stop(); } catch (error) { /* already ended */ }
+      }
+    },
+    startWaiting() {
+      for (const [id, clip] of this.waiting) {
+        if (this.buffers[clip]) {
+          this.waiting.delete(id);
+          this.start(id, this.buffers[clip], true);
+        }
+      }
+    },
+  };
+
+  const clipLengths = [];   // told to the game once it runs
+  function tellClip(name, seconds) {
+    Module.ccall("mq_clip_ready", null, ["string", "number"], [name, seconds]);
+  }
+  try {
+    const worker = new Worker("clips-worker.js");
+    worker.onmessage = ({ data }) => {
+      sound.arrived(data.name, data.rate, data.samples);
+      const seconds = data.samples.length / data.rate;
+      if (running) tellClip(data.name, seconds); else clipLengths.push([data.name, seconds]);
+    };
+    worker.onerror = (event) => console.warn("mathquiz: the sound worker failed:", event.message);
+  } catch (error) {
+    console.warn("mathquiz: no sound worker, playing without sound:", error);
+  }
+
+  // ---- canvas size and input -----------------------------------------------------
+  function fit() {
+    const ratio = window.devicePixelRatio || 1;
+    const w = Math.max(1, Math.round(canvas.clientWidth * ratio));
+    const h = Math.max(1, Math.round(canvas.clientHeight * ratio));
+    if (canvas.width !== w || canvas.height !== h) {
+      canvas.width = w;
+      canvas.height = h;
+      if (running) Module._mq_resized();
+    }
+  }
+  fit();
+  window.addEventListener("resize", fit);
+
+  // Pointer events carry the mouse and every finger, each with its own id.
+  const kDown = 0, kMove = 1, kUp = 2, kCancel = 3;
+  function pointer(kind, event) {
+    if (!running) return;
+    const box = canvas.getBoundingClientRect();
+    const x = (event.clientX - box.left) * canvas.width / box.width;
+    const y = (event.clientY - box.top) * canvas.height / box.height;
+    Module._mq_pointer(kind, event.pointerType === "mouse" ? 1 : 0, event.pointerId, x, y);
+  }
+  canvas.addEventListener("pointerdown", (event) => {
+    sound.unlock();
+    requestWakeLock();
+    if (event.pointerType === "mouse" && event.button !== 0) return;
+    try { canvas.setPointerCapture(event.pointerId); } catch (error) { /* the pointer is gone */ }
+    pointer(kDown, event);
+    event.preventDefault();
+  });
+  canvas.addEventListener("pointermove", (event) => pointer(kMove, event));
+  canvas.addEventListener("pointerup", (event) => pointer(kUp, event));
+  canvas.addEventListener("pointercancel", (event) => pointer(kCancel, event));
+  canvas.addEventListener("pointerleave", (event) => {
+    if (running && event.pointerType === "mouse") Module._mq_mouse_left();
+  });
+  canvas.addEventListener("contextmenu", (event) => event.preventDefault());
+  window.addEventListener("keydown", (event) => {
+    sound.unlock();
+    if (!running || event.repeat || event.ctrlKey || event.metaKey || event.altKey) return;
+    const name = event.key === "Tab" && event.shiftKey ? "Shift+Tab" : event.key;
+    if (Module.ccall("mq_key", "number", ["string"], [name])) event.preventDefault();
+  });
+
+  document.addEventListener("visibilitychange", () => {
+    if (document.hidden) {
+      if (running) Module._mq_hidden();
+      if (sound.context) sound.context.suspend().catch(() => {});
+    } else {
+      sound.unlock();
+      requestWakeLock();
+      if (running) Module._mq_resized();
+    }
+  });
+
+  // ---- start-up --------------------------------------------------------------------
+  function loadFonts() {
+    if (!window.FontFace || !document.fonts) return Promise.reject(new Error("no FontFace"));
+    const faces = [
+      new FontFace("Comfortaa", "url(fonts/comfortaa-regular.woff2)", { weight: "400" }),
+      new FontFace("Comfortaa", "url(fonts/comfortaa-bold.woff2)", { weight: "700" }),
+    ];
+    return Promise.all(faces.map((f) => f.load())).then((loaded) => {
+      for (const f of loaded) document.fonts.add(f);
+    });
+  }
+
+  const api = {
+    // The same JSON as the headless driver's state: the screen, its objects (each with
+    // its rect on the 1080 x 1920 canvas), the game state and the events since last time.
+    state() { return JSON.parse(Module.UTF8ToString(Module._mq_state())); },
+    // Bytes of memory the game's module holds now.
+    memory() { return Module.HEAPU8.length; },
+    firstFrame: null,       // performance.now() at the first drawn frame
+    drawn: firstFrame,      // resolves then
+    fontFamily: () => family,
+  };
+  window.mathquiz = api;
+
+  window.Module = {
+    page,
+    canvas,
+    preRun: [() => {
+      // The first frame waits for the fonts, or for their failure (then the fallback).
+      Module.addRunDependency("fonts");
+      const timeout = new Promise((resolve, reject) => setTimeout(() => reject(new Error("timed out")), 5000));
+      Promise.race([loadFonts(), timeout]).catch((error) => {
+        family = kFallback;
+        console.warn("mathquiz: cannot load the Comfortaa font (" + error.message + "); using " + kFallback);
+      }).finally(() => {
+        faces[0] = faces[1] = null;
+        Module.removeRunDependency("fonts");
+      });
+    }],
+    postRun: [() => {
+      running = true;
+      for (const [name, seconds] of clipLengths) tellClip(name, seconds);
+      clipLengths.length = 0;
+    }],
+    print: (text) => console.log(text),
+    printErr: (text) => console.warn(text),
+  };
+
+  if ("serviceWorker" in navigator && location.protocol !== "file:") {
+    window.addEventListener("load", () => {
+      navigator.serviceWorker.register("sw.js").catch((error) =>
+        console.warn("mathquiz: no offline play (" + error.message + ")"));
+    });
+  }
+})();

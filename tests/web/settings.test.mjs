@@ -1,0 +1,84 @@
+// Settings in the browser: the first start speaks the page's language, the switches and
+// the language live in localStorage as the settings file's JSON object and survive a
+// reload, and damaged stored settings are kept aside while the game starts afresh.
+
+import { test, before, after } from "node:test";
+import assert from "node:assert/strict";
+import { serveSite, openBrowser, openGame, until, find, click } from "./harness.mjs";
+
+let server;
+before(async () => { server = await serveSite(); });
+after(() => server.close());
+
+const stored = (page) => page.evaluate(() => localStorage.getItem("mathquiz.settings"));
+
+test("a Turkish browser starts in Turkish", async () => {
+  const browser = await openBrowser({ locale: "tr-TR" });
+  try {
+    const page = await openGame(browser.context, server.url);
+    const menu = await until(page, (s) => find(s, "Four Operations Button Text"), "the main menu");
+    assert.equal(find(menu, "Title").text, "Matematik Oyunu");
+    assert.equal(find(menu, "Four Operations Button Text").text, "Dört İşlem");
+    assert.equal(find(menu, "How To Play Button Text").text, "Nasıl Oynanır?");
+    assert.equal(JSON.parse(await stored(page)).language, "Turkish");
+  } finally {
+    await browser.close();
+  }
+});
+
+test("the music and sound switches and the language survive a reload", async () => {
+  const browser = await openBrowser({ locale: "en-GB" });
+  try {
+    const page = await openGame(browser.context, server.url);
+    assert.deepEqual(JSON.parse(await stored(page)), { isMusicOn: 1, isSoundOn: 1, language: "English" });
+    await click(page, "Settings Button");
+    for (const name of ["Music Off Button", "Sound Off Button", "Turkish Button"]) {
+      await click(page, name);
+    }
+    await until(page, (s) => find(s, "Back Button Text") && find(s, "Back Button Text").text === "Geri", "Turkish texts");
+    assert.deepEqual(JSON.parse(await stored(page)), { isMusicOn: 0, isSoundOn: 0, language: "Turkish" });
+
+    await page.reload();
+    await page.waitForFunction(() => window.mathquiz && window.mathquiz.firstFrame !== null);
+    const menu = await until(page, (s) => find(s, "Settings Button Text"), "the main menu again");
+    assert.equal(find(menu, "Settings Button Text").text, "Ayarlar");
+    await click(page, "Settings Button");
+    // The marks show the stored choices once the screen has started.
+    const marks = ["Music Off Button Check", "Sound Off Button Check", "Turkish Button Check"];
+    const others = ["Music On Button Check", "Sound On Button Check", "English Button Check"];
+    await until(page, (s) => s.scene === "Settings" && marks.every((m) => find(s, m))
+      && others.every((m) => !find(s, m)), "the settings to show music and sound off and Turkish");
+  } finally {
+    await browser.close();
+  }
+});
+
+test("damaged stored settings are kept aside and the game starts from what is sound in them", async () => {
+  const browser = await openBrowser({ locale: "en-US" });
+  try {
+    const defaults = { isMusicOn: 1, isSoundOn: 1, language: "English" };
+    const damaged = [
+      ["not JSON", "{\"isMusicOn\": 0,", defaults],
+      ["not an object", "[1, 2]", defaults],
+      // The values of the right kind are kept, as from the settings file.
+      ["a value of the wrong kind", "{\"isMusicOn\": 0, \"language\": [\"Turkish\"]}", { ...defaults, isMusicOn: 0 }],
+    ];
+    const page = await openGame(browser.context, server.url);
+    for (const [what, text, kept] of damaged) {
+      await page.evaluate((t) => { localStorage.clear(); localStorage.setItem("mathquiz.settings", t); }, text);
+      browser.messages.length = 0;
+      await page.reload();
+      await page.waitForFunction(() => window.mathquiz && window.mathquiz.firstFrame !== null);
+      await until(page, (s) => find(s, "Four Operations Button"), "the main menu");
+      const keys = await page.evaluate(() => Object.keys(localStorage).sort());
+      const aside = keys.filter((k) => k.startsWith("mathquiz.settings.damaged-"));
+      assert.equal(aside.length, 1, `${what}: one copy kept aside (${keys})`);
+      assert.equal(await page.evaluate((k) => localStorage.getItem(k), aside[0]), text, what);
+      assert.deepEqual(JSON.parse(await stored(page)), kept, what);
+      assert.ok(browser.messages.some((m) => m.includes("damaged") && m.includes(aside[0])),
+        `${what}: the console says so (${browser.messages})`);
+    }
+  } finally {
+    await browser.close();
+  }
+});
