@@ -37,6 +37,7 @@
 #include "frontend/sdl/Renderer.h"
 #include "frontend/sdl/SdlResources.h"
 #include "frontend/sdl/WindowIcon.h"
+#include "frontend/sdl/WindowOutput.h"
 #include "platform/Controls.h"
 #include "platform/Engine.h"
 #include "platform/FileRecordStore.h"
@@ -98,12 +99,13 @@ class WindowHost : public DesktopHost {
 //-------------------------------------------------------------------------------------
 class GameWindow {
   public:
-    GameWindow(SDL_Window* window, SDL_Renderer* renderer, const FontFiles& fonts,
+    GameWindow(SDL_Window* window, WindowOutput& output, const FontFiles& fonts,
                platform::SettingsStore& settings, platform::RecordStore& records,
                const WindowOptions& options)
         : window_(window),
-          sdl_(renderer),
-          renderer_(renderer, fonts),
+          output_(output),
+          fonts_(fonts),
+          renderer_(std::make_unique<Renderer>(output.renderer(), fonts)),
           engine_(scenes::BuildList()),
           reportFirstFrame_(options.reportFirstFrame),
           reportFrameTimes_(options.reportFrameTimes),
@@ -111,12 +113,7 @@ class GameWindow {
         engine_.SetSettings(settings);
         engine_.SetRecords(records);
         engine_.SetHost(&host_);
-        // SDL's software renderer claims vsync but never waits for the display: only an
-        // accelerated renderer's present paces the loop.
-        SDL_RendererInfo info{};
-        vsync_ = SDL_GetRendererInfo(renderer, &info) == 0 &&
-                 (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0 &&
-                 (info.flags & SDL_RENDERER_ACCELERATED) != 0;
+        vsync_ = output.Vsync();
     }
 
     void Run() {
@@ -163,12 +160,21 @@ class GameWindow {
                 signature = MixSignature(signature, &held, sizeof held);
             }
             bool presented = false;
-            if (mustDraw_ || signature != drawnSignature_ || renderer_.Fading()) {
+            if (output_.Refresh()) {
+                // A resized window on the software path: a new renderer, a new surface.
+                renderer_ = std::make_unique<Renderer>(output_.renderer(), fonts_);
+                mustDraw_ = true;
+            }
+            if (mustDraw_ || signature != drawnSignature_ || renderer_->Fading()) {
                 const std::uint64_t now = SDL_GetPerformanceCounter();
-                renderer_.Draw(engine_, box, look,
-                               static_cast<float>(static_cast<double>(now - lastDraw) / frequency));
+                renderer_->Draw(
+                    engine_, box, look,
+                    static_cast<float>(static_cast<double>(now - lastDraw) / frequency));
                 lastDraw = now;
-                SDL_RenderPresent(sdl_);
+                int w = 0;
+                int h = 0;
+                output_.Size(w, h);
+                output_.Present({{0, 0, w, h}});
                 presented = true;
                 ReportFrameTime(frameStart);
                 ReportFirstFrame();
@@ -209,7 +215,7 @@ class GameWindow {
     // Something changes from frame to frame without input: a button's fade, or what the
     // engine runs on its own (a wait, an animation, confetti, a running clock; nothing of
     // it while the game stands still).
-    bool Busy() const { return renderer_.Fading() || engine_.HasTimedWork(); }
+    bool Busy() const { return renderer_->Fading() || engine_.HasTimedWork(); }
 
     double FrameRate() const {
         if (!vsync_) {
@@ -227,7 +233,7 @@ class GameWindow {
     // Real seconds for which the game will change nothing on its own: none while a
     // button's colour fades; what the engine says otherwise.
     double Quiet() const {
-        if (renderer_.Fading()) {
+        if (renderer_->Fading()) {
             return 0.0;
         }
         const double quiet = engine_.QuietFor();
@@ -274,7 +280,7 @@ class GameWindow {
     Letterbox Box() const {
         int w = 0;
         int h = 0;
-        SDL_GetRendererOutputSize(sdl_, &w, &h);
+        output_.Size(w, h);
         return FitCanvas(w, h);
     }
 
@@ -288,7 +294,7 @@ class GameWindow {
         int outputW = 0;
         int outputH = 0;
         SDL_GetWindowSize(window_, &windowW, &windowH);
-        SDL_GetRendererOutputSize(sdl_, &outputW, &outputH);
+        output_.Size(outputW, outputH);
         if (windowW <= 0 || windowH <= 0) {
             return std::nullopt;
         }
@@ -301,7 +307,7 @@ class GameWindow {
     std::optional<Vec2> FromTouch(float fx, float fy) const {
         int outputW = 0;
         int outputH = 0;
-        SDL_GetRendererOutputSize(sdl_, &outputW, &outputH);
+        output_.Size(outputW, outputH);
         return FitCanvas(outputW, outputH)
             .ToCanvas(fx * static_cast<float>(outputW), fy * static_cast<float>(outputH));
     }
@@ -432,8 +438,9 @@ class GameWindow {
     }
 
     SDL_Window* window_;
-    SDL_Renderer* sdl_;
-    Renderer renderer_;
+    WindowOutput& output_;
+    FontFiles fonts_;
+    std::unique_ptr<Renderer> renderer_;  // made again with a new renderer of the output
     WindowHost host_;
     std::unique_ptr<platform::AudioOutput> audio_;  // outlives the engine's sound sources;
                                                     // opened after the first frame
@@ -469,17 +476,6 @@ bool HasGraphicsDevice() {
 bool RendererChosenByUser() {
     const char* chosen = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
     return chosen != nullptr && *chosen != '\0';
-}
-
-RendererPtr CreateRenderer(SDL_Window* window, bool accelerate) {
-    // Acceleration where the machine has it, SDL's software renderer where not.
-    if (accelerate) {
-        if (SDL_Renderer* r = SDL_CreateRenderer(
-                window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC)) {
-            return RendererPtr(r);
-        }
-    }
-    return RendererPtr(SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE));
 }
 
 // The video and text systems for one run of the window: each one started is shut down
@@ -561,13 +557,15 @@ int RunWindow(const WindowOptions& options) {
     if (options.fullscreen) {
         flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
     }
-    // Declared after the session and in this order, so the renderer goes before its
+    // Declared after the session and in this order, so the output goes before its
     // window and both before the session shuts SDL down.
     const WindowPtr window(SDL_CreateWindow("mathquiz", SDL_WINDOWPOS_CENTERED,
                                             SDL_WINDOWPOS_CENTERED, kDefaultWidth, kDefaultHeight,
                                             flags));
-    const RendererPtr renderer = window ? CreateRenderer(window.get(), accelerate) : nullptr;
-    if (!renderer) {
+    // Acceleration where the machine has it, SDL's software renderer where not.
+    const std::unique_ptr<WindowOutput> output =
+        window ? WindowOutput::Open(window.get(), accelerate) : nullptr;
+    if (!output) {
         std::fprintf(stderr, "mathquiz: cannot open the game window: %s\n", SDL_GetError());
         return 1;
     }
@@ -583,7 +581,7 @@ int RunWindow(const WindowOptions& options) {
     platform::FileRecordStore records(platform::FileRecordStore::BesideSettings(settingsPath),
                                       std::cerr);
     try {
-        GameWindow game(window.get(), renderer.get(), *fonts, settings, records, options);
+        GameWindow game(window.get(), *output, *fonts, settings, records, options);
         game.Run();
     } catch (const std::exception& error) {
         std::fprintf(stderr, "mathquiz: %s\n", error.what());
