@@ -154,6 +154,21 @@ TEST_F(WindowKeysTest, EnterPlaysAgainAndEscapeLeavesTheEndPanels) {
     }
 }
 
+TEST_F(WindowKeysTest, AHeldKeyRepeatsTheRingsMovesButNeverAPress) {
+    Load("EasyAddition");
+    Run(1.1f);
+    EXPECT_EQ(Down(SDLK_TAB), std::nullopt);
+    EXPECT_EQ(keyboard.Ring(engine)->name, "Pause Button");
+    EXPECT_EQ(Down(SDLK_TAB, /*repeat=*/true), std::nullopt);
+    EXPECT_EQ(Down(SDLK_TAB, /*repeat=*/true), std::nullopt);
+    EXPECT_EQ(keyboard.Ring(engine)->name, "Guess 2");
+    EXPECT_EQ(Down(SDLK_RETURN, /*repeat=*/true), std::nullopt);
+    EXPECT_EQ(Down(SDLK_2, /*repeat=*/true), std::nullopt);
+    EXPECT_EQ(q().TrueCounter + q().WrongCounter, 0);
+    EXPECT_EQ(Down(SDLK_RETURN), "Guess 2");
+    EXPECT_EQ(q().TrueCounter + q().WrongCounter, 1);
+}
+
 TEST_F(WindowKeysTest, AnswerKeysPressTheAnswerInPlay) {
     Load("EasyMathDuel");
     Run(4.1f);

@@ -57,11 +57,17 @@ std::optional<Key> KeyOf(SDL_Keycode key, Uint16 modifiers) {
 
 std::optional<std::string> HandleKeyDown(const SDL_KeyboardEvent& event, Keyboard& keyboard,
                                          platform::Engine& engine) {
-    if (event.type != SDL_KEYDOWN || event.repeat != 0) {
+    if (event.type != SDL_KEYDOWN) {
         return std::nullopt;
     }
     const std::optional<Key> key = KeyOf(event.keysym.sym, event.keysym.mod);
-    return key ? keyboard.Press(engine, *key) : std::nullopt;
+    // A key held down repeats only the ring's moves; it never presses again.
+    const bool moves = key == Key::Tab || key == Key::BackTab || key == Key::Up ||
+                       key == Key::Down || key == Key::Left || key == Key::Right;
+    if (!key || (event.repeat != 0 && !moves)) {
+        return std::nullopt;
+    }
+    return keyboard.Press(engine, *key);
 }
 
 }  // namespace mathquiz::frontend

@@ -18,8 +18,8 @@ namespace mathquiz::frontend {
 std::optional<Key> KeyOf(SDL_Keycode key, Uint16 modifiers = KMOD_NONE);
 
 // The window's answer to a key going down: the game's key, if it is one, goes to the
-// keyboard at once; a key held down and repeating does nothing more. Returns the name of
-// the button whose press operation ran, or nothing.
+// keyboard at once; a key held down repeats only the focus ring's moves, never a press.
+// Returns the name of the button whose press operation ran, or nothing.
 std::optional<std::string> HandleKeyDown(const SDL_KeyboardEvent& event, Keyboard& keyboard,
                                          platform::Engine& engine);
 
