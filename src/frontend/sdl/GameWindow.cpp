@@ -30,10 +30,10 @@
 
 #include "frontend/DesktopHost.h"
 #include "frontend/audio/SdlAudio.h"
-#include "frontend/sdl/FrameSignature.h"
+#include "frontend/common/FrameSignature.h"
+#include "frontend/common/Letterbox.h"
+#include "frontend/common/Pointers.h"
 #include "frontend/sdl/KeyMap.h"
-#include "frontend/sdl/Letterbox.h"
-#include "frontend/sdl/Pointers.h"
 #include "frontend/sdl/Renderer.h"
 #include "frontend/sdl/SdlResources.h"
 #include "frontend/sdl/WindowIcon.h"
@@ -152,13 +152,7 @@ class GameWindow {
             PointerLook look = pointers_.Look(engine_);
             look.focused = keyboard_.Ring(engine_);
             const Letterbox box = Box();
-            std::uint64_t signature = FrameSignature(engine_);
-            signature = MixSignature(signature, &box, sizeof box);
-            signature = MixSignature(signature, &look.hovered, sizeof look.hovered);
-            signature = MixSignature(signature, &look.focused, sizeof look.focused);
-            for (const GameObject* held : look.held) {
-                signature = MixSignature(signature, &held, sizeof held);
-            }
+            const std::uint64_t signature = FrameSignature(engine_, box, look);
             bool presented = false;
             if (output_.Refresh()) {
                 // A resized window on the software path: a new renderer, a new surface.
@@ -231,17 +225,16 @@ class GameWindow {
     }
 
     // Real seconds for which the game will change nothing on its own: none while a
-    // button's colour fades; what the engine says, on its clock, otherwise.
+    // button's colour fades; what the engine says otherwise.
     double Quiet() const {
         if (renderer_->Fading()) {
             return 0.0;
         }
         const double quiet = engine_.QuietFor();
-        const double scale = static_cast<double>(engine_.timeScale());
-        if (std::isinf(quiet) || scale <= 0.0) {
+        if (std::isinf(quiet)) {
             return static_cast<double>(kIdleWakeMilliseconds) / 1000.0;
         }
-        return quiet / scale;
+        return quiet;
     }
 
     // Sleeps for `seconds`, or until the first input.
