@@ -29,9 +29,6 @@ class CommandError : public std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
-// One advance runs at most this many frames, so a mistyped duration cannot hang the
-// driver (a million frames are over four and a half hours at 60 fps).
-constexpr double kMaxFramesPerAdvance = 1'000'000;
 // The highest frame rate an advance takes; a frame is never shorter than 1/kMaxFps s.
 constexpr double kMaxFps = 10'000;
 // The longest advance asked for at once, about 31 years.
@@ -215,9 +212,9 @@ Json Driver::Advance(const Command& command) {
     // Rounded, so that 1 s at 60 fps is exactly 60 frames. Both factors are bounded,
     // so the product is a finite number, converted only once it is known to be small.
     const double frames = std::round(seconds * fps);
-    if (frames > kMaxFramesPerAdvance) {
+    if (frames > static_cast<double>(maxFramesPerAdvance_)) {
         throw CommandError("advance of " + Decimal(frames) + " frames is more than " +
-                           Decimal(kMaxFramesPerAdvance));
+                           Decimal(static_cast<double>(maxFramesPerAdvance_)));
     }
     // A frame is never longer than the window ever runs one.
     const float frameSeconds = std::min(static_cast<float>(1.0 / fps), platform::kLongestFrame);

@@ -75,6 +75,12 @@ class Driver {
     // The run is over: a quit command came, or the game itself quit.
     bool finished() const { return quitCommand_ || engine_.quitRequested(); }
 
+    // One advance runs at most this many frames, so a mistyped duration cannot hang the
+    // driver (a million frames are over four and a half hours at 60 fps). A run that
+    // must answer fast (a fuzzer) may allow fewer.
+    static constexpr long long kMaxFramesPerAdvance = 1'000'000;
+    void SetMaxFramesPerAdvance(long long frames) { maxFramesPerAdvance_ = frames; }
+
   private:
     Json Load(const Command& command);
     Json Advance(const Command& command);
@@ -92,6 +98,7 @@ class Driver {
     ScreenshotFunction screenshot_;
     Keyboard keyboard_;
     bool quitCommand_ = false;
+    long long maxFramesPerAdvance_ = kMaxFramesPerAdvance;
 };
 
 // The settings store of a headless run, the one place where it is chosen: the file at
