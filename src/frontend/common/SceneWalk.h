@@ -16,9 +16,9 @@
 
 #include "frontend/common/DrawList.h"
 #include "frontend/common/DrawTransform.h"
+#include "frontend/common/Letterbox.h"
 #include "frontend/common/PointerLook.h"
-#include "frontend/sdl/Letterbox.h"
-#include "frontend/sdl/TextLayout.h"
+#include "frontend/common/TextLayout.h"
 #include "platform/Controls.h"
 #include "platform/Engine.h"
 

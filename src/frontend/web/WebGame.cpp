@@ -19,15 +19,15 @@
 #include <vector>
 
 #include "frontend/common/BrowserAddress.h"
+#include "frontend/common/FrameSignature.h"
 #include "frontend/common/Keyboard.h"
+#include "frontend/common/Letterbox.h"
 #include "frontend/common/PointerLook.h"
+#include "frontend/common/Pointers.h"
 #include "frontend/common/SceneWalk.h"
+#include "frontend/common/StateJson.h"
 #include "frontend/common/StorageRecordStore.h"
 #include "frontend/common/StorageSettingsStore.h"
-#include "frontend/headless/StateJson.h"
-#include "frontend/sdl/FrameSignature.h"
-#include "frontend/sdl/Letterbox.h"
-#include "frontend/sdl/Pointers.h"
 #include "frontend/web/CanvasPainter.h"
 #include "frontend/web/Page.h"
 #include "frontend/web/WebAudio.h"
@@ -142,13 +142,7 @@ class WebGame {
         frontend::PointerLook look = pointers_.Look(engine_);
         look.focused = keyboard_.Ring(engine_);
         const Letterbox box = Box();
-        std::uint64_t signature = frontend::FrameSignature(engine_);
-        signature = frontend::MixSignature(signature, &box, sizeof box);
-        signature = frontend::MixSignature(signature, &look.hovered, sizeof look.hovered);
-        for (const GameObject* held : look.held) {
-            signature = frontend::MixSignature(signature, &held, sizeof held);
-        }
-        signature = frontend::MixSignature(signature, &look.focused, sizeof look.focused);
+        const std::uint64_t signature = frontend::FrameSignature(engine_, box, look);
         if (mustDraw_ || signature != drawnSignature_ || walk_.Fading()) {
             const double drawAt = NowSeconds();
             painter_.Paint(walk_.Walk(engine_, box, look, static_cast<float>(drawAt - lastDraw_)));
