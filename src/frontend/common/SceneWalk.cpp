@@ -1,5 +1,7 @@
 #include "frontend/common/SceneWalk.h"
 
+#include "frontend/common/DrawFootprints.h"
+
 #include <algorithm>
 #include <cmath>
 #include <numbers>
@@ -24,7 +26,7 @@ constexpr Color kWrongMarkColor{210, 40, 50, 255};
 // pale screens and on every face, drawn a little outside the focused button.
 constexpr Color kFocusColor{0, 84, 196, 255};
 constexpr Color kFocusEdge{255, 255, 255, 255};
-constexpr float kFocusGap = 20.0f;    // canvas units between the face and the line's middle
+constexpr float kFocusGap = 17.0f;    // canvas units between the face and the line's middle
 constexpr float kFocusWidth = 10.0f;  // canvas units
 constexpr float kFocusEdgeWidth = 3.0f;
 constexpr std::uint64_t kTextKeptFor = 120;  // walked frames an unused layout stays cached
@@ -95,6 +97,9 @@ const DrawList& SceneWalk::Walk(const platform::Engine& engine, const Letterbox&
 
     std::erase_if(fades_, [](const auto& entry) { return !entry.second.seen; });
     SweepTexts();
+    DropHidden(list_);
+    damage_ = damageTracker_.Update(Footprints(list_), static_cast<int>(std::lround(bars.w)),
+                                    static_cast<int>(std::lround(bars.h)));
     return list_;
 }
 
