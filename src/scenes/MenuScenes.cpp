@@ -12,6 +12,7 @@
 #include "menus/CommunicationButtons.h"
 #include "menus/DestroyAnimationForSettingsMenu.h"
 #include "menus/LanguageChoice.h"
+#include "menus/LinksChoice.h"
 #include "menus/LoadScene.h"
 #include "menus/ManageAudio.h"
 #include "menus/OptionMark.h"
@@ -57,18 +58,18 @@ constexpr float kChoiceGap = 46.0f;
 
 // The settings screen: rows of a heading and two buttons side by side.
 constexpr float kRowFirstY = 330.0f;
-constexpr float kRowStep = 300.0f;
+constexpr float kRowStep = 256.0f;
 constexpr float kRowHeadingHeight = 80.0f;
 constexpr float kPairHeight = 150.0f;
 constexpr float kPairWidth = 400.0f;
 constexpr float kPairGap = 40.0f;
-constexpr Rect kSettingsBack{240, 1530, 600, 150};
+constexpr Rect kSettingsBack{240, 1630, 600, 140};
 // The mark of the switch in effect: a ring round it and a check in its left part.
 constexpr float kRingWidth = 12.0f;
 constexpr float kCheckPlace = 100.0f;
 constexpr float kInset = 20.0f;
 constexpr float kCheckSize = 88.0f;
-constexpr Rect kNote{90, 1730, 900, 120};
+constexpr Rect kNote{90, 1790, 900, 110};
 constexpr float kNoteSeconds = 3.0f;  // the note's animation: in, hold, out, then gone
 
 // The how-to-play card and its sections.
@@ -395,6 +396,8 @@ void SetupSettings(platform::Engine& engine) {
     auto& audio = controls.AddComponent<ManageAudio>();
     auto& language = controls.AddComponent<LanguageChoice>();
     auto& links = controls.AddComponent<CommunicationButtons>();
+    auto& linksChoice = controls.AddComponent<LinksChoice>();
+    LinksChoice* lc = &linksChoice;
     ManageAudio* a = &audio;
     LanguageChoice* l = &language;
     CommunicationButtons* c = &links;
@@ -423,12 +426,23 @@ void SetupSettings(platform::Engine& engine) {
     language.EnglishButton = &Switch(root, "English Button", Pair(2, 1), "English", "English",
                                      Stay(click, [l] { l->ChooseEnglish(); }));
 
-    Caption(root, "Links Heading", RowHeading(3), kSubtitleSize, "Bizi takip edin", "Follow us",
+    // The links can be kept out of a child's reach; they show until then.
+    Caption(root, "Links Choice Heading", RowHeading(3), kSubtitleSize, "Sosyal medya bağlantıları",
+            "Social media links", true);
+    linksChoice.ShowButton = &Switch(root, "Show Links Button", Pair(3, 0), "Göster", "Show",
+                                     Stay(click, [lc] { lc->ShowLinks(); }));
+    linksChoice.HideButton = &Switch(root, "Hide Links Button", Pair(3, 1), "Gizle", "Hide",
+                                     Stay(click, [lc] { lc->HideLinks(); }));
+
+    GameObject& followUs = root.CreateChild("Follow Us Links");
+    followUs.rect = kFullCanvas;
+    Caption(followUs, "Links Heading", RowHeading(4), kSubtitleSize, "Bizi takip edin", "Follow us",
             true);
-    AddMenuButton(root, "Instagram Button", Pair(3, 0), kRose, "Instagram", "Instagram",
+    AddMenuButton(followUs, "Instagram Button", Pair(4, 0), kRose, "Instagram", "Instagram",
                   Stay(click, [c] { c->getInstagram(); }), kSmallButtonTextSize);
-    AddMenuButton(root, "Twitter Button", Pair(3, 1), kBlue, "Twitter", "Twitter",
+    AddMenuButton(followUs, "Twitter Button", Pair(4, 1), kBlue, "Twitter", "Twitter",
                   Stay(click, [c] { c->getTwitter(); }), kSmallButtonTextSize);
+    linksChoice.links = &followUs;
 
     AddMenuButton(root, "Back Button", kSettingsBack, kBlue, "Geri", "Back",
                   Leave(screen, leavingClick, &LoadScene::LoadSettingToMainMenu));

@@ -477,6 +477,16 @@ TEST(DriverKeyTest, KeysPressWhatIsSeenAndMoveTheRing) {
     EXPECT_EQ(send(R"({"cmd":"key"})")["ok"], false);
 }
 
+// The answers of a run, one JSON object per line of its output.
+std::vector<nlohmann::json> AnswerLines(const std::string& output) {
+    std::vector<nlohmann::json> answers;
+    std::istringstream lines(output);
+    for (std::string line; std::getline(lines, line);) {
+        answers.push_back(nlohmann::json::parse(line));
+    }
+    return answers;
+}
+
 TEST(RunHeadlessTest, AnswersEachCommandOnOneLineAndStopsAtQuit) {
     std::istringstream in(
         "{\"cmd\":\"get\",\"key\":\"x\"}\n"
@@ -488,11 +498,7 @@ TEST(RunHeadlessTest, AnswersEachCommandOnOneLineAndStopsAtQuit) {
         "{\"cmd\":\"state\"}\n");
     std::ostringstream out;
     EXPECT_EQ(RunHeadless(Options{.seed = 1, .settingsPath = {}, .screenshot = {}}, in, out), 0);
-    std::vector<nlohmann::json> answers;
-    std::istringstream lines(out.str());
-    for (std::string line; std::getline(lines, line);) {
-        answers.push_back(nlohmann::json::parse(line));
-    }
+    const std::vector<nlohmann::json> answers = AnswerLines(out.str());
     ASSERT_EQ(answers.size(), 4u);
     EXPECT_EQ(answers[0], (nlohmann::json{{"ok", true}, {"value", nullptr}}));
     EXPECT_EQ(answers[1]["ok"], false);
@@ -516,11 +522,7 @@ TEST(RunHeadlessTest, ALineOverTheLimitIsAnsweredWithAnErrorAndTheRunGoesOn) {
                           overLimit);  // the last, with no newline after it
     std::ostringstream out;
     EXPECT_EQ(RunHeadless(Options{.seed = 1, .settingsPath = {}, .screenshot = {}}, in, out), 0);
-    std::vector<nlohmann::json> answers;
-    std::istringstream lines(out.str());
-    for (std::string line; std::getline(lines, line);) {
-        answers.push_back(nlohmann::json::parse(line));
-    }
+    const std::vector<nlohmann::json> answers = AnswerLines(out.str());
     const nlohmann::json tooLong = {{"ok", false},
                                     {"error", "line longer than 1048576 bytes (1 MiB), not read"}};
     const nlohmann::json absent = {{"ok", true}, {"value", nullptr}};

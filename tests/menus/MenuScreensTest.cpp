@@ -283,6 +283,7 @@ TEST_F(MenuScreensTest, ScreensFollowTheLayoutRulesInBothLanguages) {
     for (const auto& [language, switches] : looks) {
         engine.Settings().SetInt("isMusicOn", switches);
         engine.Settings().SetInt("isSoundOn", switches);
+        engine.Settings().SetInt("hideSocialLinks", switches);
         platform::SetLanguage(engine.Settings(), language);
         for (const std::string& screen : kMenuScreens) {
             SCOPED_TRACE(screen + " in " + language);
@@ -381,6 +382,42 @@ TEST_F(MenuScreensTest, SettingsScreenSwitchesChoosesTheLanguageAndOpensTheLinks
     EXPECT_EQ(opened,
               (std::vector<std::string>{"https://www.instagram.com/", "https://twitter.com/"}));
     EXPECT_EQ(clicks, 2);
+}
+
+// The links show as designed until a parent hides them; the choice lasts beyond the
+// screen, and "Show" brings them back.
+TEST_F(MenuScreensTest, FollowUsLinksHideAndShowAgainBySwitch) {
+    Press(engine, "Settings Button");
+    const auto normal = [this](const char* name) {
+        return engine.Find(name)->GetComponent<platform::Button>()->colors.normalColor;
+    };
+    const platform::Color white{255, 255, 255, 255};
+    const platform::Color grey{55, 48, 48, 255};
+    const auto linksShown = [this] {
+        const bool instagram = engine.Find("Instagram Button") != nullptr;
+        EXPECT_EQ(engine.Find("Twitter Button") != nullptr, instagram);
+        EXPECT_EQ(engine.Find("Links Heading") != nullptr, instagram);
+        return instagram;
+    };
+    EXPECT_TRUE(linksShown());
+    EXPECT_FALSE(engine.Settings().HasKey("hideSocialLinks"));
+    EXPECT_EQ(normal("Show Links Button"), white);
+    EXPECT_EQ(normal("Hide Links Button"), grey);
+
+    Press(engine, "Hide Links Button");
+    EXPECT_FALSE(linksShown());
+    EXPECT_EQ(engine.Settings().GetInt("hideSocialLinks"), 1);
+    EXPECT_EQ(normal("Show Links Button"), grey);
+    EXPECT_EQ(normal("Hide Links Button"), white);
+
+    Press(engine, "Back Button");
+    engine.LoadSceneNow(engine.IndexOfScene("Settings"));
+    EXPECT_FALSE(linksShown());  // before the screen's first frame
+    RunFor(engine, 1.0f);
+
+    Press(engine, "Show Links Button");
+    EXPECT_TRUE(linksShown());
+    EXPECT_EQ(engine.Settings().GetInt("hideSocialLinks"), 0);
 }
 
 TEST_F(MenuScreensTest, SettingsNoteRemovesItselfAfterItsAnimation) {

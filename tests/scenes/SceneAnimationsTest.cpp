@@ -74,6 +74,9 @@ TEST_F(SceneAnimations, EveryTriggerAScreenFiresHasAStateInItsAnimator) {
 
         // Every button of the screen, each on a freshly loaded screen.
         for (const std::string& name : ButtonNames(engine)) {
+            // A switch pressed before may have hidden buttons (the links' "Hide"): undone,
+            // so every button of the screen is there to press.
+            engine.Settings().SetInt("hideSocialLinks", 0);
             ASSERT_TRUE(engine.LoadSceneNow(index));
             Run(1.5f);
             platform::Animator* animator = TransitionOf(engine);

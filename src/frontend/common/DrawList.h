@@ -5,6 +5,7 @@
 // alpha already.
 
 #include <array>
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -36,7 +37,16 @@ struct DrawCommand {
     // Stroke: points 0 and 1 are its ends; Quad: its four corners in order.
     std::array<platform::Vec2, 4> points{};
 
-    friend bool operator==(const DrawCommand&, const DrawCommand&) = default;
+    friend bool operator==(const DrawCommand& a, const DrawCommand& b) {
+        for (std::size_t i = 0; i < a.points.size(); ++i) {
+            if (a.points[i].x != b.points[i].x || a.points[i].y != b.points[i].y) {
+                return false;
+            }
+        }
+        return a.kind == b.kind && a.color == b.color && a.x == b.x && a.y == b.y && a.w == b.w &&
+               a.h == b.h && a.radius == b.radius && a.pixelHeight == b.pixelHeight &&
+               a.scale == b.scale && a.bold == b.bold && a.turned == b.turned && a.text == b.text;
+    }
 };
 
 using DrawList = std::vector<DrawCommand>;

@@ -1,5 +1,7 @@
 #include "frontend/common/SceneWalk.h"
 
+#include "frontend/common/DrawFootprints.h"
+
 #include <algorithm>
 #include <cmath>
 #include <numbers>
@@ -95,6 +97,9 @@ const DrawList& SceneWalk::Walk(const platform::Engine& engine, const Letterbox&
 
     std::erase_if(fades_, [](const auto& entry) { return !entry.second.seen; });
     SweepTexts();
+    DropHidden(list_);
+    damage_ = damageTracker_.Update(Footprints(list_), static_cast<int>(std::lround(bars.w)),
+                                    static_cast<int>(std::lround(bars.h)));
     return list_;
 }
 

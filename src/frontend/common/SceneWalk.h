@@ -14,11 +14,12 @@
 #include <string_view>
 #include <unordered_map>
 
+#include "frontend/common/DamageTracker.h"
 #include "frontend/common/DrawList.h"
 #include "frontend/common/DrawTransform.h"
+#include "frontend/common/Letterbox.h"
 #include "frontend/common/PointerLook.h"
-#include "frontend/sdl/Letterbox.h"
-#include "frontend/sdl/TextLayout.h"
+#include "frontend/common/TextLayout.h"
 #include "platform/Controls.h"
 #include "platform/Engine.h"
 
@@ -44,10 +45,18 @@ class SceneWalk {
     explicit SceneWalk(TextMeasure& measure) : measure_(measure) {}
 
     // The draw commands of one frame of the whole output: the bars, the canvas, every
-    // shown object. realSeconds is the real time since the last frame, for the buttons'
-    // fades. The list stays valid until the next walk.
+    // shown object, less what lies wholly beneath something opaque drawn after it (the
+    // bars where the canvas fills the output, a screen under a panel over all of it).
+    // realSeconds is the real time since the last frame, for the buttons' fades. The
+    // list stays valid until the next walk.
     const DrawList& Walk(const platform::Engine& engine, const Letterbox& box,
                          const PointerLook& pointers, float realSeconds);
+    // The rectangles of the output that the last walk's frame changed against the walk
+    // before: none when nothing that is seen changed; all of it for the first walk, after
+    // a change of the output's size and after ForgetShown().
+    const std::vector<PixelRect>& Damage() const { return damage_; }
+    // The output's pixels are lost or unknown (a new surface): the next walk damages all.
+    void ForgetShown() { damageTracker_.Forget(); }
     // A button's colour is still blending from one state to the next.
     bool Fading() const;
 
@@ -77,6 +86,8 @@ class SceneWalk {
     CachedText& Text(const std::string& text, int pixelHeight, bool bold, float wrapWidth);
     void SweepTexts();
 
+    DamageTracker damageTracker_;
+    std::vector<PixelRect> damage_;
     TextMeasure& measure_;
     DrawList list_;
     std::unordered_map<std::string, CachedText> texts_;

@@ -20,7 +20,7 @@
 
 #include "frontend/common/Keyboard.h"
 #include "frontend/common/PointerLook.h"
-#include "frontend/headless/StateJson.h"
+#include "frontend/common/StateJson.h"
 #include "platform/Engine.h"
 #include "platform/RecordStore.h"
 #include "platform/SettingsStore.h"

@@ -30,10 +30,10 @@
 
 #include "frontend/DesktopHost.h"
 #include "frontend/audio/SdlAudio.h"
-#include "frontend/sdl/FrameSignature.h"
+#include "frontend/common/FrameSignature.h"
+#include "frontend/common/Letterbox.h"
+#include "frontend/common/Pointers.h"
 #include "frontend/sdl/KeyMap.h"
-#include "frontend/sdl/Letterbox.h"
-#include "frontend/sdl/Pointers.h"
 #include "frontend/sdl/Renderer.h"
 #include "frontend/sdl/SdlResources.h"
 #include "frontend/sdl/WindowIcon.h"
@@ -152,13 +152,7 @@ class GameWindow {
             PointerLook look = pointers_.Look(engine_);
             look.focused = keyboard_.Ring(engine_);
             const Letterbox box = Box();
-            std::uint64_t signature = FrameSignature(engine_);
-            signature = MixSignature(signature, &box, sizeof box);
-            signature = MixSignature(signature, &look.hovered, sizeof look.hovered);
-            signature = MixSignature(signature, &look.focused, sizeof look.focused);
-            for (const GameObject* held : look.held) {
-                signature = MixSignature(signature, &held, sizeof held);
-            }
+            const std::uint64_t signature = FrameSignature(engine_, box, look);
             bool presented = false;
             if (output_.Refresh()) {
                 // A resized window on the software path: a new renderer, a new surface.

@@ -19,21 +19,22 @@
 #include <vector>
 
 #include "frontend/common/BrowserAddress.h"
+#include "frontend/common/FrameSignature.h"
 #include "frontend/common/Keyboard.h"
+#include "frontend/common/Letterbox.h"
 #include "frontend/common/PointerLook.h"
+#include "frontend/common/Pointers.h"
 #include "frontend/common/SceneWalk.h"
+#include "frontend/common/StateJson.h"
 #include "frontend/common/StorageRecordStore.h"
 #include "frontend/common/StorageSettingsStore.h"
-#include "frontend/headless/StateJson.h"
-#include "frontend/sdl/FrameSignature.h"
-#include "frontend/sdl/Letterbox.h"
-#include "frontend/sdl/Pointers.h"
 #include "frontend/web/CanvasPainter.h"
 #include "frontend/web/Page.h"
 #include "frontend/web/WebAudio.h"
 #include "platform/Engine.h"
 #include "platform/Localization.h"
 #include "platform/Random.h"
+#include "platform/ShortText.h"
 #include "scenes/SceneList.h"
 
 namespace mathquiz::web {
@@ -58,7 +59,7 @@ class PageHost : public platform::Host {
   public:
     void OpenUrl(const std::string& url) override {
         if (!frontend::IsBrowserAddress(url)) {
-            std::cerr << "mathquiz: not opening \"" << url
+            std::cerr << "mathquiz: not opening \"" << platform::ShortText(url)
                       << "\": only http:// and https:// addresses are opened\n";
             return;
         }
@@ -142,13 +143,7 @@ class WebGame {
         frontend::PointerLook look = pointers_.Look(engine_);
         look.focused = keyboard_.Ring(engine_);
         const Letterbox box = Box();
-        std::uint64_t signature = frontend::FrameSignature(engine_);
-        signature = frontend::MixSignature(signature, &box, sizeof box);
-        signature = frontend::MixSignature(signature, &look.hovered, sizeof look.hovered);
-        for (const GameObject* held : look.held) {
-            signature = frontend::MixSignature(signature, &held, sizeof held);
-        }
-        signature = frontend::MixSignature(signature, &look.focused, sizeof look.focused);
+        const std::uint64_t signature = frontend::FrameSignature(engine_, box, look);
         if (mustDraw_ || signature != drawnSignature_ || walk_.Fading()) {
             const double drawAt = NowSeconds();
             painter_.Paint(walk_.Walk(engine_, box, look, static_cast<float>(drawAt - lastDraw_)));

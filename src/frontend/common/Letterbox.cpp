@@ -1,4 +1,4 @@
-#include "frontend/sdl/Letterbox.h"
+#include "frontend/common/Letterbox.h"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
 // Laying out label texts: marks from the sprite tags, spaces kept as written, lines
 // broken at spaces only where a wrapping label needs it.
 
-#include "frontend/sdl/TextLayout.h"
+#include "frontend/common/TextLayout.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "frontend/sdl/Pointers.h"
+#include "frontend/common/Pointers.h"
 
 namespace mathquiz::frontend {
 

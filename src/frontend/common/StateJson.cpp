@@ -1,4 +1,4 @@
-#include "frontend/headless/StateJson.h"
+#include "frontend/common/StateJson.h"
 
 #include <cstdio>
 #include <cstdlib>

@@ -5,11 +5,18 @@
 
 #include <cstdint>
 
+#include "frontend/common/Letterbox.h"
+#include "frontend/common/PointerLook.h"
 #include "platform/Engine.h"
 
 namespace mathquiz::frontend {
 
 std::uint64_t FrameSignature(const platform::Engine& engine);
+
+// The fingerprint of a whole frame: the objects, where the canvas sits in the output,
+// and what the pointers and the keyboard's focus ring make of the buttons.
+std::uint64_t FrameSignature(const platform::Engine& engine, const Letterbox& box,
+                             const PointerLook& look);
 
 // Folds more bytes into a fingerprint (the pointers' places, the window's size).
 std::uint64_t MixSignature(std::uint64_t signature, const void* data, std::size_t size);

@@ -1,4 +1,4 @@
-#include "frontend/sdl/FrameSignature.h"
+#include "frontend/common/FrameSignature.h"
 
 #include "platform/Controls.h"
 #include "platform/ParticleEffect.h"
@@ -90,6 +90,18 @@ std::uint64_t FrameSignature(const platform::Engine& engine) {
         MixTree(h, *root);
     }
     return h;
+}
+
+std::uint64_t FrameSignature(const platform::Engine& engine, const Letterbox& box,
+                             const PointerLook& look) {
+    std::uint64_t signature = FrameSignature(engine);
+    signature = MixSignature(signature, &box, sizeof box);
+    signature = MixSignature(signature, &look.hovered, sizeof look.hovered);
+    signature = MixSignature(signature, &look.focused, sizeof look.focused);
+    for (const platform::GameObject* held : look.held) {
+        signature = MixSignature(signature, &held, sizeof held);
+    }
+    return signature;
 }
 
 }  // namespace mathquiz::frontend

@@ -2,7 +2,7 @@
 // several fingers press at once, presses in the bars go nowhere, and a covered or
 // switched-off button never reacts.
 
-#include "frontend/sdl/Pointers.h"
+#include "frontend/common/Pointers.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // The canvas in windows of every shape: fitted whole, centred, and presses in the bars
 // going nowhere.
 
-#include "frontend/sdl/Letterbox.h"
+#include "frontend/common/Letterbox.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "frontend/sdl/TextLayout.h"
+#include "frontend/common/TextLayout.h"
 
 #include <algorithm>
 
