@@ -10,6 +10,7 @@
 // the frame take effect. dt is the frame's real duration times the time scale, or the
 // real duration itself for a component that always runs (ProcessMode::Always).
 
+#include <concepts>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -117,7 +118,7 @@ class Engine {
     // The first object shown in hierarchy with that tag, or nullptr.
     GameObject* FindWithTag(std::string_view tag) const;
     // How many live components of class T sit on objects shown in hierarchy.
-    template <class T>
+    template <std::derived_from<Component> T>
     int CountComponents() const;
     // Keeps a root object alive across scene loads.
     void DontDestroyOnLoad(GameObject& object);
@@ -150,11 +151,11 @@ class Engine {
     // can run now; or, unless the time scale is 0, a delayed destruction. A front end may
     // sleep until the next input otherwise.
     bool HasTimedWork() const;
-    // The game seconds from now until the first change the game makes on its own is due
-    // (a wait ends, something moves, a clock shows a new figure): a front end may sleep
-    // that long, waking for input, and then step the game by the time slept in one frame.
-    // 0 when the next frame may change something; infinite while nothing is timed at all
-    // (HasTimedWork() false).
+    // The real seconds from now until the first change the game makes on its own is due
+    // (a wait ends, something moves, a clock shows a new figure), each component on its
+    // own clock (CanProcess, TimeStepOf): a front end may sleep that long, waking for
+    // input, and then step the game by the time slept in one frame. 0 when the next frame
+    // may change something; infinite while nothing is timed at all (HasTimedWork() false).
     double QuietFor() const;
 
     // --- input ----------------------------------------------------------------
@@ -229,7 +230,7 @@ class Engine {
     std::vector<Event> events_;
 };
 
-template <class T>
+template <std::derived_from<Component> T>
 int Engine::CountComponents() const {
     int count = 0;
     ForEachObject([&count](GameObject& object) {
