@@ -96,7 +96,8 @@ test("the social links open in a new tab that cannot reach the game", async () =
     for (const name of ["Instagram Button", "Twitter Button"]) {
       await click(page, name);
     }
-    await until(page, () => true, "a frame");
+    // A click reaches the game with its next frame, which may come a while later.
+    await page.waitForFunction(() => window.opened.length >= 2, null, { timeout: 10000 }).catch(() => {});
     const opened = await page.evaluate(() => window.opened);
     assert.equal(opened.length, 2, JSON.stringify(opened));
     for (const [url, target, features] of opened) {
