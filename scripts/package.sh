@@ -7,7 +7,11 @@
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
 here="$(pwd)"
-./scripts/install-deps.sh packages-package.txt
+web=false
+grep -q '"name": *"wasm"' CMakePresets.json && web=true
+lists=(packages-package.txt)
+$web && lists+=(packages-web.txt)
+./scripts/install-deps.sh "${lists[@]}"
 
 version="$(sed -n 's/^project(mathquiz VERSION \([^ )]*\).*/\1/p' CMakeLists.txt)"
 out="$here/build/package"
@@ -41,13 +45,14 @@ cp "$work"/*.deb "$work"/*.changes "$work"/*.buildinfo "$out"/
 lintian --fail-on error,warning --display-info "$out"/*.changes
 echo "package: made $(cd "$out" && echo ./*.deb) in build/package"
 
-# The browser build, a folder ready for any static host, as one archive.
-if grep -q '"name": *"wasm"' CMakePresets.json; then
-    cmake --preset wasm
-    cmake --build build/wasm
+# The browser build, a folder ready for any static host, as one archive. Built afresh
+# in the copy, so that nothing left in an older build of the checkout gets in.
+if $web; then
+    (cd "$src" && cmake --preset wasm && cmake --build --preset wasm)
+    find "$src/build/wasm/web" -type f -exec chmod 0644 {} +  # no executable bits on a web host
     epoch="$(dpkg-parsechangelog -S Timestamp)"
     tar --sort=name --owner=0 --group=0 --numeric-owner --mtime="@$epoch" \
-        --transform="s|^web|mathquiz-web-$version|" -C build/wasm -cf - web |
+        --transform="s|^web|mathquiz-web-$version|" -C "$src/build/wasm" -cf - web |
         gzip -n > "$out/mathquiz-web-$version.tar.gz"
     echo "package: made mathquiz-web-$version.tar.gz in build/package"
 fi

@@ -4,7 +4,7 @@
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
 ./scripts/install-deps.sh packages-web.txt
-cmake --preset default
-cmake --build --preset default
-ctest --preset default "$@"
+# Configure, build and run the desktop tests: the default workflow of CMakePresets.json
+# (CTEST_PARALLEL_LEVEL=N runs N tests at a time).
+cmake --workflow --preset default
 ./scripts/web-test.sh

@@ -84,12 +84,13 @@ float Sample(const std::vector<Keyframe>& keys, float time);
 
 // --- the state machine --------------------------------------------------------
 
+// Written with designated initialisers; what a state leaves out keeps its default.
 struct AnimatorState {
     std::string name;
     float length = 0.0f;  // seconds of game time
-    AnimationClip clip;
-    bool loop = false;  // starts over when played through
-    std::string next;   // entered when played through; empty (and no loop): holds its end
+    AnimationClip clip{};
+    bool loop = false;   // starts over when played through
+    std::string next{};  // entered when played through; empty (and no loop): holds its end
 };
 
 struct AnimatorTransition {

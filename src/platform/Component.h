@@ -8,6 +8,7 @@
 // frame while its object is shown in hierarchy. dt is the frame's time on the
 // component's clock: game time, or real time for a component that always runs.
 
+#include <concepts>
 #include <cstdint>
 #include <vector>
 
@@ -64,7 +65,7 @@ class Component {
     Engine& engine() const;
 
     // The component of class T on the same object (exact class), or nullptr.
-    template <class T>
+    template <std::derived_from<Component> T>
     T* GetComponent() const;
 
     // Runs the continuation's first step now and keeps it until it ends, this
@@ -100,7 +101,7 @@ class Component {
 #include "platform/GameObject.h"
 
 namespace platform {
-template <class T>
+template <std::derived_from<Component> T>
 T* Component::GetComponent() const {
     return owner_->GetComponent<T>();
 }

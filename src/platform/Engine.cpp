@@ -338,24 +338,29 @@ double Engine::QuietFor() const {
     if (pendingLoad_ || !queuedPresses_.empty() || !awaitingStart_.empty()) {
         return 0.0;
     }
+    // Game seconds last 1 / scale real ones; a component that always runs keeps real time.
+    const double scale = static_cast<double>(timeScale_);
     double quiet = std::numeric_limits<double>::infinity();
-    if (timeScale_ == 0.0f) {
-        return quiet;
-    }
     // Between frames every wait counts the next frame, the ones begun in the last
     // frame too; a step of exactly what is left ends it (the tolerance absorbs rounding).
-    for (const DelayedDestruction& d : delayed_) {
-        quiet = std::min(quiet, std::max(0.0, static_cast<double>(d.remaining)));
+    if (timeScale_ != 0.0f) {
+        for (const DelayedDestruction& d : delayed_) {
+            quiet = std::min(quiet, std::max(0.0, static_cast<double>(d.remaining)) / scale);
+        }
     }
-    ForEachObject([&quiet](GameObject& object) {
+    ForEachObject([this, scale, &quiet](GameObject& object) {
         const bool shown = object.activeInHierarchy();
         for (const auto& component : object.components()) {
+            if (!CanProcess(*component)) {
+                continue;
+            }
+            const double perReal = component->processMode == ProcessMode::Always ? 1.0 : scale;
             for (const Component::Pending& p : component->continuations_) {
                 const double left = static_cast<double>(p.continuation.PendingWait()) - p.elapsed;
-                quiet = std::min(quiet, std::max(0.0, left));
+                quiet = std::min(quiet, std::max(0.0, left) / perReal);
             }
             if (shown && component->started() && component->WantsFrames()) {
-                quiet = std::min(quiet, static_cast<double>(component->QuietFor()));
+                quiet = std::min(quiet, static_cast<double>(component->QuietFor()) / perReal);
             }
         }
     });
@@ -426,7 +431,7 @@ void Engine::SetScreenSleepTimeout(int seconds) {
 }
 
 void Engine::Emit(Event::Kind kind, std::string value, int index) {
-    Event event{kind, std::move(value), index, realTime_};
+    Event event{kind, std::move(value), index, realTime_, frameCount_};
     events_.push_back(std::move(event));
 }
 

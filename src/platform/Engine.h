@@ -10,6 +10,7 @@
 // the frame take effect. dt is the frame's real duration times the time scale, or the
 // real duration itself for a component that always runs (ProcessMode::Always).
 
+#include <concepts>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -39,9 +40,10 @@ struct SceneDefinition {
 struct Event {
     enum class Kind { Sound, Trigger, Particles, Load, OpenUrl, Quit };
     Kind kind;
-    std::string value;  // clip, trigger, object name or address
-    int index = -1;     // build index of a load
-    double time = 0.0;  // real seconds since the engine started
+    std::string value;        // clip, trigger, object name or address
+    int index = -1;           // build index of a load
+    double time = 0.0;        // real seconds since the engine started
+    std::uint64_t frame = 0;  // the frames run when it happened (the engine's FrameCount)
 };
 
 // The application around the game: a front end supplies it.
@@ -117,7 +119,7 @@ class Engine {
     // The first object shown in hierarchy with that tag, or nullptr.
     GameObject* FindWithTag(std::string_view tag) const;
     // How many live components of class T sit on objects shown in hierarchy.
-    template <class T>
+    template <std::derived_from<Component> T>
     int CountComponents() const;
     // Keeps a root object alive across scene loads.
     void DontDestroyOnLoad(GameObject& object);
@@ -150,11 +152,11 @@ class Engine {
     // can run now; or, unless the time scale is 0, a delayed destruction. A front end may
     // sleep until the next input otherwise.
     bool HasTimedWork() const;
-    // The game seconds from now until the first change the game makes on its own is due
-    // (a wait ends, something moves, a clock shows a new figure): a front end may sleep
-    // that long, waking for input, and then step the game by the time slept in one frame.
-    // 0 when the next frame may change something; infinite while nothing is timed at all
-    // (HasTimedWork() false).
+    // The real seconds from now until the first change the game makes on its own is due
+    // (a wait ends, something moves, a clock shows a new figure), each component on its
+    // own clock (CanProcess, TimeStepOf): a front end may sleep that long, waking for
+    // input, and then step the game by the time slept in one frame. 0 when the next frame
+    // may change something; infinite while nothing is timed at all (HasTimedWork() false).
     double QuietFor() const;
 
     // --- input ----------------------------------------------------------------
@@ -229,7 +231,7 @@ class Engine {
     std::vector<Event> events_;
 };
 
-template <class T>
+template <std::derived_from<Component> T>
 int Engine::CountComponents() const {
     int count = 0;
     ForEachObject([&count](GameObject& object) {

@@ -3,6 +3,7 @@
 // components, and its place on the canvas. "Shown in hierarchy" means shown together
 // with every ancestor.
 
+#include <concepts>
 #include <memory>
 #include <string>
 #include <utility>
@@ -43,9 +44,11 @@ class GameObject {
     const std::vector<std::unique_ptr<GameObject>>& children() const { return children_; }
     GameObject& CreateChild(std::string childName);
 
-    template <class T, class... Args>
+    // Only components live on objects: any other class is refused where it is named.
+    template <std::derived_from<Component> T, class... Args>
     T& AddComponent(Args&&... args);
-    template <class T>
+    // The component of exactly class T on this object, or nullptr.
+    template <std::derived_from<Component> T>
     T* GetComponent() const;
     const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
 
@@ -70,7 +73,7 @@ class GameObject {
 
 namespace platform {
 
-template <class T, class... Args>
+template <std::derived_from<Component> T, class... Args>
 T& GameObject::AddComponent(Args&&... args) {
     auto component = std::make_unique<T>(std::forward<Args>(args)...);
     T& ref = *component;
@@ -78,7 +81,7 @@ T& GameObject::AddComponent(Args&&... args) {
     return ref;
 }
 
-template <class T>
+template <std::derived_from<Component> T>
 T* GameObject::GetComponent() const {
     const auto id = static_cast<std::size_t>(ComponentTypeId<T>());
     return id < byType_.size() ? static_cast<T*>(byType_[id]) : nullptr;

@@ -136,11 +136,11 @@ float TestingQuestions::QuietFor() const {
         return 0.0f;
     }
     if (IsTenSecondsScene(CheckScene)) {
-        return ClockQuietFor(TimeLeft, 10.5f, 0.4f);
+        return ClockQuietFor(TimeLeft, kTenSecondsFirstBandEnd, kClockRunOut);
     }
     if (IsDuelScene(CheckScene)) {
-        return std::min(ClockQuietFor(duelTimeLeft, 60.5f, 0.4f),
-                        ClockQuietFor(duelTimeLeft2, 60.5f, 0.4f));
+        return std::min(ClockQuietFor(duelTimeLeft, kDuelFirstBandEnd, kClockRunOut),
+                        ClockQuietFor(duelTimeLeft2, kDuelFirstBandEnd, kClockRunOut));
     }
     return 0.0f;
 }

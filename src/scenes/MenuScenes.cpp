@@ -130,16 +130,18 @@ platform::AnimatorController Transitions(const std::vector<std::string>& leaving
     platform::AnimatorController controller;
     controller.entry = "Entering";
     controller.State(
-        {"Entering", kEnterSeconds,
-         platform::AnimationClip()
-             .Animate("", AnimatedProperty::Alpha, {{0.0f, 0.0f}, {kEnterSeconds, 1.0f}})
-             .Animate("", AnimatedProperty::OffsetY, {{0.0f, kEnterRise}, {kEnterSeconds, 0.0f}}),
-         false, "Shown"});
-    controller.State({"Shown", 0.0f, {}, false, ""});
-    controller.State({"Leaving", kLeaveSeconds,
-                      platform::AnimationClip().Animate("", AnimatedProperty::Alpha,
-                                                        {{0.0f, 1.0f}, {kLeaveSeconds, 0.0f}}),
-                      false, ""});
+        {.name = "Entering",
+         .length = kEnterSeconds,
+         .clip = platform::AnimationClip()
+                     .Animate("", AnimatedProperty::Alpha, {{0.0f, 0.0f}, {kEnterSeconds, 1.0f}})
+                     .Animate("", AnimatedProperty::OffsetY,
+                              {{0.0f, kEnterRise}, {kEnterSeconds, 0.0f}}),
+         .next = "Shown"});
+    controller.State({.name = "Shown", .length = 0.0f});
+    controller.State({.name = "Leaving",
+                      .length = kLeaveSeconds,
+                      .clip = platform::AnimationClip().Animate(
+                          "", AnimatedProperty::Alpha, {{0.0f, 1.0f}, {kLeaveSeconds, 0.0f}})});
     for (const std::string& trigger : leavingTriggers) {
         controller.On(trigger, "Leaving");
     }
@@ -214,12 +216,13 @@ void SetupMainMenu(platform::Engine& engine) {
     Screen screen = MakeScreen(engine, {"MainMenu"}, "Matematik Oyunu", "Math Quiz");
     // One second in, "Start" plays the opening: the title springs up once.
     screen.load.transition->controller.State(
-        {"Opening", kOpeningSeconds,
-         platform::AnimationClip().Animate("Title", AnimatedProperty::Scale,
-                                           {{0.0f, 1.0f, platform::Ease::Out},
-                                            {kOpeningSeconds * 0.4f, 1.15f},
-                                            {kOpeningSeconds, 1.0f}}),
-         false, "Shown"});
+        {.name = "Opening",
+         .length = kOpeningSeconds,
+         .clip = platform::AnimationClip().Animate("Title", AnimatedProperty::Scale,
+                                                   {{0.0f, 1.0f, platform::Ease::Out},
+                                                    {kOpeningSeconds * 0.4f, 1.15f},
+                                                    {kOpeningSeconds, 1.0f}}),
+         .next = "Shown"});
     screen.load.transition->controller.On("Start", "Opening");
     Caption(screen.root, "Subtitle", kSubtitle, kSubtitleSize, "Hadi, biraz matematik!",
             "Let's do some maths!");
@@ -379,11 +382,11 @@ void SavedNote(GameObject& parent) {
     auto& animator = note.AddComponent<platform::Animator>();
     animator.controller.entry = "Show";
     animator.controller.State(
-        {"Show", kNoteSeconds,
-         platform::AnimationClip().Animate(
+        {.name = "Show",
+         .length = kNoteSeconds,
+         .clip = platform::AnimationClip().Animate(
              "", AnimatedProperty::Alpha,
-             {{0.0f, 0.0f}, {0.4f, 1.0f}, {kNoteSeconds - 0.5f, 1.0f}, {kNoteSeconds, 0.0f}}),
-         false, ""});
+             {{0.0f, 0.0f}, {0.4f, 1.0f}, {kNoteSeconds - 0.5f, 1.0f}, {kNoteSeconds, 0.0f}})});
     animator.AddBehaviour("Show", std::make_unique<DestroyAnimationForSettingsMenu>());
 }
 

@@ -173,6 +173,21 @@ pids+=("$game")
 window="$(timeout 10 xdotool search --sync --onlyvisible --pid "$game" --name '^mathquiz$' | head -n1)" ||
     fail "no game window within 10 seconds: $(cat "$work/game.log")"
 await "the main menu" 200 860 190 236 205
+# The focus ring: Tab brings it round the first button, Down moves it to the next, and
+# a click takes it away.
+ring_blue=(0 84 196)
+xdotool mousemove --window "$window" 5 5
+xdotool windowfocus --sync "$window" 2>/dev/null || true
+xdotool key --window "$window" Tab
+await "the focus ring round Four Operations" 103 510 "${ring_blue[@]}"
+xdotool key --window "$window" Down
+await "the focus ring round Mixed" 103 674 "${ring_blue[@]}"
+picture
+"${pixels[@]}" "$work/window.xwd" near 103 510 "${ring_blue[@]}" &&
+    fail "the focus ring stayed round Four Operations after Down"
+click 540 400
+await "the main menu without the ring" 103 674 233 242 250
+echo "window test: Tab and Down move the focus ring, a click hides it"
 click "${exit_button[@]}"
 for _ in $(seq 20); do
     kill -0 "$game" 2>/dev/null || break

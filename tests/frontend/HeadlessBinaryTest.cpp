@@ -13,6 +13,7 @@
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
+#include <filesystem>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
@@ -398,6 +399,49 @@ TEST(HeadlessBinaryTest, AnUnknownStoredLanguageIsReplacedAtStartWithOneLine) {
     EXPECT_NE(errors.find("\"turkish\""), std::string::npos) << errors;
     EXPECT_EQ(std::count(errors.begin(), errors.end(), '\n'), 1) << errors;
     std::remove(path.c_str());
+}
+
+// A records file that cannot be understood is kept aside with one line on stderr and
+// the run starts from empty records, which it keeps again; one that cannot be read or
+// replaced (a folder in its place) leaves the records in memory, also with one line.
+TEST(HeadlessBinaryTest, DamagedOrUnwritableRecordsFileLeavesTheGameGoingOn) {
+    for (const bool damaged : {true, false}) {
+        SCOPED_TRACE(damaged ? "damaged" : "unwritable");
+        const std::string folder = ::testing::TempDir() + "mathquiz-bad-records-" +
+                                   std::to_string(getpid()) + (damaged ? "-d" : "-u");
+        ASSERT_EQ(mkdir(folder.c_str(), 0700), 0);
+        const std::string records = folder + "/records.json";
+        if (damaged) {
+            FILE* file = std::fopen(records.c_str(), "w");
+            ASSERT_NE(file, nullptr);
+            std::fputs(R"({"scenes": {"EasyAddition": {"best": -3}}})", file);
+            std::fclose(file);
+        } else {
+            ASSERT_EQ(mkdir(records.c_str(), 0700), 0);
+        }
+        {
+            Child child({"--headless", "--seed", "3", "--settings", folder + "/settings.json"});
+            EXPECT_EQ(child.Send(R"({"cmd":"state"})")["records"],
+                      (json{{"history", json::array()}}));
+            ASSERT_EQ(child.Send(R"({"cmd":"load","scene":"EasyAddition"})")["ok"], true);
+            child.Send(R"({"cmd":"advance","seconds":1.1})");
+            for (bool right : {true, false, false, false}) {
+                Answer(child, right);
+            }
+            EXPECT_EQ(child.Send(R"({"cmd":"state"})")["records"]["EasyAddition"]["best"], 1);
+            child.CloseInput();
+            EXPECT_EQ(child.Wait(), 0);
+            const std::string errors = child.ReadErrors();
+            EXPECT_EQ(std::count(errors.begin(), errors.end(), '\n'), 1) << errors;
+            EXPECT_NE(errors.find(records), std::string::npos) << errors;
+        }
+        Child next({"--headless", "--settings", folder + "/settings.json"});
+        const json kept = next.Send(R"({"cmd":"state"})")["records"];
+        EXPECT_EQ(kept.contains("EasyAddition"), damaged);  // kept again once set aside
+        next.CloseInput();
+        EXPECT_EQ(next.Wait(), 0);
+        std::filesystem::remove_all(folder);
+    }
 }
 
 // Plays the first question of an easy addition game: the button whose label shows

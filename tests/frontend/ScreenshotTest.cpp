@@ -236,8 +236,8 @@ TEST_F(ScreenshotTest, TheFocusRingStandsRoundTheFocusedButton) {
     const auto around = [&](const Picture& picture, const char* name) {
         // The bands beside the face, left and right, which no other button's ring reaches.
         const Rect r = game.Find(name)->rect;
-        return picture.Count({r.x - 26, r.y + 40, 12, r.h - 80}, ringBlue) +
-               picture.Count({r.x + r.w + 14, r.y + 40, 12, r.h - 80}, ringBlue);
+        return picture.Count({r.x - 21, r.y + 40, 8, r.h - 80}, ringBlue) +
+               picture.Count({r.x + r.w + 13, r.y + 40, 8, r.h - 80}, ringBlue);
     };
     for (const bool ringed : {true, false}) {
         SCOPED_TRACE(ringed ? "focused" : "no focus");
@@ -250,7 +250,7 @@ TEST_F(ScreenshotTest, TheFocusRingStandsRoundTheFocusedButton) {
         std::filesystem::remove(path);
         ASSERT_EQ(picture.width, 1080);
         if (ringed) {
-            EXPECT_GT(around(picture, "Mixed Button"), 1000);
+            EXPECT_GT(around(picture, "Mixed Button"), 600);
         } else {
             EXPECT_EQ(around(picture, "Mixed Button"), 0);
         }

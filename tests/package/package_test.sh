@@ -34,8 +34,16 @@ deb="build/package/mathquiz_${version}_$(dpkg --print-architecture).deb"
 if grep -q '"name": *"wasm"' CMakePresets.json; then
     web="build/package/mathquiz-web-$version.tar.gz"
     [[ -f "$web" ]] || fail "no $web"
-    tar -tzf "$web" | grep -qx "mathquiz-web-$version/index.html" || fail "$web has no index.html"
-    ! tar -tzf "$web" | grep -v "^mathquiz-web-$version/" || fail "$web has files outside its folder"
+    listing="$(tar -tzf "$web")"
+    grep -qx "mathquiz-web-$version/index.html" <<<"$listing" || fail "$web has no index.html"
+    ! grep -v "^mathquiz-web-$version/" <<<"$listing" || fail "$web has files outside its folder"
+    # Every file the service worker keeps for offline play is in the archive.
+    kept="$(tar -xzOf "$web" "mathquiz-web-$version/sw.js" | sed -n 's/^const FILES = \[\(.*\)\];$/\1/p' |
+        grep -o '"[^"]*"' | tr -d '"' | grep -vx '\./' || true)"
+    [[ -n "$kept" ]] || fail "$web: the service worker lists no files"
+    while read -r file; do
+        grep -qx "mathquiz-web-$version/$file" <<<"$listing" || fail "$web lacks $file"
+    done <<<"$kept"
 fi
 
 "${sudo[@]}" apt-get install -y -qq "./$deb"

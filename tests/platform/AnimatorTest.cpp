@@ -41,11 +41,11 @@ class RecordEntry : public StateMachineBehaviour {
 AnimatorController TestController() {
     AnimatorController c;
     c.entry = "Idle";
-    c.State({"Idle", 0.25f, {}, false, ""});
+    c.State({.name = "Idle", .length = 0.25f});
     AnimationClip move;
     move.Animate("", AnimatedProperty::OffsetX, {{0.0f, 0.0f, Ease::Linear}, {0.5f, 100.0f}});
-    c.State({"Move", 0.5f, move, false, "Rest"});
-    c.State({"Rest", 1.0f, {}, false, ""});
+    c.State({.name = "Move", .length = 0.5f, .clip = move, .next = "Rest"});
+    c.State({.name = "Rest", .length = 1.0f});
     c.On("Go", "Move", "Idle").On("Back", "Idle").On("Skip", "Rest", "Move");
     return c;
 }
@@ -183,7 +183,7 @@ TEST_F(AnimatorTest, ClipsMoveNamedChildrenAndWriteTextsOnceWhenTheirKeyIsReache
     count.Animate("Box/Number", AnimatedProperty::Scale, {{0.0f, 2.0f, Ease::Linear}, {1.0f, 1.0f}})
         .Animate("Box/Number", AnimatedProperty::Alpha, {{0.0f, 0.0f, Ease::Step}, {0.5f, 1.0f}})
         .Text("Box/Number", {{0.0f, "3"}, {1.0f, "2"}, {2.0f, "1"}});
-    c.State({"Count", 3.0f, count, false, ""});
+    c.State({.name = "Count", .length = 3.0f, .clip = count});
     engine = std::make_unique<Engine>(std::vector<SceneDefinition>{
         {"One", [&c](Engine& e) {
              auto& root = e.CreateObject("panel");
@@ -228,7 +228,7 @@ TEST_F(AnimatorTest, LoopingStateStartsOverAndEnterStateKeepsItsOldCallers) {
     c.entry = "Pulse";
     AnimationClip pulse;
     pulse.Animate("", AnimatedProperty::Scale, {{0.0f, 1.0f, Ease::Linear}, {1.0f, 2.0f}});
-    c.State({"Pulse", 1.0f, pulse, true, ""});
+    c.State({.name = "Pulse", .length = 1.0f, .clip = pulse, .loop = true});
     Load(c);
     Run(1.5f);
     EXPECT_EQ(animator->currentState(), "Pulse");
@@ -238,7 +238,7 @@ TEST_F(AnimatorTest, LoopingStateStartsOverAndEnterStateKeepsItsOldCallers) {
     // A state the controller does not know: only the hooks hear of it, with the length given.
     entered.clear();
     animator->AddBehaviour("Fade", std::make_unique<RecordEntry>(entered));
-    animator->EnterState({"Fade", 0.75f});
+    animator->EnterState({.name = "Fade", .length = 0.75f});
     ASSERT_EQ(entered.size(), 1u);
     EXPECT_FLOAT_EQ(entered[0].length, 0.75f);
     EXPECT_EQ(animator->currentState(), "Pulse");

@@ -38,6 +38,18 @@ class Starter : public Component {
     void Start() override { StartCoroutine(LogAfter(0.0f, "continuation")); }
 };
 
+// Only components can be added to, looked up on and counted over objects: naming any
+// other class does not compile.
+template <class T>
+concept Attachable = requires(GameObject& object, const Engine& engine) {
+    object.AddComponent<T>();
+    object.GetComponent<T>();
+    engine.CountComponents<T>();
+};
+static_assert(Attachable<Recorder>);
+static_assert(!Attachable<std::string>);
+static_assert(!Attachable<GameObject>);
+
 struct EngineTest : ::testing::Test {
     void SetUp() override { Log().clear(); }
 };
@@ -203,7 +215,8 @@ TEST_F(EngineTest, APauseStopsPausableComponentsAndNotThoseThatAlwaysRun) {
     Log().clear();
 
     engine.SetTimeScale(0.0f);
-    EXPECT_TRUE(engine.HasTimedWork());  // the wait that always runs
+    EXPECT_TRUE(engine.HasTimedWork());         // the wait that always runs,
+    EXPECT_NEAR(engine.QuietFor(), 0.5, 1e-6);  // in real seconds
     for (int i = 0; i < 4; ++i) {
         engine.Frame(0.25f);
     }
@@ -211,6 +224,7 @@ TEST_F(EngineTest, APauseStopsPausableComponentsAndNotThoseThatAlwaysRun) {
     EXPECT_EQ(always.steps, (std::vector<float>{0.25f, 0.25f, 0.25f, 0.25f}));
     EXPECT_EQ(Log(), (std::vector<std::string>{"waited always"}));
     EXPECT_FALSE(engine.HasTimedWork());  // the pausable wait stands still
+    EXPECT_TRUE(std::isinf(engine.QuietFor()));
 
     // At half speed game time runs at half the rate; real time keeps its own.
     engine.SetTimeScale(0.5f);
@@ -284,6 +298,8 @@ TEST_F(EngineTest, QuietTimeIsTheSoonestChangeDueOfWaitsDelaysAndComponentsThatW
     engine.Frame(static_cast<float>(engine.QuietFor()));
     EXPECT_EQ(engine.Find("goes"), nullptr);
 
+    engine.SetTimeScale(0.5f);  // game seconds last two real ones
+    EXPECT_NEAR(engine.QuietFor(), 4.0, 1e-4);
     engine.SetTimeScale(0.0f);  // paused: nothing runs in game time
     EXPECT_TRUE(std::isinf(engine.QuietFor()));
     engine.SetTimeScale(1.0f);

@@ -49,7 +49,8 @@ TEST_F(PauseTest, ThePausePanelComesInOnRealTimeWhileGameTimeStandsStill) {
         Frames(1);
         EXPECT_LT(panel.animAlpha, 0.25f);
         EXPECT_LT(panel.animScale, 1.0f);
-        EXPECT_TRUE(engine.HasTimedWork());  // a window keeps drawing the entrance
+        EXPECT_TRUE(engine.HasTimedWork());  // a window keeps drawing the entrance,
+        EXPECT_EQ(engine.QuietFor(), 0.0);   // frame by frame
         Run(0.3f);
         EXPECT_EQ(panel.animAlpha, 1.0f);
         EXPECT_EQ(panel.animScale, 1.0f);

@@ -8,8 +8,8 @@
 // - 1 to 4 press the answers (player one's in a duel), 7, 8, 9, 0 player two's, P passes.
 // - Escape acts on what is on top: it resumes a paused game, leaves the game-over and
 //   duel result panels for the main menu, pauses a game, says no to a question that
-//   asks once more, and goes back from a menu that has a back button. Enter plays again on the
-//   game-over and duel result panels.
+//   asks once more, and goes back from a menu that has a back button. Enter plays
+//   again on the game-over and duel result panels.
 // - Tab and the arrow keys move a focus ring over the buttons the player can press,
 //   in reading order (Shift+Tab, Left and Up go the other way; Up and Down move by
 //   rows); Enter and Space press the focused one. The ring is drawn only once such a

@@ -26,7 +26,7 @@ constexpr Color kWrongMarkColor{210, 40, 50, 255};
 // pale screens and on every face, drawn a little outside the focused button.
 constexpr Color kFocusColor{0, 84, 196, 255};
 constexpr Color kFocusEdge{255, 255, 255, 255};
-constexpr float kFocusGap = 20.0f;    // canvas units between the face and the line's middle
+constexpr float kFocusGap = 17.0f;    // canvas units between the face and the line's middle
 constexpr float kFocusWidth = 10.0f;  // canvas units
 constexpr float kFocusEdgeWidth = 3.0f;
 constexpr std::uint64_t kTextKeptFor = 120;  // walked frames an unused layout stays cached

@@ -230,17 +230,16 @@ class GameWindow {
     }
 
     // Real seconds for which the game will change nothing on its own: none while a
-    // button's colour fades; what the engine says, on its clock, otherwise.
+    // button's colour fades; what the engine says otherwise.
     double Quiet() const {
         if (renderer_->Fading()) {
             return 0.0;
         }
         const double quiet = engine_.QuietFor();
-        const double scale = static_cast<double>(engine_.timeScale());
-        if (std::isinf(quiet) || scale <= 0.0) {
+        if (std::isinf(quiet)) {
             return static_cast<double>(kIdleWakeMilliseconds) / 1000.0;
         }
-        return quiet / scale;
+        return quiet;
     }
 
     // Sleeps for `seconds`, or until the first input.

@@ -34,6 +34,7 @@
 #include "platform/Engine.h"
 #include "platform/Localization.h"
 #include "platform/Random.h"
+#include "platform/ShortText.h"
 #include "scenes/SceneList.h"
 
 namespace mathquiz::web {
@@ -58,7 +59,7 @@ class PageHost : public platform::Host {
   public:
     void OpenUrl(const std::string& url) override {
         if (!frontend::IsBrowserAddress(url)) {
-            std::cerr << "mathquiz: not opening \"" << url
+            std::cerr << "mathquiz: not opening \"" << platform::ShortText(url)
                       << "\": only http:// and https:// addresses are opened\n";
             return;
         }
@@ -153,6 +154,7 @@ class WebGame {
                 drawnOnce_ = true;
                 FirstFrameDrawn();
             }
+            FrameDrawn(static_cast<float>((NowSeconds() - now) * 1000.0));
         }
         if (!walk_.Fading() && !engine_.HasTimedWork() && !mustDraw_) {
             emscripten_pause_main_loop();

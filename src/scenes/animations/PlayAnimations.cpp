@@ -71,15 +71,16 @@ void StepBack(AnimationClip& clip, int player) {
 void ReadyMoment(platform::Animator& animator) {
     AnimatorController c;
     c.entry = "Ready";
-    c.State(
-        {"Ready", kReadySeconds,
-         AnimationClip()
-             .Animate("Ready Text", AnimatedProperty::Scale,
-                      {{0.0f, 0.6f, Ease::OutBack}, {0.4f, 1.0f}})
-             .Animate(
-                 "Ready Text", AnimatedProperty::Alpha,
-                 {{0.0f, 0.0f, Ease::Out}, {0.2f, 1.0f}, {0.75f, 1.0f, Ease::In}, {0.95f, 0.0f}}),
-         false, ""});
+    c.State({.name = "Ready",
+             .length = kReadySeconds,
+             .clip = AnimationClip()
+                         .Animate("Ready Text", AnimatedProperty::Scale,
+                                  {{0.0f, 0.6f, Ease::OutBack}, {0.4f, 1.0f}})
+                         .Animate("Ready Text", AnimatedProperty::Alpha,
+                                  {{0.0f, 0.0f, Ease::Out},
+                                   {0.2f, 1.0f},
+                                   {0.75f, 1.0f, Ease::In},
+                                   {0.95f, 0.0f}})});
     animator.controller = std::move(c);
 }
 
@@ -114,13 +115,13 @@ void DuelCountdown(platform::Animator& animator) {
         auto& arrival = side->AddComponent<platform::Animator>();
         arrival.controller.entry = "Arriving";
         arrival.controller.State(
-            {"Arriving", kArrivalSeconds,
-             AnimationClip()
-                 .Animate(Half("Ready Text", player), AnimatedProperty::Scale,
-                          {{0.0f, 0.6f, Ease::OutBack}, {kArrivalSeconds, 1.0f}})
-                 .Animate(Half("Ready Text", player), AnimatedProperty::Alpha,
-                          {{0.0f, 0.0f, Ease::Out}, {kArrivalSeconds * 0.5f, 1.0f}}),
-             false, ""});
+            {.name = "Arriving",
+             .length = kArrivalSeconds,
+             .clip = AnimationClip()
+                         .Animate(Half("Ready Text", player), AnimatedProperty::Scale,
+                                  {{0.0f, 0.6f, Ease::OutBack}, {kArrivalSeconds, 1.0f}})
+                         .Animate(Half("Ready Text", player), AnimatedProperty::Alpha,
+                                  {{0.0f, 0.0f, Ease::Out}, {kArrivalSeconds * 0.5f, 1.0f}})});
 
         const std::string path = side->name + "/" + count->name;
         std::vector<Keyframe> scale;
@@ -146,7 +147,7 @@ void DuelCountdown(platform::Animator& animator) {
 
     AnimatorController c;
     c.entry = "Countdown";
-    c.State({"Countdown", kCountdownSeconds, std::move(clip), false, ""});
+    c.State({.name = "Countdown", .length = kCountdownSeconds, .clip = std::move(clip)});
     animator.controller = std::move(c);
 }
 
@@ -164,24 +165,24 @@ void DuelResults(platform::Animator& animator) {
     AnimatorController c;
     c.entry = "Idle";
     // No glow on either side while nothing is announced.
-    c.State({"Idle", 0.0f,
-             AnimationClip()
-                 .Animate("Result 1/Glow 1", AnimatedProperty::Alpha, {{0.0f, 0.0f}})
-                 .Animate("Result 2/Glow 2", AnimatedProperty::Alpha, {{0.0f, 0.0f}}),
-             false, ""});
+    c.State({.name = "Idle",
+             .length = 0.0f,
+             .clip = AnimationClip()
+                         .Animate("Result 1/Glow 1", AnimatedProperty::Alpha, {{0.0f, 0.0f}})
+                         .Animate("Result 2/Glow 2", AnimatedProperty::Alpha, {{0.0f, 0.0f}})});
 
     AnimationClip one;
     Celebrate(one, 1);
     StepBack(one, 2);
-    c.State({"Winner1", kResultSeconds, std::move(one), false, ""});
+    c.State({.name = "Winner1", .length = kResultSeconds, .clip = std::move(one)});
     AnimationClip two;
     Celebrate(two, 2);
     StepBack(two, 1);
-    c.State({"Winner2", kResultSeconds, std::move(two), false, ""});
+    c.State({.name = "Winner2", .length = kResultSeconds, .clip = std::move(two)});
     AnimationClip both;
     Celebrate(both, 1);
     Celebrate(both, 2);
-    c.State({"NoWinner", kResultSeconds, std::move(both), false, ""});
+    c.State({.name = "NoWinner", .length = kResultSeconds, .clip = std::move(both)});
 
     c.On("Winner1", "Winner1").On("Winner2", "Winner2").On("NoWinner", "NoWinner");
     animator.controller = std::move(c);
@@ -191,13 +192,14 @@ platform::Animator& ComesInWhenShown(platform::GameObject& object, platform::Pro
     auto& animator = object.AddComponent<platform::Animator>();
     animator.processMode = mode;
     animator.controller.entry = "Coming In";
-    animator.controller.State({"Coming In", kComeInSeconds,
-                               AnimationClip()
-                                   .Animate("", AnimatedProperty::Alpha,
-                                            {{0.0f, 0.0f, Ease::Out}, {kComeInSeconds, 1.0f}})
-                                   .Animate("", AnimatedProperty::Scale,
-                                            {{0.0f, 0.96f, Ease::Out}, {kComeInSeconds, 1.0f}}),
-                               false, ""});
+    animator.controller.State(
+        {.name = "Coming In",
+         .length = kComeInSeconds,
+         .clip = AnimationClip()
+                     .Animate("", AnimatedProperty::Alpha,
+                              {{0.0f, 0.0f, Ease::Out}, {kComeInSeconds, 1.0f}})
+                     .Animate("", AnimatedProperty::Scale,
+                              {{0.0f, 0.96f, Ease::Out}, {kComeInSeconds, 1.0f}})});
     return animator;
 }
 
