@@ -6,6 +6,7 @@
 
 #include "platform/Engine.h"
 #include "platform/Localization.h"
+#include "quiz/GameRules.h"
 #include "quiz/SceneGroups.h"
 #include "quiz/TestingQuestions.h"
 #include "quiz/Wiring.h"
@@ -94,10 +95,11 @@ void RecordKeeper::GameEnded() {
     } else {
         game.right = q.TrueCounter;
         game.wrong = q.WrongCounter;
-        game.passes = std::min(q.PassCounter, kPasses);
+        game.passes = std::min(q.PassCounter, kPassesPerGame);  // later presses pass nothing
         tally.best = std::max(tally.best, q.TrueCounter);
         // A ten-second game ends before its third wrong answer only when the time ran out.
-        if (IsTenSecondsScene(scene) && q.WrongCounter != 3 && q.RandomQuestion != nullptr) {
+        if (IsTenSecondsScene(scene) && q.WrongCounter != kWrongAnswersToLose &&
+            q.RandomQuestion != nullptr) {
             mistakes_.push_back({WithoutAsking(q.RandomQuestion->text()), "", q.result});
         }
     }

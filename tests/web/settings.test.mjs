@@ -96,7 +96,7 @@ test("the social links open in a new tab that cannot reach the game", async () =
     for (const name of ["Instagram Button", "Twitter Button"]) {
       await click(page, name);
     }
-    await until(page, () => true, "a frame");
+    await page.waitForFunction(() => window.opened.length >= 2, null, { timeout: 5000 }).catch(() => {});
     const opened = await page.evaluate(() => window.opened);
     assert.equal(opened.length, 2, JSON.stringify(opened));
     for (const [url, target, features] of opened) {
