@@ -61,7 +61,7 @@ done
 big_display=":$(head -n1 "$work/big-display")"
 
 python3 - "$bin" "$work" "$big_display" <<'PY'
-import os, subprocess, sys, threading, time
+import json, os, subprocess, sys, threading, time
 
 game, work, big_display = sys.argv[1], sys.argv[2], sys.argv[3]
 ticks = os.sysconf("SC_CLK_TCK")
@@ -119,10 +119,36 @@ def measure_game():
     share, rss = idle(process)
     return first, rss, share
 
-# Canvas points (1080 x 1920) of the menu buttons the taps go to.
-TEN_SECONDS_BUTTON = (540, 895)  # main menu, third button
-DUEL_BUTTON = (540, 1075)        # main menu, fourth button
-EASY_BUTTON = (540, 565)         # a difficulty menu, first button
+# Canvas points (1080 x 1920) of the menu buttons the taps go to, read from the game's
+# own state (the headless driver gives every object's rect) so that a change of the
+# menus' layout moves the taps with it; a game that tells no rects gets the points of
+# the menus as they were laid out when it gave none.
+def button_centres():
+    def state_after(commands):
+        lines = [json.dumps(c) for c in commands] + ['{"cmd":"state"}', '{"cmd":"quit"}']
+        env = dict(os.environ, SDL_AUDIODRIVER="dummy", SDL_VIDEODRIVER="dummy",
+                   HOME=f"{work}/home")
+        out = subprocess.run([game, "--headless", "--settings", f"{work}/probe.json"],
+                             input="\n".join(lines) + "\n", capture_output=True, text=True,
+                             env=env).stdout.splitlines()
+        return json.loads(out[-2]) if len(out) >= 2 else {}
+    def centre(state, name):
+        for o in state.get("objects", []):
+            if o.get("name") == name and "rect" in o:
+                x, y, w, h = o["rect"]
+                return (x + w / 2, y + h / 2)
+        return None
+    menu = state_after([{"cmd": "load", "index": 0}, {"cmd": "advance", "seconds": 3}])
+    duels = state_after([{"cmd": "load", "index": 0}, {"cmd": "advance", "seconds": 3},
+                         {"cmd": "press", "object": "Duel Button"},
+                         {"cmd": "advance", "seconds": 3}])
+    found = (centre(menu, "Ten Seconds Button"), centre(menu, "Duel Button"),
+             centre(duels, "Easy Button"))
+    if None in found:
+        return (540, 895), (540, 1075), (540, 565)
+    return found
+
+TEN_SECONDS_BUTTON, DUEL_BUTTON, EASY_BUTTON = button_centres()
 
 def game_window(pid, env=None):
     for _ in range(100):

@@ -431,7 +431,7 @@ void Engine::SetScreenSleepTimeout(int seconds) {
 }
 
 void Engine::Emit(Event::Kind kind, std::string value, int index) {
-    Event event{kind, std::move(value), index, realTime_};
+    Event event{kind, std::move(value), index, realTime_, frameCount_};
     events_.push_back(std::move(event));
 }
 

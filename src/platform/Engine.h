@@ -40,9 +40,10 @@ struct SceneDefinition {
 struct Event {
     enum class Kind { Sound, Trigger, Particles, Load, OpenUrl, Quit };
     Kind kind;
-    std::string value;  // clip, trigger, object name or address
-    int index = -1;     // build index of a load
-    double time = 0.0;  // real seconds since the engine started
+    std::string value;        // clip, trigger, object name or address
+    int index = -1;           // build index of a load
+    double time = 0.0;        // real seconds since the engine started
+    std::uint64_t frame = 0;  // the frames run when it happened (the engine's FrameCount)
 };
 
 // The application around the game: a front end supplies it.

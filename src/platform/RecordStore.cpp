@@ -1,5 +1,6 @@
 #include "platform/RecordStore.h"
 
+#include <algorithm>
 #include <climits>
 #include <cmath>
 #include <nlohmann/json.hpp>
@@ -23,7 +24,14 @@ constexpr std::pair<const char*, int PlayedGame::*> kGameCounts[] = {
     {"score1", &PlayedGame::score1},
     {"score2", &PlayedGame::score2}};
 
-constexpr std::size_t kMaxName = 64;  // longer scene names are none of ours
+constexpr std::size_t kMaxName = 64;    // longer scene names are none of ours
+constexpr std::size_t kMaxScenes = 64;  // the game has 21 play screens
+constexpr double kMaxSeconds = 1e9;     // some thirty years: no game of ours lasts longer
+
+// Tenths of a second are plenty, and keep the file short.
+double Tenths(double seconds) {
+    return std::round(seconds * 10.0) / 10.0;
+}
 
 void CutHistory(Records& records) {
     while (records.history.size() > Records::kHistoryLength) {
@@ -79,8 +87,7 @@ std::string RecordsToText(const Records& records) {
         for (const auto& [key, field] : kGameCounts) {
             entry[key] = game.*field;
         }
-        // Tenths of a second are plenty, and keep the file short.
-        entry["seconds"] = std::round(game.seconds * 10.0) / 10.0;
+        entry["seconds"] = Tenths(std::clamp(game.seconds, 0.0, kMaxSeconds));
         history.push_back(std::move(entry));
     }
     const json document{{"scenes", std::move(scenes)}, {"history", std::move(history)}};
@@ -102,6 +109,12 @@ std::optional<Records> RecordsFromText(std::string_view text, std::string& probl
     if (scenes != document.end()) {
         if (!scenes->is_object()) {
             problem = "\"scenes\" is not an object";
+            return std::nullopt;
+        }
+        // So many screens are none of ours, and written out in full they would outgrow
+        // what the reader takes.
+        if (scenes->size() > kMaxScenes) {
+            problem = "more than " + std::to_string(kMaxScenes) + " screens";
             return std::nullopt;
         }
         for (const auto& [name, entry] : scenes->items()) {
@@ -141,12 +154,12 @@ std::optional<Records> RecordsFromText(std::string_view text, std::string& probl
             }
             const auto seconds = entry.find("seconds");
             if (seconds != entry.end()) {
-                if (!seconds->is_number() || !std::isfinite(seconds->get<double>()) ||
-                    seconds->get<double>() < 0.0) {
+                if (!seconds->is_number() || !(seconds->get<double>() >= 0.0) ||
+                    seconds->get<double>() > kMaxSeconds) {
                     problem = "\"seconds\" is not a length of time";
                     return std::nullopt;
                 }
-                game.seconds = seconds->get<double>();
+                game.seconds = Tenths(seconds->get<double>());
             }
             records.history.push_back(std::move(game));
         }

@@ -36,7 +36,7 @@ struct PlayedGame {
     int right = 0;       // right answers (two players: both together)
     int wrong = 0;       // wrong answers (two players: both together)
     int passes = 0;      // passes used
-    double seconds = 0;  // game time from its first question to its end
+    double seconds = 0;  // game time from its first question to its end, in tenths
     int score1 = 0;      // two players: player 1's final score
     int score2 = 0;      // two players: player 2's final score
 
@@ -73,7 +73,8 @@ class MemoryRecordStore : public RecordStore {
 // The text form of the records: a JSON object {"scenes":{NAME:{...}},"history":[...]}.
 std::string RecordsToText(const Records& records);
 // Reads the text form back; nothing, with the reason in problem, for text that is not
-// JSON, of the wrong shape, or with counts that are negative or out of range.
+// JSON, of the wrong shape, or with counts or lengths that are negative or out of range.
+// What it reads is written back as the same text.
 std::optional<Records> RecordsFromText(std::string_view text, std::string& problem);
 
 }  // namespace platform

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/Engine.h"
+#include "quiz/GameRules.h"
 #include "quiz/TestingQuestions.h"
 #include "quiz/Wiring.h"
 
@@ -35,8 +36,9 @@ void ClockWarning::Update(float dt) {
     const mathquiz::TestingQuestions& q = *TestingQuestions;
     // The bands in which the clocks run and show their seconds.
     const bool running = duelClock
-                             ? q.duelTimeLeft > 0.4f && q.duelTimeLeft < 60.5f
-                             : q.TimeLeft > 0.4f && q.TimeLeft < 10.5f && !Shown(q.GameOverUI);
+                             ? q.duelTimeLeft > kClockRunOut && q.duelTimeLeft < kDuelFirstBandEnd
+                             : q.TimeLeft > kClockRunOut && q.TimeLeft < kTenSecondsFirstBandEnd &&
+                                   !Shown(q.GameOverUI);
     const int shown = running ? ShownSeconds(clock) : -1;
     const bool warn = shown >= 0 && shown <= lastSeconds;
     if (warn && shown != lastShown_ && shown >= 1 && tick != nullptr &&

@@ -3,7 +3,8 @@
 // its right and wrong counts and the defeat sound; its play-again starts the next game
 // at once. A duel ends with the winner or draw announcement: the result trigger, the
 // text on the winner's side, the victory sound and six particle effects a side, and
-// three seconds later the duel result panel.
+// three seconds later the duel result panel. Either way the ended game goes to the
+// screen's records (RecordKeeper).
 //
 // Game state: shows GameOverUI, mathDuelWinnerAnim and duelGameOverPanel, hides
 // OriginalCanvas; reads TrueCounter, trueCounter2 and WrongCounter; writes

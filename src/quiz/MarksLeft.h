@@ -13,6 +13,7 @@
 #include "platform/Component.h"
 #include "platform/Controls.h"
 #include "platform/Geometry.h"
+#include "quiz/GameRules.h"
 
 namespace mathquiz {
 
@@ -20,7 +21,9 @@ class TestingQuestions;
 
 class MarksLeft : public platform::Component {
   public:
-    static constexpr int kMarks = 3;  // three lives and three passes a game
+    // A mark for each life and each pass a game gives: both rows are as long.
+    static constexpr int kMarks = kWrongAnswersToLose;
+    static_assert(kPassesPerGame == kMarks, "the passes' row is as long as the lives'");
 
     // One row of marks: each mark's middle, inside its ring, and the middle's colours.
     struct Row {

@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <utility>
 
 #include "platform/Engine.h"
 #include "platform/Localization.h"
+#include "quiz/GameRules.h"
 #include "quiz/SceneGroups.h"
 #include "quiz/TestingQuestions.h"
 #include "quiz/Wiring.h"
@@ -21,6 +23,13 @@ std::string WithoutAsking(const std::string& question) {
         text.pop_back();
     }
     return text;
+}
+
+// Adds to a tally, which stops at the largest count instead of running over (a records
+// file edited by hand may already hold it).
+void Add(int& total, int amount) {
+    total = amount > std::numeric_limits<int>::max() - total ? std::numeric_limits<int>::max()
+                                                             : total + amount;
 }
 
 }  // namespace
@@ -81,28 +90,30 @@ void RecordKeeper::GameEnded() {
     game.when = engine().host().LocalDateTime();
     game.scene = scene;
     game.seconds = std::round(seconds_ * 10.0) / 10.0;  // tenths of a second
-    ++tally.played;
+    Add(tally.played, 1);
     if (duel) {
         game.right = rights_;
         game.wrong = wrongs_;
         game.score1 = q.TrueCounter;
         game.score2 = q.trueCounter2;
         tally.best = std::max({tally.best, q.TrueCounter, q.trueCounter2});
-        ++(q.TrueCounter > q.trueCounter2   ? tally.wins1
-           : q.trueCounter2 > q.TrueCounter ? tally.wins2
-                                            : tally.draws);
+        Add(q.TrueCounter > q.trueCounter2   ? tally.wins1
+            : q.trueCounter2 > q.TrueCounter ? tally.wins2
+                                             : tally.draws,
+            1);
     } else {
         game.right = q.TrueCounter;
         game.wrong = q.WrongCounter;
-        game.passes = std::min(q.PassCounter, kPasses);
+        game.passes = std::min(q.PassCounter, kPassesPerGame);  // later presses pass nothing
         tally.best = std::max(tally.best, q.TrueCounter);
         // A ten-second game ends before its third wrong answer only when the time ran out.
-        if (IsTenSecondsScene(scene) && q.WrongCounter != 3 && q.RandomQuestion != nullptr) {
+        if (IsTenSecondsScene(scene) && q.WrongCounter != kWrongAnswersToLose &&
+            q.RandomQuestion != nullptr) {
             mistakes_.push_back({WithoutAsking(q.RandomQuestion->text()), "", q.result});
         }
     }
-    tally.right += game.right;
-    tally.wrong += game.wrong;
+    Add(tally.right, game.right);
+    Add(tally.wrong, game.wrong);
     records.history.push_front(std::move(game));
     engine().Records().Put(std::move(records));
     if (!duel) {

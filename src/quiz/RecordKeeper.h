@@ -28,8 +28,6 @@ class TestingQuestions;
 
 class RecordKeeper : public platform::Component {
   public:
-    static constexpr int kPasses = 3;  // passes a game gives; later presses pass nothing
-
     mathquiz::TestingQuestions* TestingQuestions = nullptr;  // taken at creation
     platform::Label* bestScore = nullptr;                    // the screen's best on the panel
     platform::GameObject* newBest = nullptr;                 // "New best!", shown when beaten

@@ -201,21 +201,24 @@ TEST_F(DriverTest, LoadByNameOrIndexRunsNoFrame) {
 }
 
 TEST_F(DriverTest, AdvanceRunsTheRoundedNumberOfFramesOfOneOverFps) {
+    // The clock counts frames: each stretch at one rate adds frames / fps.
     struct Case {
         const char* line;
         std::size_t frames;
         float frameSeconds;
+        const char* time;  // as the answer writes it
     };
     const Case cases[] = {
-        {R"({"cmd":"advance","seconds":1})", 60, 1 / 60.0f},
-        {R"({"cmd":"advance","seconds":1.1})", 66, 1 / 60.0f},
-        {R"({"cmd":"advance","seconds":0.5,"fps":30})", 15, 1 / 30.0f},
-        {R"({"cmd":"advance","seconds":0.01})", 1, 1 / 60.0f},
-        {R"({"cmd":"advance","seconds":0.008})", 0, 0.0f},
-        {R"({"cmd":"advance","seconds":0})", 0, 0.0f},
-        // A frame is never longer than the window's longest.
-        {R"({"cmd":"advance","seconds":1e8,"fps":1e-8})", 1, platform::kLongestFrame},
-        {R"({"cmd":"advance","seconds":1,"fps":2})", 2, platform::kLongestFrame},
+        {R"({"cmd":"advance","seconds":1})", 60, 1 / 60.0f, "1.0"},
+        {R"({"cmd":"advance","seconds":1.1})", 66, 1 / 60.0f, "2.1"},
+        {R"({"cmd":"advance","seconds":0.5,"fps":30})", 15, 1 / 30.0f, "2.6"},
+        {R"({"cmd":"advance","seconds":0.05})", 3, 1 / 60.0f, "2.65"},
+        {R"({"cmd":"advance","seconds":0.008})", 0, 0.0f, "2.65"},
+        {R"({"cmd":"advance","seconds":0})", 0, 0.0f, "2.65"},
+        // A frame is never longer than the window's longest, and counts as long as it is.
+        {R"({"cmd":"advance","seconds":1e8,"fps":1e-8})", 1, platform::kLongestFrame, "2.9"},
+        {R"({"cmd":"advance","seconds":1,"fps":2})", 2, platform::kLongestFrame, "3.4"},
+        {R"({"cmd":"advance","seconds":0.1})", 6, 1 / 60.0f, "3.5"},
     };
     auto& recorder = *engine.Find("Music")->GetComponent<FrameRecorder>();
     for (const Case& c : cases) {
@@ -226,9 +229,11 @@ TEST_F(DriverTest, AdvanceRunsTheRoundedNumberOfFramesOfOneOverFps) {
         for (float seconds : recorder.frames) {
             EXPECT_FLOAT_EQ(seconds, c.frameSeconds);
         }
-        EXPECT_EQ(answer, (nlohmann::json{{"ok", true}, {"time", engine.RealTime()}}));
+        EXPECT_EQ(driver.Handle(R"({"cmd":"state"})")["time"].dump(), c.time);
+        EXPECT_EQ(answer, (nlohmann::json{{"ok", true}, {"time", std::stod(c.time)}}));
     }
-    EXPECT_NEAR(engine.RealTime(), 1.0 + 1.1 + 0.5 + 1 / 60.0 + 3 * 0.25, 1e-5);
+    // The engine's own clock adds up float frame lengths and drifts from the count.
+    EXPECT_NEAR(engine.RealTime(), 3.5, 1e-5);
 }
 
 TEST_F(DriverTest, PressAndTapGoThroughHitTesting) {
@@ -262,7 +267,7 @@ TEST_F(DriverTest, StateListsSceneObjectsThenKeptOnesAndDrainsTheEvents) {
     EXPECT_EQ(state["scene"], "Board");
     EXPECT_EQ(state["index"], 0);
     EXPECT_EQ(state["timeScale"], 1.0);
-    EXPECT_EQ(state["time"], engine.RealTime());
+    EXPECT_EQ(state["time"], 0.5);
     EXPECT_FALSE(state.contains("game"));
     const nlohmann::json objects = nlohmann::json::parse(R"([
         {"name":"Sound Button","shown":true,"rect":[0,0,100,100],"interactable":true},
@@ -275,7 +280,7 @@ TEST_F(DriverTest, StateListsSceneObjectsThenKeptOnesAndDrainsTheEvents) {
         {"name":"Caption","shown":true,"rect":[0,0,0,0],"text":"Çarpma"},
         {"name":"Music","shown":true,"rect":[0,0,0,0]}])");
     EXPECT_EQ(state["objects"], objects);
-    const double t = engine.RealTime();
+    const double t = 0.5;  // the presses came after 30 frames
     EXPECT_EQ(state["events"],
               (nlohmann::json{
                   {{"event", "load"}, {"index", 0}, {"time", 0.0}},
@@ -295,8 +300,7 @@ TEST_F(DriverTest, StateListsSceneObjectsThenKeptOnesAndDrainsTheEvents) {
     }
     EXPECT_EQ(names,
               (std::vector<std::string>{"Quiz", "Question", "Guess 1", "Game Over", "Music"}));
-    EXPECT_EQ(state["events"],
-              (nlohmann::json{{{"event", "load"}, {"index", 1}, {"time", engine.RealTime()}}}));
+    EXPECT_EQ(state["events"], (nlohmann::json{{{"event", "load"}, {"index", 1}, {"time", 0.5}}}));
 }
 
 // A rect is where the object is drawn: its ancestors' animation scales about their

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "frontend/headless/HeadlessDriver.h"
+#include "support/MenuRoutes.h"
 
 namespace mathquiz::frontend {
 namespace {
@@ -16,37 +17,13 @@ namespace {
 using Json = nlohmann::json;
 
 TEST(HeadlessMenus, EveryPlaySceneByNamedButtonsAndBackToTheMainMenu) {
-    const std::vector<std::pair<std::vector<std::string>, std::string>> routes = {
-        {{"Four Operations Button", "Addition Button", "Easy Button"}, "EasyAddition"},
-        {{"Four Operations Button", "Addition Button", "Medium Button"}, "MediumAddition"},
-        {{"Four Operations Button", "Addition Button", "Hard Button"}, "HardAddition"},
-        {{"Four Operations Button", "Subtraction Button", "Easy Button"}, "EasySubtraction"},
-        {{"Four Operations Button", "Subtraction Button", "Medium Button"}, "MediumSubtraction"},
-        {{"Four Operations Button", "Subtraction Button", "Hard Button"}, "HardSubtraction"},
-        {{"Four Operations Button", "Multiplication Button", "Easy Button"}, "EasyMultiplication"},
-        {{"Four Operations Button", "Multiplication Button", "Medium Button"},
-         "MediumMultiplication"},
-        {{"Four Operations Button", "Multiplication Button", "Hard Button"}, "HardMultiplication"},
-        {{"Four Operations Button", "Division Button", "Easy Button"}, "EasyDivision"},
-        {{"Four Operations Button", "Division Button", "Medium Button"}, "MediumDivision"},
-        {{"Four Operations Button", "Division Button", "Hard Button"}, "HardDivision"},
-        {{"Mixed Button", "Easy Button"}, "EasyMixed"},
-        {{"Mixed Button", "Medium Button"}, "MediumMixed"},
-        {{"Mixed Button", "Hard Button"}, "HardMixed"},
-        {{"Ten Seconds Button", "Easy Button"}, "Easy10Seconds"},
-        {{"Ten Seconds Button", "Medium Button"}, "Medium10Seconds"},
-        {{"Ten Seconds Button", "Hard Button"}, "Hard10Seconds"},
-        {{"Duel Button", "Easy Button"}, "EasyMathDuel"},
-        {{"Duel Button", "Medium Button"}, "MediumMathDuel"},
-        {{"Duel Button", "Hard Button"}, "HardMathDuel"},
-    };
     // Each command with the scene expected after it ("" for a press or an advance).
     std::vector<std::pair<Json, std::string>> script;
     const auto press = [&script](const std::string& name) {
         script.push_back({{{"cmd", "press"}, {"object", name}}, ""});
         script.push_back({{{"cmd", "advance"}, {"seconds", 1}}, ""});
     };
-    for (const auto& [presses, scene] : routes) {
+    for (const auto& [presses, scene] : test::PlaySceneRoutes()) {
         for (const std::string& name : presses) {
             press(name);
         }

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
@@ -140,6 +142,22 @@ TEST(HeadlessRecords, DuelsCountWinsDrawsAndTheBestScore) {
     EXPECT_EQ(state["EasyMathDuel"]["draws"], 1);
     EXPECT_EQ(state["EasyMathDuel"]["best"], 2);
     EXPECT_EQ(state["history"].size(), 2u);
+}
+
+// A records file edited by hand may hold the largest counts: they stay there, never
+// running over into negative ones.
+TEST(HeadlessRecords, TalliesStopAtTheLargestCount) {
+    constexpr int kLargest = std::numeric_limits<int>::max();
+    platform::MemoryRecordStore records;
+    platform::Records full;
+    full.scenes["EasyMixed"] = {kLargest, 1, kLargest - 1, kLargest, 0, 0, 0};
+    records.Put(full);
+    Game game(records);
+    game.Load("EasyMixed");
+    game.Advance(1.1);
+    game.PlayToTheEnd(2);
+    EXPECT_EQ(game.State()["records"]["EasyMixed"],
+              (json{{"played", kLargest}, {"best", 2}, {"right", kLargest}, {"wrong", kLargest}}));
 }
 
 }  // namespace

@@ -24,6 +24,7 @@
 #include "platform/Media.h"
 #include "scenes/SceneList.h"
 #include "support/Frames.h"
+#include "support/MenuRoutes.h"
 #include "support/Screens.h"
 
 namespace mathquiz {
@@ -71,35 +72,7 @@ struct MenuScreensTest : ::testing::Test {
 };
 
 TEST_F(MenuScreensTest, NamedButtonsLeadToEveryPlaySceneAndBack) {
-    struct Route {
-        std::vector<std::string> presses;
-        std::string screen;
-    };
-    const std::vector<Route> routes = {
-        {{"Four Operations Button", "Addition Button", "Easy Button"}, "EasyAddition"},
-        {{"Four Operations Button", "Addition Button", "Medium Button"}, "MediumAddition"},
-        {{"Four Operations Button", "Addition Button", "Hard Button"}, "HardAddition"},
-        {{"Four Operations Button", "Subtraction Button", "Easy Button"}, "EasySubtraction"},
-        {{"Four Operations Button", "Subtraction Button", "Medium Button"}, "MediumSubtraction"},
-        {{"Four Operations Button", "Subtraction Button", "Hard Button"}, "HardSubtraction"},
-        {{"Four Operations Button", "Multiplication Button", "Easy Button"}, "EasyMultiplication"},
-        {{"Four Operations Button", "Multiplication Button", "Medium Button"},
-         "MediumMultiplication"},
-        {{"Four Operations Button", "Multiplication Button", "Hard Button"}, "HardMultiplication"},
-        {{"Four Operations Button", "Division Button", "Easy Button"}, "EasyDivision"},
-        {{"Four Operations Button", "Division Button", "Medium Button"}, "MediumDivision"},
-        {{"Four Operations Button", "Division Button", "Hard Button"}, "HardDivision"},
-        {{"Mixed Button", "Easy Button"}, "EasyMixed"},
-        {{"Mixed Button", "Medium Button"}, "MediumMixed"},
-        {{"Mixed Button", "Hard Button"}, "HardMixed"},
-        {{"Ten Seconds Button", "Easy Button"}, "Easy10Seconds"},
-        {{"Ten Seconds Button", "Medium Button"}, "Medium10Seconds"},
-        {{"Ten Seconds Button", "Hard Button"}, "Hard10Seconds"},
-        {{"Duel Button", "Easy Button"}, "EasyMathDuel"},
-        {{"Duel Button", "Medium Button"}, "MediumMathDuel"},
-        {{"Duel Button", "Hard Button"}, "HardMathDuel"},
-    };
-    for (const Route& route : routes) {
+    for (const test::MenuRoute& route : test::PlaySceneRoutes()) {
         SCOPED_TRACE(route.screen);
         for (const std::string& name : route.presses) {
             Press(engine, name);

@@ -45,6 +45,16 @@ Records Sample() {
     return records;
 }
 
+// Screens in numbers no game of ours has: written out with all their counts they would
+// outgrow the file the reader takes.
+std::string TooManyScreens() {
+    std::string text = "{\"scenes\": {";
+    for (int i = 0; i < 65; ++i) {
+        text += (i > 0 ? ", \"" : "\"") + std::to_string(i) + "\": {}";
+    }
+    return text + "}}";
+}
+
 struct FileRecordStoreTest : ::testing::Test {
     void SetUp() override {
         std::string pattern = (fs::temp_directory_path() / "mathquiz-records-XXXXXX").string();
@@ -122,6 +132,9 @@ TEST_F(FileRecordStoreTest, DamagedFileIsKeptAsABackupAndTheGameGoesOnWithEmptyR
         {"a negative length",
          "{\"history\": [{\"when\": \"a\", \"scene\": \"b\", \"seconds\": -1}]}"},
         {"huge", "{\"history\": \"" + std::string(FileRecordStore::kMaxFileSize, 'x') + "\"}"},
+        {"a length beyond any game",
+         "{\"history\": [{\"when\": \"a\", \"scene\": \"b\", \"seconds\": 1e300}]}"},
+        {"more screens than the game has", TooManyScreens()},
     };
     for (const auto& [what, contents] : damaged) {
         SCOPED_TRACE(what);

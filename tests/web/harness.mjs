@@ -158,9 +158,10 @@ export function centre(object) {
   return [x + w / 2, y + h / 2];
 }
 
-// Clicks with the mouse at the middle of where the shown object of that name is drawn.
+// Clicks with the mouse at the middle of where the shown object of that name is drawn,
+// once it stands still (a screen's entrance may still be moving it).
 export async function click(page, name) {
-  const object = await until(page, (s) => find(s, name), `${name} to show`).then((s) => find(s, name));
+  const object = find(await settled(page, [name], `${name} to show and stand still`), name);
   const p = await pagePoint(page, ...centre(object));
   await page.mouse.click(p.x, p.y);
 }

@@ -68,3 +68,19 @@ test("keys press the same buttons as on the desktop", async () => {
     await browser.close();
   }
 });
+
+test("hiding the page pauses a game, as leaving the window does", async () => {
+  const browser = await openBrowser();
+  try {
+    const page = await openGame(browser.context, server.url + "?seed=14&scene=EasyAddition");
+    await until(page, (s) => s.game && s.game.Guess1.interactable && rightAnswer(s), "the first question");
+    await page.evaluate(() => {
+      Object.defineProperty(document, "hidden", { value: true, configurable: true });
+      document.dispatchEvent(new Event("visibilitychange"));
+    });
+    const paused = await until(page, (s) => s.timeScale === 0 && find(s, "Resume Button"), "the pause panel");
+    assert.equal(paused.scene, "EasyAddition");
+  } finally {
+    await browser.close();
+  }
+});

@@ -4,7 +4,7 @@
 
 import { test, before, after } from "node:test";
 import assert from "node:assert/strict";
-import { serveSite, openBrowser, openGame, until, find, click } from "./harness.mjs";
+import { serveSite, openBrowser, openGame, until, find, click, rightAnswer } from "./harness.mjs";
 
 let server;
 before(async () => { server = await serveSite(); });
@@ -78,6 +78,56 @@ test("damaged stored settings are kept aside and the game starts from what is so
       assert.ok(browser.messages.some((m) => m.includes("damaged") && m.includes(aside[0])),
         `${what}: the console says so (${browser.messages})`);
     }
+  } finally {
+    await browser.close();
+  }
+});
+
+test("the social links open in a new tab that cannot reach the game", async () => {
+  const browser = await openBrowser({ locale: "en-GB" });
+  try {
+    const page = await openGame(browser.context, server.url);
+    // The tab itself is not opened here (no network in the tests): the call is recorded.
+    await page.evaluate(() => {
+      window.opened = [];
+      window.open = (...args) => { window.opened.push(args); return null; };
+    });
+    await click(page, "Settings Button");
+    for (const name of ["Instagram Button", "Twitter Button"]) {
+      await click(page, name);
+    }
+    await page.waitForFunction(() => window.opened.length >= 2, null, { timeout: 5000 }).catch(() => {});
+    const opened = await page.evaluate(() => window.opened);
+    assert.equal(opened.length, 2, JSON.stringify(opened));
+    for (const [url, target, features] of opened) {
+      assert.match(url, /^https:\/\//);
+      assert.equal(target, "_blank");
+      assert.match(features, /noopener/);
+    }
+  } finally {
+    await browser.close();
+  }
+});
+
+test("the records of a game played to its end survive a reload", async () => {
+  const browser = await openBrowser({ locale: "en-GB" });
+  try {
+    const page = await openGame(browser.context, server.url + "?seed=31&scene=EasyAddition");
+    for (let wrong = 1; wrong <= 3; ++wrong) {
+      const asked = await until(page, (s) => s.game && s.game.Guess1.interactable && rightAnswer(s)
+        && s.game.WrongCounter === wrong - 1, `question ${wrong}`);
+      const right = rightAnswer(asked);
+      await click(page, ["Guess 1", "Guess 2"].find((g) => g !== right));
+    }
+    await until(page, (s) => s.game.GameOverUI.shown, "the game-over panel");
+    const stored = JSON.parse(await page.evaluate(() => localStorage.getItem("mathquiz.records")));
+    assert.equal(stored.scenes.EasyAddition.played, 1, JSON.stringify(stored));
+    await page.reload();
+    await page.waitForFunction(() => window.mathquiz && window.mathquiz.firstFrame !== null);
+    const again = await until(page, (s) => s.records, "the records");
+    assert.equal(again.records.EasyAddition.played, 1);
+    assert.equal(again.records.EasyAddition.wrong, 3);
+    assert.equal(again.records.history.length, 1);
   } finally {
     await browser.close();
   }

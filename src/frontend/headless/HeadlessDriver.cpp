@@ -114,6 +114,28 @@ bool Blank(std::string_view line) {
 
 }  // namespace
 
+void FrameClock::SetRate(std::uint64_t frame, double rate) {
+    Stretch& last = stretches_.back();
+    if (rate == last.rate) {
+        return;
+    }
+    if (frame == last.firstFrame) {
+        last.rate = rate;  // no frame ran at the old rate since it was set
+        return;
+    }
+    stretches_.push_back({frame, At(frame), rate});
+}
+
+double FrameClock::At(std::uint64_t frame) const {
+    // Nearly always the last stretch: the events asked about are the latest ones.
+    for (auto it = stretches_.rbegin(); it != stretches_.rend(); ++it) {
+        if (it->firstFrame <= frame) {
+            return it->startSeconds + static_cast<double>(frame - it->firstFrame) / it->rate;
+        }
+    }
+    return stretches_.front().startSeconds;
+}
+
 Json Driver::Handle(std::string_view line) {
     Command command;
     try {
@@ -218,11 +240,13 @@ Json Driver::Advance(const Command& command) {
     }
     // A frame is never longer than the window ever runs one.
     const float frameSeconds = std::min(static_cast<float>(1.0 / fps), platform::kLongestFrame);
+    clock_.SetRate(engine_.FrameCount(),
+                   std::max(fps, 1.0 / static_cast<double>(platform::kLongestFrame)));
     const auto count = static_cast<long long>(frames);
     for (long long i = 0; i < count && !engine_.quitRequested(); ++i) {
         engine_.Frame(frameSeconds);
     }
-    return Json{{"ok", true}, {"time", engine_.RealTime()}};
+    return Json{{"ok", true}, {"time", clock_.At(engine_.FrameCount())}};
 }
 
 Json Driver::Screenshot(const Command& command) {
@@ -283,7 +307,13 @@ Json Driver::Tap(const Command& command) {
 }
 
 Json Driver::State() {
-    return StateAnswer(engine_, engine_.TakeEvents());
+    std::vector<platform::Event> events = engine_.TakeEvents();
+    for (platform::Event& event : events) {
+        event.time = clock_.At(event.frame);
+    }
+    Json answer = StateAnswer(engine_, events);
+    answer["time"] = clock_.At(engine_.FrameCount());
+    return answer;
 }
 
 Json Driver::Get(const Command& command) {

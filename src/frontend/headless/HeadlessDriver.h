@@ -17,6 +17,7 @@
 #include <string_view>
 #include <unordered_map>
 #include <utility>
+#include <vector>
 
 #include "frontend/common/Keyboard.h"
 #include "frontend/common/PointerLook.h"
@@ -60,10 +61,32 @@ enum class LineRead { Line, TooLong, End };
 // to its end and dropped, unless it holds only blanks, which counts as a blank line.
 LineRead ReadCommandLine(std::istream& in, std::string& line);
 
+// The driver's virtual clock, counted in frames: a stretch of frames at one rate adds
+// frames / rate seconds, so 66 frames at 60 fps read 1.1 (adding up their lengths as
+// the engine's floats reads 1.1000000573694706).
+class FrameClock {
+  public:
+    FrameClock(std::uint64_t frame, double seconds) : stretches_{{frame, seconds, 60.0}} {}
+    // The frames from `frame` on last 1 / rate seconds each.
+    void SetRate(std::uint64_t frame, double rate);
+    // The seconds since the start once `frame` frames have run.
+    double At(std::uint64_t frame) const;
+
+  private:
+    struct Stretch {
+        std::uint64_t firstFrame;
+        double startSeconds;
+        double rate;
+    };
+    std::vector<Stretch> stretches_;  // by first frame; a new one at every change of rate
+};
+
 class Driver {
   public:
     explicit Driver(platform::Engine& engine, ScreenshotFunction screenshot = {})
-        : engine_(engine), screenshot_(std::move(screenshot)) {}
+        : engine_(engine),
+          screenshot_(std::move(screenshot)),
+          clock_(engine.FrameCount(), engine.RealTime()) {}
 
     // Answers one command line: {"ok":true,...} or {"ok":false,"error":"..."}. A bad
     // command leaves the game as it was.
@@ -96,6 +119,7 @@ class Driver {
 
     platform::Engine& engine_;
     ScreenshotFunction screenshot_;
+    FrameClock clock_;  // the "time" of the answers and of the events
     Keyboard keyboard_;
     bool quitCommand_ = false;
     long long maxFramesPerAdvance_ = kMaxFramesPerAdvance;

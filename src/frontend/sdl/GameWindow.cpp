@@ -160,19 +160,24 @@ class GameWindow {
                 mustDraw_ = true;
             }
             if (mustDraw_ || signature != drawnSignature_ || renderer_->Fading()) {
+                // On the software path only what changed is drawn and shown; a frame that
+                // changes nothing that is seen is neither drawn nor shown.
+                if (mustDraw_) {
+                    renderer_->ForgetShown();
+                }
                 const std::uint64_t now = SDL_GetPerformanceCounter();
-                renderer_->Draw(
+                const std::vector<PixelRect>& drawn = renderer_->Draw(
                     engine_, box, look,
-                    static_cast<float>(static_cast<double>(now - lastDraw) / frequency));
+                    static_cast<float>(static_cast<double>(now - lastDraw) / frequency),
+                    output_.Partial() ? Renderer::Frame::Partial : Renderer::Frame::Whole);
                 lastDraw = now;
-                int w = 0;
-                int h = 0;
-                output_.Size(w, h);
-                output_.Present({{0, 0, w, h}});
-                presented = true;
-                ReportFrameTime(frameStart);
-                ReportFirstFrame();
-                StartSound();
+                if (!drawn.empty() || mustDraw_) {
+                    output_.Present(drawn);
+                    presented = true;
+                    ReportFrameTime(frameStart);
+                    ReportFirstFrame();
+                    StartSound();
+                }
                 drawnSignature_ = signature;
                 mustDraw_ = false;
             }

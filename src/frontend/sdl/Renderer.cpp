@@ -1,5 +1,6 @@
 // The drawing of the engine's shown objects on an SDL renderer: the scene walk decides
-// what is drawn where, and this draws its commands.
+// what is drawn where, and this draws its commands, all of them or only where the frame
+// changed.
 //
 // Index of this file:
 // [SECTION] Small helpers
@@ -13,6 +14,8 @@
 #include <cmath>
 #include <numbers>
 #include <stdexcept>
+
+#include "frontend/common/DrawFootprints.h"
 
 namespace mathquiz::frontend {
 
@@ -87,41 +90,84 @@ Renderer::Renderer(SDL_Renderer* renderer, const FontFiles& fonts)
     }
 }
 
-const DrawList& Renderer::Draw(const platform::Engine& engine, const Letterbox& box,
-                               const PointerLook& pointers, float realSeconds) {
+const std::vector<PixelRect>& Renderer::Draw(const platform::Engine& engine, const Letterbox& box,
+                                             const PointerLook& pointers, float realSeconds,
+                                             Frame frame) {
     ++frame_;
     const DrawList& list = walk_.Walk(engine, box, pointers, realSeconds);
-    for (const DrawCommand& command : list) {
-        switch (command.kind) {
-            case DrawCommand::Kind::Fill: {
-                // Opaque fills overwrite, which in software costs far less than blending.
-                SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_NONE);
-                SDL_SetRenderDrawColor(sdl_, command.color.r, command.color.g, command.color.b,
-                                       255);
-                const SDL_FRect rect{command.x, command.y, command.w, command.h};
-                SDL_RenderFillRectF(sdl_, &rect);
-                break;
+    const PixelRect output{0, 0, static_cast<int>(std::lround(box.x * 2.0f + box.width())),
+                           static_cast<int>(std::lround(box.y * 2.0f + box.height()))};
+    drawn_ = walk_.Damage();
+    if (frame == Frame::Whole && !drawn_.empty()) {
+        drawn_ = {output};
+    }
+    if (frame == Frame::Partial) {
+        // SDL samples a scaled or turned copy, and smooths the edges of shapes, from where
+        // the drawing starts: such a command is drawn whole or not at all, so a rectangle
+        // that cuts one grows over all of it.
+        bool grown = true;
+        while (grown) {
+            grown = false;
+            for (const DrawCommand& command : list) {
+                const bool whole =
+                    command.kind == DrawCommand::Kind::Stroke ||
+                    command.kind == DrawCommand::Kind::Quad ||
+                    (command.kind == DrawCommand::Kind::Text && (command.scale != 1.0f));
+                if (!whole) {
+                    continue;
+                }
+                const PixelRect bounds = Intersection(Bounds(command), output);
+                for (PixelRect& rect : drawn_) {
+                    if (rect.Overlaps(bounds) && !rect.Contains(bounds)) {
+                        rect = Union(rect, bounds);
+                        grown = true;
+                    }
+                }
             }
-            case DrawCommand::Kind::RoundedRect:
-                FillRoundedRect({command.x, command.y, command.w, command.h}, command.radius,
-                                command.color);
-                break;
-            case DrawCommand::Kind::Text:
-                DrawText(command);
-                break;
-            case DrawCommand::Kind::Stroke:
-                FillStroke(Point(command.points[0]), Point(command.points[1]), command.radius,
-                           command.color);
-                break;
-            case DrawCommand::Kind::Quad:
-                FillConvex({Point(command.points[0]), Point(command.points[1]),
-                            Point(command.points[2]), Point(command.points[3])},
-                           command.color);
-                break;
         }
     }
+    for (const PixelRect& rect : drawn_) {
+        const SDL_Rect clip{rect.x, rect.y, rect.w, rect.h};
+        const bool all = rect == output;
+        SDL_RenderSetClipRect(sdl_, all ? nullptr : &clip);
+        for (const DrawCommand& command : list) {
+            if (all || rect.Overlaps(Bounds(command))) {
+                Paint(command);
+            }
+        }
+    }
+    SDL_RenderSetClipRect(sdl_, nullptr);
     SweepCaches();
-    return list;
+    return drawn_;
+}
+
+void Renderer::Paint(const DrawCommand& command) {
+    switch (command.kind) {
+        case DrawCommand::Kind::Fill: {
+            // Opaque fills overwrite, which in software costs far less than blending.
+            SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_NONE);
+            SDL_SetRenderDrawColor(sdl_, command.color.r, command.color.g, command.color.b, 255);
+            const SDL_FRect rect{command.x, command.y, command.w, command.h};
+            SDL_RenderFillRectF(sdl_, &rect);
+            break;
+        }
+        case DrawCommand::Kind::RoundedRect:
+            FillRoundedRect({command.x, command.y, command.w, command.h}, command.radius,
+                            command.color);
+            break;
+        case DrawCommand::Kind::Text:
+            DrawText(command);
+            break;
+        case DrawCommand::Kind::Stroke:
+            FillStroke(Point(command.points[0]), Point(command.points[1]), command.radius,
+                       command.color);
+            break;
+        case DrawCommand::Kind::Quad:
+            FillConvex({Point(command.points[0]), Point(command.points[1]),
+                        Point(command.points[2]), Point(command.points[3])},
+                       command.color);
+            break;
+    }
 }
 
 bool Renderer::Fading() const {

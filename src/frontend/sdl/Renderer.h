@@ -15,6 +15,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "frontend/common/DamageTracker.h"
 #include "frontend/common/DrawList.h"
 #include "frontend/common/Letterbox.h"
 #include "frontend/common/PointerLook.h"
@@ -33,11 +34,19 @@ class Renderer : private TextMeasure {
     Renderer& operator=(const Renderer&) = delete;
     ~Renderer() override = default;
 
-    // Draws one frame of the whole output: the bars, the canvas, every shown object.
-    // realSeconds is the real time since the last frame, for the buttons' fades. Returns
-    // the frame's draw commands, valid until the next frame.
-    const DrawList& Draw(const platform::Engine& engine, const Letterbox& box,
-                         const PointerLook& pointers, float realSeconds);
+    // Draws one frame: the bars, the canvas, every shown object. realSeconds is the real
+    // time since the last frame, for the buttons' fades. Whole, every pixel of the output
+    // is drawn. Partial, only the rectangles that the frame changed against the one drawn
+    // before, each from the bottom up, over what the output still holds of that frame.
+    // Either way nothing is drawn when nothing that is seen changed. Returns the
+    // rectangles drawn: none, the whole output, or the changed ones.
+    enum class Frame { Whole, Partial };
+    const std::vector<PixelRect>& Draw(const platform::Engine& engine, const Letterbox& box,
+                                       const PointerLook& pointers, float realSeconds,
+                                       Frame frame = Frame::Whole);
+    // The output's pixels are lost or unknown (a new surface, a window shown again): the
+    // next partial frame is drawn whole.
+    void ForgetShown() { walk_.ForgetShown(); }
     // A button's colour is still blending from one state to the next.
     bool Fading() const;
 
@@ -50,6 +59,7 @@ class Renderer : private TextMeasure {
     float LineHeight(int pixelHeight, bool bold) override;
     float Width(std::string_view text, int pixelHeight, bool bold) override;
 
+    void Paint(const DrawCommand& command);
     void DrawText(const DrawCommand& command);
     void FillRoundedRect(SDL_FRect rect, float radius, platform::Color color);
     // The four corners of a rounded face of that radius in pixels, white, to be tinted:
@@ -75,6 +85,7 @@ class Renderer : private TextMeasure {
     SceneWalk walk_;
     std::uint64_t frame_ = 0;
     std::vector<SDL_Vertex> vertices_;
+    std::vector<PixelRect> drawn_;
 };
 
 }  // namespace mathquiz::frontend

@@ -45,6 +45,7 @@ EM_JS(void, mq_play_sound, (int id, const char* clip, int loop), {
 });
 EM_JS(void, mq_stop_sound, (int id), { Module.page.stopSound(id); });
 EM_JS(void, mq_first_frame_drawn, (), { Module.page.firstFrameDrawn(); });
+EM_JS(void, mq_frame_drawn, (float milliseconds), { Module.page.frameDrawn(milliseconds); });
 // clang-format on
 
 namespace mathquiz::web {
@@ -135,6 +136,10 @@ void StopSound(int id) {
 
 void FirstFrameDrawn() {
     mq_first_frame_drawn();
+}
+
+void FrameDrawn(float milliseconds) {
+    mq_frame_drawn(milliseconds);
 }
 
 }  // namespace mathquiz::web

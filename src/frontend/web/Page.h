@@ -41,5 +41,8 @@ void StopSound(int id);
 
 // The first frame is on the canvas.
 void FirstFrameDrawn();
+// A frame was drawn; it took that many milliseconds of the main thread, the game's step
+// and the drawing together.
+void FrameDrawn(float milliseconds);
 
 }  // namespace mathquiz::web

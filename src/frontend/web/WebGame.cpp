@@ -154,6 +154,7 @@ class WebGame {
                 drawnOnce_ = true;
                 FirstFrameDrawn();
             }
+            FrameDrawn(static_cast<float>((NowSeconds() - now) * 1000.0));
         }
         if (!walk_.Fading() && !engine_.HasTimedWork() && !mustDraw_) {
             emscripten_pause_main_loop();

@@ -6,33 +6,12 @@
 
 #include <gtest/gtest.h>
 
-#include <map>
 #include <sstream>
+
+#include "frontend/common/FakeStorage.h"
 
 namespace mathquiz::frontend {
 namespace {
-
-class FakeStorage : public TextStorage {
-  public:
-    bool Available() override { return available; }
-    std::optional<std::string> Read(const std::string& key) override {
-        auto it = texts.find(key);
-        return it == texts.end() ? std::nullopt : std::optional<std::string>(it->second);
-    }
-    bool Write(const std::string& key, const std::string& text) override {
-        if (full) {
-            return false;
-        }
-        texts[key] = text;
-        return true;
-    }
-    void Remove(const std::string& key) override { texts.erase(key); }
-    std::string Timestamp() override { return "20260101-120000"; }
-
-    std::map<std::string, std::string> texts;
-    bool available = true;
-    bool full = false;
-};
 
 constexpr const char* kKey = StorageSettingsStore::kKey;
 

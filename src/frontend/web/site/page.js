@@ -109,6 +109,10 @@
       api.firstFrame = performance.now();
       resolveFirstFrame(api.firstFrame);
     },
+    frameDrawn(milliseconds) {
+      if (api.frameCosts.length >= 600) api.frameCosts.shift();
+      api.frameCosts.push(milliseconds);
+    },
 
     // ---- storage -------------------------------------------------------------------
     storageRead(key) {
@@ -241,17 +245,22 @@
   function tellClip(name, seconds) {
     Module.ccall("mq_clip_ready", null, ["string", "number"], [name, seconds]);
   }
-  try {
-    const worker = new Worker("clips-worker.js");
-    worker.onmessage = ({ data }) => {
-      sound.arrived(data.name, data.rate, data.samples);
-      const seconds = data.samples.length / data.rate;
-      if (running) tellClip(data.name, seconds); else clipLengths.push([data.name, seconds]);
-    };
-    worker.onerror = (event) => console.warn("mathquiz: the sound worker failed:", event.message);
-  } catch (error) {
-    console.warn("mathquiz: no sound worker, playing without sound:", error);
+  // The worker starts once the first frame is drawn, so that making the clips never
+  // delays it; nothing can sound before the first touch anyway.
+  function startSoundWorker() {
+    try {
+      const worker = new Worker("clips-worker.js");
+      worker.onmessage = ({ data }) => {
+        sound.arrived(data.name, data.rate, data.samples);
+        const seconds = data.samples.length / data.rate;
+        if (running) tellClip(data.name, seconds); else clipLengths.push([data.name, seconds]);
+      };
+      worker.onerror = (event) => console.warn("mathquiz: the sound worker failed:", event.message);
+    } catch (error) {
+      console.warn("mathquiz: no sound worker, playing without sound:", error);
+    }
   }
+  firstFrame.then(startSoundWorker);
 
   // ---- canvas size and input -----------------------------------------------------
   function fit() {
@@ -328,6 +337,7 @@
     // Bytes of memory the game's module holds now.
     memory() { return Module.HEAPU8.length; },
     firstFrame: null,       // performance.now() at the first drawn frame
+    frameCosts: [],         // milliseconds of the main thread of each of the last drawn frames
     drawn: firstFrame,      // resolves then
     fontFamily: () => family,
   };

@@ -1,0 +1,92 @@
+// The records file as any bytes at all. For every input:
+// - the store starts and never stops the game;
+// - a file it could not take is kept aside byte for byte, and the records are empty;
+// - what it read, written out, is a file the reader takes and reads as the same records;
+// - the next game it keeps is read back by the next start.
+
+#include <unistd.h>
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "platform/FileRecordStore.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+[[noreturn]] void Fail(const char* what) {
+    std::fprintf(stderr, "records fuzzer: %s\n", what);
+    std::abort();
+}
+
+std::string ReadBytes(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream bytes;
+    bytes << in.rdbuf();
+    return bytes.str();
+}
+
+// A folder of its own, in memory where the system has one, emptied before each input.
+const fs::path& Folder() {
+    static const fs::path folder = [] {
+        const fs::path base =
+            fs::exists("/dev/shm") ? fs::path("/dev/shm") : fs::temp_directory_path();
+        fs::path made = base / ("mathquiz-records-fuzz-" + std::to_string(::getpid()));
+        fs::create_directories(made);
+        return made;
+    }();
+    return folder;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    using platform::FileRecordStore;
+    using platform::Records;
+    const std::string input(reinterpret_cast<const char*>(data), size);
+    for (const auto& entry : fs::directory_iterator(Folder())) {
+        fs::remove_all(entry.path());
+    }
+    const fs::path file = Folder() / "records.json";
+    std::ofstream(file, std::ios::binary) << input;
+
+    std::ostringstream diagnostics;
+    FileRecordStore store(file.string(), diagnostics);
+    if (!store.backupPath().empty() &&
+        (ReadBytes(store.backupPath()) != input || !(store.Get() == Records{}))) {
+        Fail("a damaged file was not kept byte for byte, or its records were kept");
+    }
+
+    // Written out, what was read is read again the same.
+    const std::string text = platform::RecordsToText(store.Get());
+    if (text.size() > FileRecordStore::kMaxFileSize) {
+        Fail("the records written are larger than the reader takes");
+    }
+    std::string problem;
+    const auto again = platform::RecordsFromText(text, problem);
+    if (!again || !(*again == store.Get())) {
+        Fail("the records written do not read back the same");
+    }
+
+    // The next game is kept, and read back by the next start.
+    Records next = store.Get();
+    platform::SceneTally& tally = next.scenes["EasyAddition"];
+    tally.played = tally.played < 1000 ? tally.played + 1 : tally.played;
+    next.history.push_front({"2026-12-24 17:05", "EasyAddition", 3, 3, 1, 12.5, 0, 0});
+    store.Put(next);
+    if (store.persistent()) {
+        std::ostringstream log;
+        FileRecordStore reread(file.string(), log);
+        if (!(reread.Get() == store.Get()) || !reread.backupPath().empty() || !log.str().empty()) {
+            Fail("the saved file does not read back as the game holds it");
+        }
+    }
+    return 0;
+}

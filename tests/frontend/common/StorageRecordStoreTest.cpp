@@ -1,0 +1,51 @@
+// The records kept in a key-value storage (the browser's localStorage): the records
+// file's JSON, read back whole, and a damaged text kept aside while the game goes on
+// with empty records.
+
+#include "frontend/common/StorageRecordStore.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "frontend/common/FakeStorage.h"
+
+namespace mathquiz::frontend {
+namespace {
+
+constexpr const char* kKey = StorageRecordStore::kKey;
+
+TEST(StorageRecordStoreTest, KeepsTheRecordsFilesJsonAndReadsItBack) {
+    FakeStorage storage;
+    std::ostringstream log;
+    platform::Records records;
+    records.scenes["EasyAddition"].played = 2;
+    records.scenes["EasyAddition"].best = 7;
+    records.history.push_back({"2026-12-24 17:05", "EasyAddition", 7, 3, 1, 42.5, 0, 0});
+    StorageRecordStore(storage, log).Put(records);
+    EXPECT_EQ(storage.texts[kKey], platform::RecordsToText(records));
+    EXPECT_EQ(StorageRecordStore(storage, log).Get(), records);
+    EXPECT_EQ(log.str(), "");
+}
+
+TEST(StorageRecordStoreTest, ADamagedTextIsKeptAsideAndTheGameGoesOnWithNoRecords) {
+    for (const char* text :
+         {"{\"scenes\":", "[]", "{\"scenes\":{\"EasyAddition\":{\"played\":-1}}}"}) {
+        SCOPED_TRACE(text);
+        FakeStorage storage;
+        storage.texts[kKey] = text;
+        std::ostringstream log;
+        StorageRecordStore store(storage, log);
+        EXPECT_EQ(store.Get(), platform::Records{});
+        EXPECT_EQ(store.backupKey(), std::string(kKey) + ".damaged-20260101-120000");
+        EXPECT_EQ(storage.texts[store.backupKey()], text);
+        EXPECT_NE(log.str().find("damaged"), std::string::npos) << log.str();
+        platform::Records one;
+        one.scenes["HardMathDuel"].draws = 1;
+        store.Put(one);
+        EXPECT_EQ(storage.texts[kKey], platform::RecordsToText(one));
+    }
+}
+
+}  // namespace
+}  // namespace mathquiz::frontend
