@@ -76,7 +76,7 @@ void GameOverPOP::GameOverDuel() {
 }
 
 platform::Continuation GameOverPOP::LoadWinnerAnimation() {
-    co_await platform::WaitForSeconds(3.0f);
+    co_await platform::WaitForSeconds(kDuelResultSeconds);
     Show(TestingQuestions->duelGameOverPanel, true);
     SetText(winnerText1, "");
     SetText(winnerText2, "");
@@ -87,7 +87,7 @@ platform::Continuation GameOverPOP::PlayParticles(std::size_t first) {
         if (particles[i] != nullptr) {
             particles[i]->Play();
         }
-        co_await platform::WaitForSeconds(0.5f);
+        co_await platform::WaitForSeconds(kConfettiSeconds);
     }
 }
 

@@ -4,6 +4,19 @@
 
 namespace mathquiz {
 
+// --- the time line of a game ------------------------------------------------------------
+// The start animation before a game's first question (in a duel, the still second
+// before the countdown).
+inline constexpr float kStartSeconds = 1.0f;
+// The duel's countdown, from its first beep to the first question.
+inline constexpr float kDuelCountdownSeconds = 3.0f;
+// From an answer that ends a question, or a pass, to the next question.
+inline constexpr float kNextQuestionSeconds = 1.0f;
+// From the end of a duel to its result panel; the winner's confetti fills it.
+inline constexpr float kDuelResultSeconds = 3.0f;
+// Between two bursts of a side's confetti at the end of a duel.
+inline constexpr float kConfettiSeconds = 0.5f;
+
 // --- single-player games --------------------------------------------------------------
 // The third wrong answer ends a single-player game, a second after it is answered.
 inline constexpr int kWrongAnswersToLose = 3;

@@ -46,7 +46,7 @@ void PassButtonLimit::disablePassButton() {
 }
 
 platform::Continuation PassButtonLimit::wait() {
-    co_await platform::WaitForSeconds(1.0f);
+    co_await platform::WaitForSeconds(kNextQuestionSeconds);  // as long as a pass's message
     SetText(TestingQuestions->PassButtonLimit, "");
     if (TestingQuestions->PassButton != nullptr) {
         TestingQuestions->PassButton->SetInteractable(true);

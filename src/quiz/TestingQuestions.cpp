@@ -42,7 +42,7 @@ void TestingQuestions::Start() {
 
 platform::Continuation TestingQuestions::AnimationTime() {
     if (!IsDuelScene(CheckScene)) {
-        co_await platform::WaitForSeconds(1.0f);
+        co_await platform::WaitForSeconds(kStartSeconds);
         AnimationCanvas->SetActive(false);
         OriginalCanvas->SetActive(true);
         generateQuestions();
@@ -50,10 +50,10 @@ platform::Continuation TestingQuestions::AnimationTime() {
     }
     // The duel: a second of stillness, then the countdown and its animation.
     animator->SetEnabled(false);
-    co_await platform::WaitForSeconds(1.0f);
+    co_await platform::WaitForSeconds(kStartSeconds);
     PlayCountdownSound();
     animator->SetEnabled(true);
-    co_await platform::WaitForSeconds(3.0f);
+    co_await platform::WaitForSeconds(kDuelCountdownSeconds);
     OriginalCanvas->SetActive(true);
     generateQuestions();
     if (!ButtonActivities::buttonControl) {
@@ -64,7 +64,7 @@ platform::Continuation TestingQuestions::AnimationTime() {
 }
 
 platform::Continuation TestingQuestions::wait() {
-    co_await platform::WaitForSeconds(1.0f);
+    co_await platform::WaitForSeconds(kNextQuestionSeconds);
     if (IsDuelScene(CheckScene)) {
         generateQuestions();
         // Behind the duel's result or its start animation the buttons stay off.

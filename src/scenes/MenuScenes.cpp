@@ -533,7 +533,6 @@ constexpr Rect kConfirmCard{90, 620, 900, 560};
 constexpr Rect kConfirmText{130, 660, 820, 220};
 constexpr Rect kConfirmYes{130, 940, 390, 160};
 constexpr Rect kConfirmNo{560, 940, 390, 160};
-constexpr Color kOverlay{22, 36, 61, 200};  // dims the screen under the confirmation
 
 constexpr std::array<std::array<const char*, 2>, RecordsBoard::kWays> kWayCaptions{{
     {"Toplama", "Addition"},

@@ -34,7 +34,6 @@ constexpr Color kPassFace = kLavender;
 constexpr Color kControlFace = kBlue;
 constexpr Color kAgainFace = kMint;
 constexpr Color kCorrectInk{150, 40, 40, 255};  // the correct answer after a wrong one
-constexpr Color kOverlay{22, 36, 61, 200};      // dims the play area under a panel
 // A switched-off play button keeps its own colour, paler (its face shows through at
 // two thirds), instead of turning grey, which reads as a fault.
 constexpr Color kSwitchedOffTint{255, 255, 255, 170};

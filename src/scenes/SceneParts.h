@@ -17,6 +17,8 @@ namespace mathquiz::scenes {
 // the face or card behind it.
 inline constexpr platform::Color kBackground{233, 242, 250, 255};  // pale sky
 inline constexpr platform::Color kInk{22, 36, 61, 255};            // deep navy
+// The ink, see-through: dims what lies under a panel or a confirmation.
+inline constexpr platform::Color kOverlay{kInk.r, kInk.g, kInk.b, 200};
 inline constexpr platform::Color kCard{255, 255, 255, 255};
 inline constexpr platform::Color kYellow{255, 234, 167, 255};
 inline constexpr platform::Color kPeach{255, 218, 193, 255};

@@ -569,7 +569,7 @@ int RunWindow(const WindowOptions& options) {
         return 1;
     }
     SDL_SetWindowMinimumSize(window.get(), kMinimumWidth, kMinimumHeight);
-    if (const SurfacePtr icon{MakeWindowIcon(64)}) {
+    if (const SurfacePtr icon = MakeWindowIcon(64)) {
         SDL_SetWindowIcon(window.get(), icon.get());
     }
     const std::string settingsPath = options.settingsPath.empty()

@@ -7,10 +7,10 @@
 #include "frontend/common/AppIcon.h"
 
 namespace mathquiz::frontend {
-SDL_Surface* MakeWindowIcon(int size) {
-    SDL_Surface* icon = SDL_CreateRGBSurfaceWithFormat(0, size, size, 32, SDL_PIXELFORMAT_RGBA32);
-    if (icon == nullptr) {
-        return nullptr;
+SurfacePtr MakeWindowIcon(int size) {
+    SurfacePtr icon(SDL_CreateRGBSurfaceWithFormat(0, size, size, 32, SDL_PIXELFORMAT_RGBA32));
+    if (!icon) {
+        return icon;
     }
     const std::vector<std::uint8_t> pixels = AppIconPixels(size);
     for (int y = 0; y < size; ++y) {

@@ -5,6 +5,7 @@
 
 #include "platform/Controls.h"
 #include "platform/Geometry.h"
+#include "quiz/GameRules.h"
 #include "scenes/SceneParts.h"
 
 namespace mathquiz::scenes::animations {
@@ -26,10 +27,10 @@ constexpr Rect kGlowCard{20, 1200, 1040, 300};
 constexpr float kCountSize = 280.0f;
 constexpr float kGlowRadius = 60.0f;
 
-constexpr float kReadySeconds = 1.0f;
+constexpr float kReadySeconds = kStartSeconds;
 constexpr float kArrivalSeconds = 0.5f;
 constexpr float kCountdownSeconds = 3.15f;  // three counts and the fade at the fourth beep
-constexpr float kResultSeconds = 3.0f;      // until the duel result panel comes
+constexpr float kResultSeconds = kDuelResultSeconds;  // until the duel result panel comes
 constexpr float kComeInSeconds = 0.3f;
 
 std::string Half(const char* prefix, int player) {
