@@ -10,6 +10,7 @@
 #include "menus/DestroyAnimationForSettingsMenu.h"
 #include "platform/Engine.h"
 #include "platform/Media.h"
+#include "support/Screens.h"
 
 namespace mathquiz {
 namespace {
@@ -28,7 +29,7 @@ TEST(CommunicationButtons, OpensTheStoredAddressesElseTheNetworksStartPages) {
     platform::Engine engine({{"Settings", [](platform::Engine& e) {
                                   e.CreateObject("Links").AddComponent<CommunicationButtons>();
                               }}});
-    engine.LoadSceneNow(0);
+    test::OpenScreen(engine, "Settings");
     auto& links = *engine.Find("Links")->GetComponent<CommunicationButtons>();
     links.getInstagram();
     links.getTwitter();
@@ -50,7 +51,7 @@ TEST(DestroyAnimationForSettingsMenu, AnimatedObjectGoesOnceTheStateHasPlayedThr
                                   banner.AddComponent<platform::Animator>().AddBehaviour(
                                       "Show", std::make_unique<DestroyAnimationForSettingsMenu>());
                               }}});
-    engine.LoadSceneNow(0);
+    test::OpenScreen(engine, "Settings");
     auto& animator = *engine.Find("Banner")->GetComponent<platform::Animator>();
     animator.EnterState({"Other", 0.1f});
     animator.EnterState({"Show", 0.5f});

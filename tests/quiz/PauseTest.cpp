@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "support/PlayFixture.h"
+#include "support/Screens.h"
 
 namespace mathquiz {
 namespace {
@@ -66,7 +67,7 @@ TEST_F(PauseTest, MenuButtonLeavesForTheMainMenuWithTimeRunning) {
     ASSERT_TRUE(Press("Pause Button"));
     ASSERT_TRUE(Press("Pause Menu Button"));
     Frames(1);
-    EXPECT_EQ(engine.ActiveSceneIndex(), 0);
+    EXPECT_EQ(engine.ActiveSceneName(), "MainMenu");
     EXPECT_EQ(engine.timeScale(), 1.0f);
 }
 
@@ -150,7 +151,7 @@ TEST_F(PauseTest, LeavingTheWindowPausesOnlyWhileThePauseButtonCouldBePressed) {
         }
     }
     // A menu has nothing to pause.
-    ASSERT_TRUE(engine.LoadSceneNow(0));
+    test::OpenScreen(engine, "MainMenu");
     engine.ReportFocusLost();
     EXPECT_EQ(engine.timeScale(), 1.0f);
 }
