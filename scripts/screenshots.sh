@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Makes the README's screenshots in docs/screenshots/: the main menu, a question, the
-# same question answered with its mark, a duel and the settings screen. Plays the game
+# same question answered with its mark, that game's end, the records screen, a duel and
+# the settings screen. Plays the game
 # through the headless driver with a fixed seed, so the pictures come out the same on
 # every run. Builds the game first unless MATHQUIZ_BIN names a binary.
 set -euo pipefail
@@ -43,22 +44,43 @@ send '{"cmd":"load","scene":"EasyAddition"}'
 send '{"cmd":"advance","seconds":2}'
 shot question
 
-# The right answer: the choice whose label reads the result.
-send '{"cmd":"state"}'
-result="$(sed -n 's/.*"result":\(-\{0,1\}[0-9]*\).*/\1/p' <<<"$reply")"
-guesses="$(sed -n 's/.*"Guesses":\[\([^]]*\)\].*/\1/p' <<<"$reply" | tr -d '"')"
-IFS=, read -r -a choices <<<"$guesses"
-slot=""
-for i in "${!choices[@]}"; do
-    [[ "${choices[$i]}" == "$result" ]] && slot=$((i + 1))
-done
-if [[ -z "$slot" ]]; then
-    echo "screenshots: no choice reads the result $result (${guesses})" >&2
-    exit 1
-fi
-send "{\"cmd\":\"press\",\"object\":\"Guess $slot\"}"
+# The answer button whose label reads the result (right) or another one (wrong).
+choice() {
+    send '{"cmd":"state"}'
+    local result guesses slot="" i
+    result="$(sed -n 's/.*"result":\(-\{0,1\}[0-9]*\).*/\1/p' <<<"$reply")"
+    guesses="$(sed -n 's/.*"Guesses":\[\([^]]*\)\].*/\1/p' <<<"$reply" | tr -d '"')"
+    IFS=, read -r -a choices <<<"$guesses"
+    for i in "${!choices[@]}"; do
+        if [[ "$1" == right && "${choices[$i]}" == "$result" ]] ||
+            [[ "$1" == wrong && "${choices[$i]}" != "$result" ]]; then
+            slot=$((i + 1))
+        fi
+    done
+    if [[ -z "$slot" ]]; then
+        echo "screenshots: no $1 choice for the result $result (${guesses})" >&2
+        exit 1
+    fi
+    answer="Guess $slot"
+}
+choice right
+send "{\"cmd\":\"press\",\"object\":\"$answer\"}"
 send '{"cmd":"advance","seconds":0.3}'
 shot answered
+
+# The game to its end: three wrong answers, then its panel with the best and the review.
+send '{"cmd":"advance","seconds":0.8}'
+for _ in 1 2 3; do
+    choice wrong
+    send "{\"cmd\":\"press\",\"object\":\"$answer\"}"
+    send '{"cmd":"advance","seconds":1.05}'
+done
+send '{"cmd":"advance","seconds":2.5}'
+shot game-over
+
+send '{"cmd":"load","scene":"Records"}'
+send '{"cmd":"advance","seconds":1}'
+shot records
 
 send '{"cmd":"load","scene":"EasyMathDuel"}'
 send '{"cmd":"advance","seconds":6}'
