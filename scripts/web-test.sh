@@ -11,4 +11,7 @@ cd tests/web
 if [[ ! -d node_modules/playwright-core ]] || [[ package-lock.json -nt node_modules/.package-lock.json ]]; then
     npm ci --no-audit --no-fund
 fi
-node --test --test-concurrency=1 ./*.test.mjs
+# One file at a time (each starts its own browsers), where node can be told so.
+one=()
+node --help | grep -q -- --test-concurrency && one=(--test-concurrency=1)
+node --test "${one[@]}" ./*.test.mjs

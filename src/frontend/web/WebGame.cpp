@@ -9,6 +9,7 @@
 #include <emscripten.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <iostream>
@@ -46,6 +47,8 @@ using platform::GameObject;
 
 // A frame never steps the game by more than this, however long the last one took.
 constexpr float kLongestStep = 0.25f;
+// The display's frame, about: a quiet stretch shorter than this is not slept through.
+constexpr double kFrameSeconds = 1.0 / 60.0;
 // The test hook keeps at most this many events between two state queries.
 constexpr std::size_t kKeptEvents = 4096;
 
@@ -125,9 +128,12 @@ class WebGame {
     // One turn of the main loop: a frame of the game, a drawing when the picture
     // changed, and sleep when nothing will move until the next input.
     void Tick() {
+        // After a sleep through a quiet stretch, one frame over all of it.
         const double now = NowSeconds();
-        const float step = std::clamp(static_cast<float>(now - last_), 0.0f, kLongestStep);
+        const float step = std::clamp(static_cast<float>(now - last_), 0.0f,
+                                      kLongestStep + static_cast<float>(sleptQuiet_));
         last_ = now;
+        sleptQuiet_ = 0.0;
         engine_.Frame(step);
         for (platform::Event& happened : engine_.TakeEvents()) {
             if (happened.kind == platform::Event::Kind::Load) {
@@ -156,11 +162,27 @@ class WebGame {
             }
             FrameDrawn(static_cast<float>((NowSeconds() - now) * 1000.0));
         }
-        if (!walk_.Fading() && !engine_.HasTimedWork() && !mustDraw_) {
+        if (mustDraw_) {
+            return;
+        }
+        if (!walk_.Fading() && !engine_.HasTimedWork()) {
             emscripten_pause_main_loop();
             sleeping_ = true;
+            return;
+        }
+        // Where the game will change nothing for longer than a frame (a clock whose figure
+        // holds), sleep until its next change or an input.
+        const double quiet = walk_.Fading() ? 0.0 : engine_.QuietFor();
+        if (quiet > kFrameSeconds && !std::isinf(quiet)) {
+            emscripten_pause_main_loop();
+            sleeping_ = true;
+            sleptQuiet_ = quiet;
+            emscripten_async_call(WakeAfterQuiet, this,
+                                  static_cast<int>(std::lround(quiet * 1000.0)));
         }
     }
+
+    static void WakeAfterQuiet(void* game) { static_cast<WebGame*>(game)->Wake(); }
 
     // Input came, or the page changed: frames again from the next animation frame.
     void Wake() {
@@ -256,6 +278,7 @@ class WebGame {
     bool mustDraw_ = true;
     bool drawnOnce_ = false;
     bool sleeping_ = false;
+    double sleptQuiet_ = 0.0;  // real seconds of a quiet sleep, stepped at once after it
 };
 
 WebGame* game = nullptr;

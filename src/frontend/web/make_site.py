@@ -19,9 +19,10 @@ import sys
 import tempfile
 import zlib
 
-# Basic Latin, Latin-1 (× and ÷ among them), Latin Extended-A (ğ Ğ ı İ ş Ş), the general
-# punctuation of dashes, quotes and the ellipsis, and the minus sign.
-UNICODES = "U+0020-007E,U+00A0-00FF,U+0100-017F,U+2010-2027,U+2212"
+# Basic Latin, the Turkish letters (Ç ç Ğ ğ İ ı Ö ö Ş ş Ü ü), the no-break space, the
+# middle dot, the signs × and ÷, dashes, quotes, the ellipsis and the minus sign.
+UNICODES = ("U+0020-007E,U+00A0,U+00B7,U+00C7,U+00D6,U+00D7,U+00DC,U+00E7,U+00F6,U+00F7,"
+            "U+00FC,U+011E-011F,U+0130-0131,U+015E-015F,U+2013-2014,U+2018-201D,U+2026,U+2212")
 
 ICONS = [("icon-192.png", 192, False), ("icon-512.png", 512, False),
          ("icon-maskable-512.png", 512, True)]
