@@ -340,6 +340,13 @@
     frameCosts: [],         // milliseconds of the main thread of each of the last drawn frames
     drawn: firstFrame,      // resolves then
     fontFamily: () => family,
+    // What the sound is doing: the context's state (null before the first touch), the
+    // clips the worker has made, and how many sounds play now.
+    sound: () => ({
+      state: sound.context ? sound.context.state : null,
+      clips: Object.keys(sound.samples).sort(),
+      playing: sound.playing.size,
+    }),
   };
   window.mathquiz = api;
 
