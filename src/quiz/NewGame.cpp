@@ -8,26 +8,21 @@
 namespace mathquiz {
 
 void ResetForNewGame(TestingQuestions& q, float tenSecondsClock) {
-    const bool duel = IsDuelScene(q.sceneName());
     SetText(q.TrueCounting, "0");
     SetText(q.trueCounting2, "0");
-    if (!duel) {
-        SetText(q.WrongCounting, "0");
-    }
     q.AdditionCount = 0;
     q.SubtractionCount = 0;
     q.MultiplicationCount = 0;
     q.DivisionCount = 0;
-    if (!duel) {
-        q.WrongCounter = 0;
-    }
     q.TrueCounter = 0;
     q.trueCounter2 = 0;
-    if (!duel) {
-        q.PassCounter = 0;
-    }
     q.duelTimeLeft = kDuelClockStart;
     q.duelTimeLeft2 = kDuelClockStart;
+    if (!IsDuelScene(q.sceneName())) {
+        SetText(q.WrongCounting, "0");
+        q.WrongCounter = 0;
+        q.PassCounter = 0;
+    }
     if (IsTenSecondsScene(q.sceneName())) {
         q.TimeLeft = tenSecondsClock;
     }
