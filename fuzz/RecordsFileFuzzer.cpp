@@ -4,17 +4,13 @@
 // - what it read, written out, is a file the reader takes and reads as the same records;
 // - the next game it keeps is read back by the next start.
 
-#include <unistd.h>
-
 #include <cstddef>
 #include <cstdint>
-#include <cstdio>
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <sstream>
 #include <string>
 
+#include "StoreFiles.h"
 #include "platform/FileRecordStore.h"
 
 namespace {
@@ -22,26 +18,14 @@ namespace {
 namespace fs = std::filesystem;
 
 [[noreturn]] void Fail(const char* what) {
-    std::fprintf(stderr, "records fuzzer: %s\n", what);
-    std::abort();
+    fuzzing::Fail("records", what);
 }
 
-std::string ReadBytes(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream bytes;
-    bytes << in.rdbuf();
-    return bytes.str();
-}
+using fuzzing::ReadBytes;
 
-// A folder of its own, in memory where the system has one, emptied before each input.
+// A folder of its own, emptied before each input.
 const fs::path& Folder() {
-    static const fs::path folder = [] {
-        const fs::path base =
-            fs::exists("/dev/shm") ? fs::path("/dev/shm") : fs::temp_directory_path();
-        fs::path made = base / ("mathquiz-records-fuzz-" + std::to_string(::getpid()));
-        fs::create_directories(made);
-        return made;
-    }();
+    static const fs::path folder = fuzzing::MakeFolder("mathquiz-records-fuzz");
     return folder;
 }
 
@@ -51,11 +35,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     using platform::FileRecordStore;
     using platform::Records;
     const std::string input(reinterpret_cast<const char*>(data), size);
-    for (const auto& entry : fs::directory_iterator(Folder())) {
-        fs::remove_all(entry.path());
-    }
-    const fs::path file = Folder() / "records.json";
-    std::ofstream(file, std::ios::binary) << input;
+    const fs::path file = fuzzing::WriteAlone(Folder(), "records.json", input);
 
     std::ostringstream diagnostics;
     FileRecordStore store(file.string(), diagnostics);

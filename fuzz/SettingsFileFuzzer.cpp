@@ -5,16 +5,13 @@
 // - a change it saves is read back by the next start, and the file stays one that the
 //   reader takes.
 
-#include <unistd.h>
-
 #include <cstddef>
 #include <cstdint>
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <sstream>
 #include <string>
 
+#include "StoreFiles.h"
 #include "platform/FileSettingsStore.h"
 
 namespace {
@@ -22,26 +19,14 @@ namespace {
 namespace fs = std::filesystem;
 
 [[noreturn]] void Fail(const char* what) {
-    std::fprintf(stderr, "settings fuzzer: %s\n", what);
-    std::abort();
+    fuzzing::Fail("settings", what);
 }
 
-std::string ReadBytes(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream bytes;
-    bytes << in.rdbuf();
-    return bytes.str();
-}
+using fuzzing::ReadBytes;
 
-// A folder of its own, in memory where the system has one, emptied before each input.
+// A folder of its own, emptied before each input.
 const fs::path& Folder() {
-    static const fs::path folder = [] {
-        const fs::path base =
-            fs::exists("/dev/shm") ? fs::path("/dev/shm") : fs::temp_directory_path();
-        fs::path made = base / ("mathquiz-settings-fuzz-" + std::to_string(::getpid()));
-        fs::create_directories(made);
-        return made;
-    }();
+    static const fs::path folder = fuzzing::MakeFolder("mathquiz-settings-fuzz");
     return folder;
 }
 
@@ -50,11 +35,7 @@ const fs::path& Folder() {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     using platform::FileSettingsStore;
     const std::string input(reinterpret_cast<const char*>(data), size);
-    for (const auto& entry : fs::directory_iterator(Folder())) {
-        fs::remove_all(entry.path());
-    }
-    const fs::path file = Folder() / "settings.json";
-    std::ofstream(file, std::ios::binary) << input;
+    const fs::path file = fuzzing::WriteAlone(Folder(), "settings.json", input);
 
     std::ostringstream diagnostics;
     FileSettingsStore store(file.string(), diagnostics);

@@ -227,6 +227,50 @@ bool Animator::WantsFrames() const {
     return state->loop || !state->next.empty() || time_ < state->length;
 }
 
+float Animator::QuietFor() const {
+    if (!enabled_ || restart_ || lastFrame_ != engine().FrameCount()) {
+        return 0.0f;
+    }
+    for (const std::string& trigger : pending_) {
+        if (controller.TransitionFor(trigger, current_) != nullptr) {
+            return 0.0f;
+        }
+    }
+    const AnimatorState* state = controller.FindState(current_);
+    if (state == nullptr) {
+        return 0.0f;
+    }
+    float quiet = state->length - time_;
+    for (const PropertyTrack& track : state->clip.tracks) {
+        const std::vector<Keyframe>& keys = track.keys;
+        // The segment that Sample reads now, and how far its value stays as it is.
+        std::size_t next = 0;
+        while (next < keys.size() && keys[next].time <= time_) {
+            ++next;
+        }
+        if (next == 0 || next == keys.size()) {
+            if (next == 0 && !keys.empty()) {
+                quiet = std::min(quiet, keys.front().time - time_);
+            }
+            continue;  // before the first key or after the last: the end values hold
+        }
+        const Keyframe& from = keys[next - 1];
+        if (from.value != keys[next].value && from.ease != Ease::Step) {
+            return 0.0f;
+        }
+        quiet = std::min(quiet, keys[next].time - time_);
+    }
+    for (const TextTrack& track : state->clip.texts) {
+        for (const TextKeyframe& key : track.keys) {
+            if (key.time > time_ + kTimeTolerance) {
+                quiet = std::min(quiet, key.time - time_);
+                break;
+            }
+        }
+    }
+    return std::max(0.0f, quiet);
+}
+
 void Animator::Enter(const AnimatorState& state) {
     ResetPose();
     current_ = state.name;

@@ -161,6 +161,10 @@ class Animator : public Component {
     void Start() override;
     void Update(float dt) override;
     bool WantsFrames() const override;
+    // How long every track of the current state holds its value (between keys of the
+    // same value, or before its first key and after its last) and no text key is due,
+    // up to the state's end; 0 while something moves or a trigger waits to be taken.
+    float QuietFor() const override;
 
   private:
     struct Hook {

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "platform/AtomicFile.h"
+#include "platform/JsonObject.h"
 #include "platform/ShortText.h"
 
 namespace platform {
@@ -43,17 +44,12 @@ std::string FileSettingsStore::ToText(const std::map<std::string, Value>& values
 
 std::optional<FileSettingsStore::Contents> FileSettingsStore::FromText(const std::string& text,
                                                                        std::string& problem) {
-    const nlohmann::json document = nlohmann::json::parse(text, nullptr, false);
-    if (document.is_discarded()) {
-        problem = "not valid JSON";
-        return std::nullopt;
-    }
-    if (!document.is_object()) {
-        problem = "not a JSON object";
+    const std::optional<nlohmann::json> document = ParseJsonObject(text, problem);
+    if (!document) {
         return std::nullopt;
     }
     Contents contents;
-    for (const auto& [key, value] : document.items()) {
+    for (const auto& [key, value] : document->items()) {
         if (value.is_number_integer() && value >= INT_MIN && value <= INT_MAX) {
             contents.values[key] = value.get<int>();
         } else if (value.is_string()) {

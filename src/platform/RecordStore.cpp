@@ -6,6 +6,8 @@
 #include <nlohmann/json.hpp>
 #include <utility>
 
+#include "platform/JsonObject.h"
+
 namespace platform {
 namespace {
 
@@ -95,15 +97,11 @@ std::string RecordsToText(const Records& records) {
 }
 
 std::optional<Records> RecordsFromText(std::string_view text, std::string& problem) {
-    const json document = json::parse(text, nullptr, false);
-    if (document.is_discarded()) {
-        problem = "not valid JSON";
+    const std::optional<json> parsed = ParseJsonObject(text, problem);
+    if (!parsed) {
         return std::nullopt;
     }
-    if (!document.is_object()) {
-        problem = "not a JSON object";
-        return std::nullopt;
-    }
+    const json& document = *parsed;
     Records records;
     const auto scenes = document.find("scenes");
     if (scenes != document.end()) {

@@ -198,9 +198,9 @@ platform::Label& PlayerName(GameObject& parent, const std::string& name, Rect re
     return Caption(parent, name, rect, size, n + ". Oyuncu", "Player " + n, true);
 }
 
-// An object that covers one player's half, turned for player 2.
+// An object of that name that covers one player's half, turned for player 2.
 GameObject& Half(GameObject& parent, const std::string& name, int player) {
-    GameObject& half = parent.CreateChild(name + " " + std::to_string(player));
+    GameObject& half = parent.CreateChild(name);
     half.rect = ForPlayer(player, kLowerHalf);
     half.turned = player == 2;
     return half;
@@ -369,9 +369,7 @@ void DuelHalf(GameObject& half, TestingQuestions& q, int player, platform::Sound
 
 void DuelArea(GameObject& area, TestingQuestions& q, platform::SoundSource& tick) {
     for (int player : {1, 2}) {
-        GameObject& half = area.CreateChild("Player " + std::to_string(player) + " Half");
-        half.rect = ForPlayer(player, kLowerHalf);
-        half.turned = player == 2;
+        GameObject& half = Half(area, "Player " + std::to_string(player) + " Half", player);
         DuelHalf(half, q, player, tick);
     }
     auto* resume = q.GetComponent<ResumePop>();
@@ -391,7 +389,7 @@ void StartAnimation(platform::Engine& engine, TestingQuestions& q, bool duel) {
         return;
     }
     for (int player : {1, 2}) {
-        GameObject& side = Half(panel, "Ready", player);
+        GameObject& side = Half(panel, "Ready " + std::to_string(player), player);
         Caption(side, "Ready Text " + std::to_string(player), ForPlayer(player, kReadyText),
                 kTitleSize, kReadyTurkish, kReadyEnglish, true);
         Text(side, "Count " + std::to_string(player), ForPlayer(player, kCountdown), 300.0f, true)
@@ -441,7 +439,7 @@ void DuelResult(platform::Engine& engine, TestingQuestions& q) {
     q.mathDuelWinnerAnim = &anim;
     over->transition = &anim.AddComponent<platform::Animator>();
     for (int player : {1, 2}) {
-        GameObject& side = Half(anim, "Result", player);
+        GameObject& side = Half(anim, "Result " + std::to_string(player), player);
         animations::ResultGlow(side, player);
         for (std::size_t i = 0; i < kParticles.size(); ++i) {
             GameObject& effect = side.CreateChild("Particles " + std::to_string(player) + "-" +
@@ -465,7 +463,7 @@ void DuelResult(platform::Engine& engine, TestingQuestions& q) {
     auto& board = q.gameObject().AddComponent<DuelScoreBoard>();
     board.TestingQuestions = &q;
     for (int player : {1, 2}) {
-        GameObject& half = Half(panel, "Duel Result", player);
+        GameObject& half = Half(panel, "Duel Result " + std::to_string(player), player);
         const auto at = [player](Rect rect) { return ForPlayer(player, rect); };
         const std::string copy = CopyOf(player);
         Card(half, "Duel Result Card" + copy, at(kHalfCard), kCard, kRadius);
@@ -511,7 +509,7 @@ void PausePanel(platform::Engine& engine, TestingQuestions& q, bool duel) {
     resume->ResumeBackground = &panel;
     if (duel) {
         for (int player : {1, 2}) {
-            GameObject& half = Half(panel, "Paused", player);
+            GameObject& half = Half(panel, "Paused " + std::to_string(player), player);
             const std::string copy = CopyOf(player);
             Card(half, "Pause Card" + copy, ForPlayer(player, kHalfCard), kCard, kRadius);
             Caption(half, "Pause Title" + copy, ForPlayer(player, kHalfTitle), kTitleSize,

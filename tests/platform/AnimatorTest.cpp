@@ -246,3 +246,53 @@ TEST_F(AnimatorTest, LoopingStateStartsOverAndEnterStateKeepsItsOldCallers) {
 
 }  // namespace
 }  // namespace platform
+
+namespace platform {
+namespace {
+
+// A countdown's figure: pops in (scale and alpha) over 0.25 s, holds, writes the next
+// text at 1 s, and plays again from the start: a loop of 1.5 s.
+AnimatorController PopController() {
+    AnimatorController c;
+    c.entry = "Pop";
+    AnimationClip pop;
+    pop.Animate("", AnimatedProperty::Scale, {{0.0f, 1.6f, Ease::Out}, {0.25f, 1.0f}});
+    pop.Animate("", AnimatedProperty::Alpha,
+                {{0.0f, 0.0f, Ease::Linear}, {0.2f, 1.0f, Ease::Step}, {1.2f, 1.0f}});
+    pop.Text("", {{1.0f, "2"}});
+    c.State({.name = "Pop", .length = 1.5f, .clip = pop, .loop = true});
+    return c;
+}
+
+TEST_F(AnimatorTest, QuietWhileEveryTrackHoldsUntilTheNextKeyOrTheStatesEndAndSteppedSoItPlaysOn) {
+    Load(PopController());
+    panel().AddComponent<Label>();
+    Run(0.1f);
+    EXPECT_EQ(animator->QuietFor(), 0.0f);           // popping in
+    Run(0.2f);                                       // 0.3 s: both tracks past their last change
+    EXPECT_NEAR(animator->QuietFor(), 0.7f, 1e-3f);  // until the text key
+    const float scale = panel().animScale;
+    const float alpha = panel().animAlpha;
+    engine->Frame(animator->QuietFor());
+    EXPECT_EQ(panel().GetComponent<Label>()->text(), "2");
+    EXPECT_EQ(panel().animScale, scale);
+    EXPECT_EQ(panel().animAlpha, alpha);
+    // Up to the alpha's next key, where it holds on (a key is where a change may come),
+    // then to the loop's end.
+    EXPECT_NEAR(animator->QuietFor(), 0.2f, 1e-3f);
+    engine->Frame(animator->QuietFor());
+    EXPECT_EQ(panel().animAlpha, alpha);
+    EXPECT_NEAR(animator->QuietFor(), 0.3f, 1e-3f);
+    engine->Frame(animator->QuietFor() + 0.05f);
+    EXPECT_EQ(animator->QuietFor(), 0.0f);  // popping in again
+    EXPECT_GT(panel().animScale, 1.3f);
+    // A trigger that a transition takes moves it at once.
+    animator->controller.On("Stop", "Pop");
+    Run(0.5f);
+    EXPECT_GT(animator->QuietFor(), 0.0f);
+    animator->SetTrigger("Stop");
+    EXPECT_EQ(animator->QuietFor(), 0.0f);
+}
+
+}  // namespace
+}  // namespace platform

@@ -12,29 +12,16 @@
 #include <sstream>
 #include <string>
 
+#include "support/StoreFiles.h"
+
 namespace platform {
 namespace {
 
 namespace fs = std::filesystem;
 
-std::string ReadFile(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream contents;
-    contents << in.rdbuf();
-    return contents.str();
-}
-
-void WriteFile(const fs::path& path, const std::string& contents) {
-    std::ofstream(path, std::ios::binary) << contents;
-}
-
-int CountLines(const std::string& text) {
-    int lines = 0;
-    for (char c : text) {
-        lines += c == '\n' ? 1 : 0;
-    }
-    return lines;
-}
+using mathquiz::test::CountLines;
+using mathquiz::test::ReadFile;
+using mathquiz::test::WriteFile;
 
 Records Sample() {
     Records records;
@@ -55,18 +42,8 @@ std::string TooManyScreens() {
     return text + "}}";
 }
 
-struct FileRecordStoreTest : ::testing::Test {
-    void SetUp() override {
-        std::string pattern = (fs::temp_directory_path() / "mathquiz-records-XXXXXX").string();
-        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-        dir = pattern;
-        file = dir / "mathquiz" / "records.json";
-    }
-    void TearDown() override { fs::remove_all(dir); }
-
-    fs::path dir;
-    fs::path file;
-    std::ostringstream log;
+struct FileRecordStoreTest : mathquiz::test::StoreFileTest {
+    FileRecordStoreTest() : StoreFileTest("records.json") {}
 };
 
 TEST_F(FileRecordStoreTest, EveryTallyAndGameIsThereForTheNextRun) {

@@ -23,42 +23,19 @@
 #include <thread>
 #include <vector>
 
+#include "support/StoreFiles.h"
+
 namespace platform {
 namespace {
 
 namespace fs = std::filesystem;
 
-std::string ReadFile(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream contents;
-    contents << in.rdbuf();
-    return contents.str();
-}
+using mathquiz::test::CountLines;
+using mathquiz::test::ReadFile;
+using mathquiz::test::WriteFile;
 
-void WriteFile(const fs::path& path, const std::string& contents) {
-    std::ofstream(path, std::ios::binary) << contents;
-}
-
-int CountLines(const std::string& text) {
-    int lines = 0;
-    for (char c : text) {
-        lines += c == '\n' ? 1 : 0;
-    }
-    return lines;
-}
-
-struct FileSettingsStoreTest : ::testing::Test {
-    void SetUp() override {
-        std::string pattern = (fs::temp_directory_path() / "mathquiz-settings-XXXXXX").string();
-        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-        dir = pattern;
-        file = dir / "mathquiz" / "settings.json";
-    }
-    void TearDown() override { fs::remove_all(dir); }
-
-    fs::path dir;
-    fs::path file;
-    std::ostringstream log;
+struct FileSettingsStoreTest : mathquiz::test::StoreFileTest {
+    FileSettingsStoreTest() : StoreFileTest("settings.json") {}
 };
 
 TEST_F(FileSettingsStoreTest, FirstStartThenEveryChangeIsInTheFileForTheNextRun) {

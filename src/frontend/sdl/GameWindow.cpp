@@ -64,7 +64,7 @@ constexpr int kMinimumHeight = 480;
 // the display (no vsync, as under Xvfb).
 constexpr int kFallbackRefresh = 60;
 // While nothing moves the loop sleeps until an event comes, waking now and then.
-constexpr int kIdleWakeMilliseconds = 250;
+constexpr int kIdleWakeMilliseconds = 1000;
 // A frame never steps the game by more than this, however long the last one took.
 constexpr float kLongestStep = platform::kLongestFrame;
 // However long a sound still plays, the quit waits no longer than this.
