@@ -9,28 +9,6 @@
 namespace mathquiz {
 namespace {
 
-struct Named {
-    const char* scene;  // the part of the scene name
-    const char* turkish;
-    const char* english;
-};
-
-constexpr std::array<Named, RecordsBoard::kWays> kWayNames{{
-    {"Addition", "Toplama", "Addition"},
-    {"Subtraction", "Çıkarma", "Subtraction"},
-    {"Multiplication", "Çarpma", "Multiplication"},
-    {"Division", "Bölme", "Division"},
-    {"Mixed", "Karışık", "Mixed"},
-    {"10Seconds", "10 Saniye", "Ten Seconds"},
-    {"MathDuel", "Düello", "Duel"},
-}};
-
-constexpr std::array<Named, 3> kDifficulties{{
-    {"Easy", "Kolay", "Easy"},
-    {"Medium", "Orta", "Medium"},
-    {"Hard", "Zor", "Hard"},
-}};
-
 // "2026-12-24 17:05" as "24.12 17:05"; anything else as it stands, cut short.
 std::string ShortDate(const std::string& when) {
     const bool standard = when.size() == 16 && when[4] == '-' && when[7] == '-' && when[10] == ' ';

@@ -21,6 +21,30 @@ class RecordsBoard : public platform::Component {
     static constexpr std::size_t kWays = 7;    // four operations, mixed, ten seconds, duel
     static constexpr std::size_t kRecent = 5;  // games of the history on the screen
 
+    // A way of playing or a difficulty: its part of the scene names, and its name in
+    // both languages, as the table's captions and the last games call it.
+    struct Named {
+        const char* scene;
+        const char* turkish;
+        const char* english;
+    };
+    // The table's rows, in order.
+    static constexpr std::array<Named, kWays> kWayNames{{
+        {"Addition", "Toplama", "Addition"},
+        {"Subtraction", "Çıkarma", "Subtraction"},
+        {"Multiplication", "Çarpma", "Multiplication"},
+        {"Division", "Bölme", "Division"},
+        {"Mixed", "Karışık", "Mixed"},
+        {"10Seconds", "10 Saniye", "Ten Seconds"},
+        {"MathDuel", "Düello", "Duel"},
+    }};
+    // The table's columns, in order.
+    static constexpr std::array<Named, 3> kDifficulties{{
+        {"Easy", "Kolay", "Easy"},
+        {"Medium", "Orta", "Medium"},
+        {"Hard", "Zor", "Hard"},
+    }};
+
     // Best score and games played: a row a way of playing, a column a difficulty.
     std::array<std::array<platform::Label*, 3>, kWays> cells{};
     std::array<platform::Label*, kRecent> recent{};  // the last games, newest first

@@ -534,21 +534,6 @@ constexpr Rect kConfirmText{130, 660, 820, 220};
 constexpr Rect kConfirmYes{130, 940, 390, 160};
 constexpr Rect kConfirmNo{560, 940, 390, 160};
 
-constexpr std::array<std::array<const char*, 2>, RecordsBoard::kWays> kWayCaptions{{
-    {"Toplama", "Addition"},
-    {"Çıkarma", "Subtraction"},
-    {"Çarpma", "Multiplication"},
-    {"Bölme", "Division"},
-    {"Karışık", "Mixed"},
-    {"10 Saniye", "Ten Seconds"},
-    {"Düello", "Duel"},
-}};
-constexpr std::array<std::array<const char*, 2>, 3> kDifficultyCaptions{{
-    {"Kolay", "Easy"},
-    {"Orta", "Medium"},
-    {"Zor", "Hard"},
-}};
-
 }  // namespace
 
 void SetupRecords(platform::Engine& engine) {
@@ -560,19 +545,20 @@ void SetupRecords(platform::Engine& engine) {
 
     // The texts the board writes sit on "Records Board", in the current language.
     GameObject& table = Card(root, "Records Board", kTableCard, kCard, kRadius);
-    for (std::size_t d = 0; d < kDifficultyCaptions.size(); ++d) {
+    for (std::size_t d = 0; d < RecordsBoard::kDifficulties.size(); ++d) {
+        const RecordsBoard::Named& difficulty = RecordsBoard::kDifficulties[d];
         const Rect header{kCellX + static_cast<float>(d) * kCellWidth, kTableTop, kCellWidth,
                           kHeaderHeight};
-        Caption(table, std::string("Difficulty ") + kDifficultyCaptions[d][1], header,
-                kTableTextSize, kDifficultyCaptions[d][0], kDifficultyCaptions[d][1], true);
+        Caption(table, std::string("Difficulty ") + difficulty.english, header, kTableTextSize,
+                difficulty.turkish, difficulty.english, true);
     }
     for (std::size_t way = 0; way < RecordsBoard::kWays; ++way) {
+        const RecordsBoard::Named& named = RecordsBoard::kWayNames[way];
         const float y = kTableTop + kHeaderHeight + static_cast<float>(way) * kTableRowStep;
-        Caption(table, std::string("Way ") + kWayCaptions[way][1],
-                {kWayX, y, kWayWidth, kTableRowHeight}, kTableTextSize, kWayCaptions[way][0],
-                kWayCaptions[way][1])
+        Caption(table, std::string("Way ") + named.english, {kWayX, y, kWayWidth, kTableRowHeight},
+                kTableTextSize, named.turkish, named.english)
             .align = platform::TextAlign::Left;
-        for (std::size_t d = 0; d < kDifficultyCaptions.size(); ++d) {
+        for (std::size_t d = 0; d < RecordsBoard::kDifficulties.size(); ++d) {
             const Rect cell{kCellX + static_cast<float>(d) * kCellWidth, y, kCellWidth,
                             kTableRowHeight};
             board.cells[way][d] =

@@ -1,5 +1,6 @@
 #pragma once
-// The build list: the 32 screens of the game by build index, and the setup of each.
+// The build list: the screens of the game by build index (the 32 of its rules, then the
+// records screen), and the setup of each.
 
 #include <vector>
 

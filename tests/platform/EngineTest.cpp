@@ -250,12 +250,6 @@ TEST_F(EngineTest, GameTimeIsRealTimeTimesTheTimeScale) {
     EXPECT_DOUBLE_EQ(engine.RealTime(), 0.5);
 }
 
-}  // namespace
-}  // namespace platform
-
-namespace platform {
-namespace {
-
 // Wants frames the whole time, and says how long its frames stay quiet.
 class QuietClock : public Component {
   public:
