@@ -6,8 +6,8 @@
 
 namespace mathquiz::frontend {
 
-StorageRecordStore::StorageRecordStore(TextStorage& storage, std::ostream& diagnostics)
-    : slot_(storage, kKey, "records", diagnostics) {
+StorageRecordStore::StorageRecordStore(TextStorage& storage, Diagnostics diagnostics)
+    : slot_(storage, kKey, "records", std::move(diagnostics)) {
     const std::optional<std::string> text = slot_.Read();
     if (!text) {
         return;

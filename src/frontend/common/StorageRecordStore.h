@@ -4,8 +4,6 @@
 // written whole after every change. A text that cannot be understood is kept aside and
 // the game goes on with empty records (see StorageSlot.h for the storage's own failures).
 
-#include <iosfwd>
-
 #include "frontend/common/StorageSlot.h"
 #include "platform/RecordStore.h"
 
@@ -15,7 +13,7 @@ class StorageRecordStore : public platform::MemoryRecordStore {
   public:
     static constexpr const char* kKey = "mathquiz.records";
 
-    StorageRecordStore(TextStorage& storage, std::ostream& diagnostics);
+    StorageRecordStore(TextStorage& storage, Diagnostics diagnostics);
 
     void Put(platform::Records records) override;
 

@@ -1,6 +1,5 @@
 #include "frontend/common/StorageSettingsStore.h"
 
-#include <ostream>
 #include <utility>
 
 #include "platform/FileSettingsStore.h"
@@ -9,8 +8,8 @@ namespace mathquiz::frontend {
 
 using platform::FileSettingsStore;
 
-StorageSettingsStore::StorageSettingsStore(TextStorage& storage, std::ostream& diagnostics)
-    : slot_(storage, kKey, "settings", diagnostics), diagnostics_(diagnostics) {
+StorageSettingsStore::StorageSettingsStore(TextStorage& storage, Diagnostics diagnostics)
+    : slot_(storage, kKey, "settings", diagnostics), diagnostics_(std::move(diagnostics)) {
     const std::optional<std::string> text = slot_.Read();
     if (!text) {
         return;  // the first start, or no storage
@@ -61,9 +60,9 @@ void StorageSettingsStore::Set(const std::string& key, Value value) {
         return;
     }
     if (!Fits(key, value)) {
-        diagnostics_ << "mathquiz: not keeping the setting \"" << key.substr(0, 40)
-                     << "\": the stored settings would grow past "
-                     << FileSettingsStore::kMaxFileSize / 1024 << " KiB\n";
+        diagnostics_("mathquiz: not keeping the setting \"" + key.substr(0, 40) +
+                     "\": the stored settings would grow past " +
+                     std::to_string(FileSettingsStore::kMaxFileSize / 1024) + " KiB");
         return;
     }
     values_[key] = std::move(value);

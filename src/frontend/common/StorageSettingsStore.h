@@ -6,7 +6,6 @@
 // with some values of the wrong kind is kept aside too, and its other values are kept
 // and written back at once (see StorageSlot.h for the storage's own failures).
 
-#include <iosfwd>
 #include <string>
 
 #include "frontend/common/StorageSlot.h"
@@ -18,7 +17,7 @@ class StorageSettingsStore : public platform::MemorySettingsStore {
   public:
     static constexpr const char* kKey = "mathquiz.settings";
 
-    StorageSettingsStore(TextStorage& storage, std::ostream& diagnostics);
+    StorageSettingsStore(TextStorage& storage, Diagnostics diagnostics);
 
     void SetInt(const std::string& key, int value) override;
     void SetString(const std::string& key, const std::string& value) override;
@@ -31,7 +30,7 @@ class StorageSettingsStore : public platform::MemorySettingsStore {
     void Set(const std::string& key, Value value);
 
     StorageSlot slot_;
-    std::ostream& diagnostics_;
+    Diagnostics diagnostics_;
 };
 
 }  // namespace mathquiz::frontend

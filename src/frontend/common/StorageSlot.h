@@ -2,11 +2,12 @@
 // One text kept under one key of a key-value storage (the browser's localStorage), with
 // the rules of the game's files: a damaged text is kept aside under another key
 // ("KEY.damaged-TIME") and never lost, a storage that cannot be reached or written keeps
-// the game going with its data in memory, and each says so in one line on the
-// diagnostics stream. One write of the storage replaces the text at once, so a page
-// closed at any moment leaves the old text or the new one.
+// the game going with its data in memory, and each says so in one line to the front
+// end's diagnostics (the browser's console). Lines go to a function rather than a
+// stream: a browser build without iostreams is a good part smaller. One write of the storage
+// replaces the text at once, so a page closed at any moment leaves the old text or the new one.
 
-#include <iosfwd>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -26,10 +27,13 @@ class TextStorage {
     virtual std::string Timestamp() = 0;
 };
 
+// Takes one line of diagnostics, without its line break.
+using Diagnostics = std::function<void(const std::string& line)>;
+
 class StorageSlot {
   public:
     // what names the data in messages: "settings", "records".
-    StorageSlot(TextStorage& storage, std::string key, std::string what, std::ostream& diagnostics);
+    StorageSlot(TextStorage& storage, std::string key, std::string what, Diagnostics diagnostics);
 
     // The stored text; nothing when there is none or no storage (said so).
     std::optional<std::string> Read();
@@ -50,7 +54,7 @@ class StorageSlot {
     TextStorage& storage_;
     std::string key_;
     std::string what_;
-    std::ostream& diagnostics_;
+    Diagnostics diagnostics_;
     bool persistent_ = true;
     bool readOnly_ = false;  // a text there could be neither read nor kept aside
     bool reportedUnsaved_ = false;

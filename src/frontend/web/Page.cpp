@@ -44,6 +44,9 @@ EM_JS(void, mq_play_sound, (int id, const char* clip, int loop), {
     Module.page.playSound(id, UTF8ToString(clip), !!loop);
 });
 EM_JS(void, mq_stop_sound, (int id), { Module.page.stopSound(id); });
+EM_JS(void, mq_console, (const char* line, int length), {
+    console.warn(Module.page.text(HEAPU8, line, length));
+});
 EM_JS(void, mq_first_frame_drawn, (), { Module.page.firstFrameDrawn(); });
 EM_JS(void, mq_frame_drawn, (float milliseconds), { Module.page.frameDrawn(milliseconds); });
 // clang-format on
@@ -132,6 +135,10 @@ void PlaySound(int id, const std::string& clip, bool loop) {
 
 void StopSound(int id) {
     mq_stop_sound(id);
+}
+
+void Console(const std::string& line) {
+    mq_console(line.data(), static_cast<int>(line.size()));
 }
 
 void FirstFrameDrawn() {

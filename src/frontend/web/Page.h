@@ -39,6 +39,9 @@ void KeepScreenAwake(bool awake);
 void PlaySound(int id, const std::string& clip, bool loop);
 void StopSound(int id);
 
+// One line of diagnostics, to the browser's console.
+void Console(const std::string& line);
+
 // The first frame is on the canvas.
 void FirstFrameDrawn();
 // A frame was drawn; it took that many milliseconds of the main thread, the game's step

@@ -12,7 +12,6 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
-#include <iostream>
 #include <memory>
 #include <optional>
 #include <random>
@@ -62,8 +61,8 @@ class PageHost : public platform::Host {
   public:
     void OpenUrl(const std::string& url) override {
         if (!frontend::IsBrowserAddress(url)) {
-            std::cerr << "mathquiz: not opening \"" << platform::ShortText(url)
-                      << "\": only http:// and https:// addresses are opened\n";
+            Console("mathquiz: not opening \"" + platform::ShortText(url) +
+                    "\": only http:// and https:// addresses are opened");
             return;
         }
         OpenInNewTab(url);
@@ -91,6 +90,23 @@ std::string PageEnvironment(const char* name) {
     return std::string(name) == "LANG" ? Language() : std::string();
 }
 
+// The language at start, by the desktop's rules (platform::SettleLanguage), written here
+// to tell the console rather than a stream: the first start speaks the page's language,
+// and a stored value the game does not speak is replaced by it, saying so.
+void SettlePageLanguage(platform::SettingsStore& store) {
+    const bool stored = store.HasKey(platform::kLanguageKey);
+    const std::string language = platform::CurrentLanguage(store);
+    if (stored && platform::IsKnownLanguage(language)) {
+        return;
+    }
+    const std::string chosen = platform::SystemLanguage(PageEnvironment);
+    if (stored) {
+        Console("mathquiz: the stored language \"" + platform::ShortText(language) +
+                "\" is not one the game speaks; using " + chosen + ", from the page's language");
+    }
+    platform::SetLanguage(store, chosen);
+}
+
 int FirstScene(const platform::Engine& engine) {
     const std::string wanted = Parameter("scene");
     if (wanted.empty()) {
@@ -105,22 +121,22 @@ int FirstScene(const platform::Engine& engine) {
     if (*end == '\0' && index >= 0 && index < engine.SceneCount()) {
         return static_cast<int>(index);
     }
-    std::cerr << "mathquiz: no screen is called '" << wanted << "'; starting on the main menu\n";
+    Console("mathquiz: no screen is called '" + wanted + "'; starting on the main menu");
     return scenes::kMainMenu;
 }
 
 class WebGame {
   public:
     WebGame()
-        : settings_(storage_, std::cerr),
-          records_(storage_, std::cerr),
+        : settings_(storage_, Console),
+          records_(storage_, Console),
           engine_(scenes::BuildList()),
           walk_(measure_) {
         engine_.SetSettings(settings_);
         engine_.SetRecords(records_);
         engine_.SetHost(&host_);
         engine_.SetAudioOutput(&audio_);
-        platform::SettleLanguage(settings_, std::cerr, PageEnvironment);
+        SettlePageLanguage(settings_);
         engine_.LoadSceneNow(FirstScene(engine_));
         last_ = lastDraw_ = NowSeconds();
     }

@@ -32,4 +32,12 @@ class FakeStorage : public TextStorage {
     bool full = false;
 };
 
+// The diagnostics a store wrote, one line each.
+struct Log {
+    Diagnostics Say() {
+        return [this](const std::string& line) { text += line + "\n"; };
+    }
+    std::string text;
+};
+
 }  // namespace mathquiz::frontend

@@ -6,8 +6,6 @@
 
 #include <gtest/gtest.h>
 
-#include <sstream>
-
 #include "frontend/common/FakeStorage.h"
 
 namespace mathquiz::frontend {
@@ -17,15 +15,15 @@ constexpr const char* kKey = StorageRecordStore::kKey;
 
 TEST(StorageRecordStoreTest, KeepsTheRecordsFilesJsonAndReadsItBack) {
     FakeStorage storage;
-    std::ostringstream log;
+    Log log;
     platform::Records records;
     records.scenes["EasyAddition"].played = 2;
     records.scenes["EasyAddition"].best = 7;
     records.history.push_back({"2026-12-24 17:05", "EasyAddition", 7, 3, 1, 42.5, 0, 0});
-    StorageRecordStore(storage, log).Put(records);
+    StorageRecordStore(storage, log.Say()).Put(records);
     EXPECT_EQ(storage.texts[kKey], platform::RecordsToText(records));
-    EXPECT_EQ(StorageRecordStore(storage, log).Get(), records);
-    EXPECT_EQ(log.str(), "");
+    EXPECT_EQ(StorageRecordStore(storage, log.Say()).Get(), records);
+    EXPECT_EQ(log.text, "");
 }
 
 TEST(StorageRecordStoreTest, ADamagedTextIsKeptAsideAndTheGameGoesOnWithNoRecords) {
@@ -34,12 +32,12 @@ TEST(StorageRecordStoreTest, ADamagedTextIsKeptAsideAndTheGameGoesOnWithNoRecord
         SCOPED_TRACE(text);
         FakeStorage storage;
         storage.texts[kKey] = text;
-        std::ostringstream log;
-        StorageRecordStore store(storage, log);
+        Log log;
+        StorageRecordStore store(storage, log.Say());
         EXPECT_EQ(store.Get(), platform::Records{});
         EXPECT_EQ(store.backupKey(), std::string(kKey) + ".damaged-20260101-120000");
         EXPECT_EQ(storage.texts[store.backupKey()], text);
-        EXPECT_NE(log.str().find("damaged"), std::string::npos) << log.str();
+        EXPECT_NE(log.text.find("damaged"), std::string::npos) << log.text;
         platform::Records one;
         one.scenes["HardMathDuel"].draws = 1;
         store.Put(one);

@@ -6,8 +6,6 @@
 
 #include <gtest/gtest.h>
 
-#include <sstream>
-
 #include "frontend/common/FakeStorage.h"
 
 namespace mathquiz::frontend {
@@ -17,19 +15,19 @@ constexpr const char* kKey = StorageSettingsStore::kKey;
 
 TEST(StorageSettingsStoreTest, KeepsTheSettingsFilesJsonAndReadsItBack) {
     FakeStorage storage;
-    std::ostringstream log;
+    Log log;
     {
-        StorageSettingsStore store(storage, log);
+        StorageSettingsStore store(storage, log.Say());
         store.SetInt("isMusicOn", 0);
         store.SetString("language", "Türkçe");
     }
     EXPECT_EQ(storage.texts[kKey], "{\n  \"isMusicOn\": 0,\n  \"language\": \"Türkçe\"\n}\n");
-    StorageSettingsStore again(storage, log);
+    StorageSettingsStore again(storage, log.Say());
     EXPECT_TRUE(again.HasKey("isMusicOn"));
     EXPECT_EQ(again.GetInt("isMusicOn"), 0);
     EXPECT_EQ(again.GetString("language"), "Türkçe");
     EXPECT_TRUE(again.persistent());
-    EXPECT_EQ(log.str(), "");
+    EXPECT_EQ(log.text, "");
 }
 
 TEST(StorageSettingsStoreTest, ADamagedTextIsKeptAsideUnderItsOwnKeyAndItsGoodValuesKept) {
@@ -49,8 +47,8 @@ TEST(StorageSettingsStoreTest, ADamagedTextIsKeptAsideUnderItsOwnKeyAndItsGoodVa
         FakeStorage storage;
         storage.texts[kKey] = c.text;
         storage.texts[std::string(kKey) + ".damaged-20260101-120000"] = "an older one";
-        std::ostringstream log;
-        StorageSettingsStore store(storage, log);
+        Log log;
+        StorageSettingsStore store(storage, log.Say());
         EXPECT_EQ(store.HasKey("isMusicOn"), c.kept != nullptr && std::string(c.kept) != "{}\n");
         EXPECT_EQ(store.backupKey(), std::string(kKey) + ".damaged-20260101-120000-2");
         EXPECT_EQ(storage.texts[store.backupKey()], c.text);
@@ -60,8 +58,8 @@ TEST(StorageSettingsStoreTest, ADamagedTextIsKeptAsideUnderItsOwnKeyAndItsGoodVa
         } else {
             EXPECT_EQ(storage.texts[kKey], c.kept);
         }
-        EXPECT_NE(log.str().find(c.reason), std::string::npos) << log.str();
-        EXPECT_NE(log.str().find(store.backupKey()), std::string::npos) << log.str();
+        EXPECT_NE(log.text.find(c.reason), std::string::npos) << log.text;
+        EXPECT_NE(log.text.find(store.backupKey()), std::string::npos) << log.text;
         store.SetInt("isSoundOn", 1);
         EXPECT_NE(storage.texts[kKey].find("\"isSoundOn\": 1"), std::string::npos);
     }
@@ -72,21 +70,21 @@ TEST(StorageSettingsStoreTest, AFailingStorageKeepsTheSettingsInMemoryAndOverwri
         // No storage at all: memory only, said once.
         FakeStorage storage;
         storage.available = false;
-        std::ostringstream log;
-        StorageSettingsStore store(storage, log);
+        Log log;
+        StorageSettingsStore store(storage, log.Say());
         store.SetInt("isMusicOn", 0);
         EXPECT_EQ(store.GetInt("isMusicOn"), 0);
         EXPECT_FALSE(store.persistent());
         EXPECT_TRUE(storage.texts.empty());
-        EXPECT_NE(log.str().find("no storage"), std::string::npos);
+        EXPECT_NE(log.text.find("no storage"), std::string::npos);
     }
     {
         // A damaged text that cannot be kept aside (the storage is full) stays as it was.
         FakeStorage storage;
         storage.texts[kKey] = "not json";
         storage.full = true;
-        std::ostringstream log;
-        StorageSettingsStore store(storage, log);
+        Log log;
+        StorageSettingsStore store(storage, log.Say());
         storage.full = false;
         store.SetInt("isMusicOn", 0);
         EXPECT_EQ(storage.texts[kKey], "not json");
@@ -96,13 +94,13 @@ TEST(StorageSettingsStoreTest, AFailingStorageKeepsTheSettingsInMemoryAndOverwri
         // A write refused (the storage is full): said once, the game plays on in memory,
         // and the next write that goes through stores everything.
         FakeStorage storage;
-        std::ostringstream log;
-        StorageSettingsStore store(storage, log);
+        Log log;
+        StorageSettingsStore store(storage, log.Say());
         storage.full = true;
         store.SetInt("isMusicOn", 0);
         store.SetInt("isSoundOn", 0);
         EXPECT_FALSE(store.persistent());
-        EXPECT_EQ(log.str(),
+        EXPECT_EQ(log.text,
                   "mathquiz: cannot store the settings; playing on with them kept in memory\n");
         storage.full = false;
         store.SetInt("isSoundOn", 1);
