@@ -30,6 +30,11 @@ bool ClipMixer::Sounding(const void* owner) const {
     });
 }
 
+bool ClipMixer::Silent() const {
+    return std::all_of(channels_.begin(), channels_.end(),
+                       [](const Channel& channel) { return channel.pcm == nullptr; });
+}
+
 void ClipMixer::Mix(std::int16_t* out, std::size_t count) {
     while (count > 0) {
         const std::size_t part = std::min(count, kPart);

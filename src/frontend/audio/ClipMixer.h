@@ -2,7 +2,8 @@
 // The channels of the sound output: up to kChannels clips sound at once, each from its
 // start, a loop starting over at its end; Mix sums what they play into 16-bit samples,
 // held within full scale. A sound belongs to the source that started it, which alone
-// stops it. Knows nothing of the sound device: whoever calls it from two threads locks.
+// stops it. While nothing sounds the mix is Silent, and the sound device can stand still.
+// Knows nothing of the sound device: whoever calls it from two threads locks.
 
 #include <array>
 #include <cstddef>
@@ -24,6 +25,9 @@ class ClipMixer {
     // The next `count` samples of the mix.
     void Mix(std::int16_t* out, std::size_t count);
     bool Sounding(const void* owner) const;
+    // True while no clip sounds: from the start, once the mix has passed the last sample
+    // of every clip that does not loop, and once every loop is halted.
+    bool Silent() const;
 
   private:
     struct Channel {

@@ -57,6 +57,12 @@ class SilentOutput : public platform::AudioOutput {
 // ready starts when it is. The device's callback runs on SDL's sound thread: everything
 // it reads is changed only while the device is locked, and the clips' samples, once
 // made, stay where they are until the output closes.
+//
+// The device stands paused while nothing sounds (the music off or not yet made, no clip
+// playing): a paused device asks for no mix. A clip's start resumes it under the same
+// lock that hands the clip to the mixer, so the first mix after it begins at the clip's
+// first sample; the mix that passes the last sample of the last clip pauses it, after the
+// clip's end has been written.
 class DeviceOutput : public platform::AudioOutput {
   public:
     DeviceOutput() = default;
@@ -73,8 +79,8 @@ class DeviceOutput : public platform::AudioOutput {
     }
 
     // Starts the sound system and opens the default device in our own format exactly (no
-    // changes allowed: SDL converts for the device), then plays; false, with SDL's error,
-    // if it cannot.
+    // changes allowed: SDL converts for the device), paused until a clip starts; false,
+    // with SDL's error, if it cannot.
     bool Open() {
         started_ = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
         if (!started_) {
@@ -99,14 +105,18 @@ class DeviceOutput : public platform::AudioOutput {
             }
         }
         worker_ = std::thread([this] { MakeLoops(); });
-        SDL_PauseAudioDevice(device_, 0);
         return true;
     }
 
-    // The device asks for `bytes` of 16-bit samples.
+    // The device asks for `bytes` of 16-bit samples. It calls this holding its own lock,
+    // which SDL takes again on the same thread, so the pause can be asked for here.
     static void SDLCALL Fill(void* self, Uint8* stream, int bytes) {
-        static_cast<DeviceOutput*>(self)->mixer_.Mix(reinterpret_cast<std::int16_t*>(stream),
-                                                     static_cast<std::size_t>(bytes) / 2);
+        auto* output = static_cast<DeviceOutput*>(self);
+        output->mixer_.Mix(reinterpret_cast<std::int16_t*>(stream),
+                           static_cast<std::size_t>(bytes) / 2);
+        if (output->mixer_.Silent()) {
+            SDL_PauseAudioDevice(output->device_, 1);
+        }
     }
 
     void Play(platform::SoundSource& source) override {
@@ -166,6 +176,9 @@ class DeviceOutput : public platform::AudioOutput {
         source.length = static_cast<float>(Seconds(clip.pcm));
         SDL_LockAudioDevice(device_);
         mixer_.Start(&source, clip.pcm, source.loop);
+        if (!mixer_.Silent()) {
+            SDL_PauseAudioDevice(device_, 0);
+        }
         SDL_UnlockAudioDevice(device_);
     }
 

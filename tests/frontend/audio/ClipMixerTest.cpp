@@ -1,6 +1,7 @@
 // The sound output's channels: clips sound together, summed and held within 16 bits; a
 // loop runs on round its end; each owner stops only its own sounds; a full set of
-// channels leaves a new clip unplayed.
+// channels leaves a new clip unplayed; the mix is silent (the device may stand still)
+// exactly while no clip sounds.
 
 #include "frontend/audio/ClipMixer.h"
 
@@ -77,6 +78,42 @@ TEST(ClipMixer, WithEveryChannelBusyANewClipIsNotPlayed) {
     mixer.Halt(&owners.front());  // a freed channel takes the next clip
     mixer.Start(&owners.back(), one, false);
     EXPECT_TRUE(mixer.Sounding(&owners.back()));
+}
+
+TEST(ClipMixer, IsSilentExactlyWhileNoClipSounds) {
+    ClipMixer mixer;
+    const Pcm click{5, 6, 7};
+    const Pcm music{1, -1};
+    int button = 0;
+    int menu = 0;
+    EXPECT_TRUE(mixer.Silent());  // nothing started: the device need not run
+    mixer.Start(&button, Pcm{}, false);
+    EXPECT_TRUE(mixer.Silent());  // an empty clip takes no channel
+
+    // A clip started on a silent mix is heard from its first sample.
+    mixer.Start(&button, click, false);
+    EXPECT_FALSE(mixer.Silent());
+    EXPECT_EQ(Mixed(mixer, 2), (Pcm{5, 6}));
+    EXPECT_FALSE(mixer.Silent());  // its last sample is still to come
+    // The mix that passes its last sample writes it, and silence after it.
+    EXPECT_EQ(Mixed(mixer, 4), (Pcm{7, 0, 0, 0}));
+    EXPECT_TRUE(mixer.Silent());
+
+    // The music keeps the mix sounding round its loop, a click ending meanwhile or not,
+    // until it is switched off; halting the click leaves it sounding.
+    mixer.Start(&menu, music, true);
+    mixer.Start(&button, click, false);
+    EXPECT_EQ(Mixed(mixer, 5), (Pcm{6, 5, 8, -1, 1}));
+    EXPECT_FALSE(mixer.Silent());
+    mixer.Start(&button, click, false);
+    mixer.Halt(&button);
+    EXPECT_FALSE(mixer.Silent());
+    mixer.Halt(&menu);
+    EXPECT_TRUE(mixer.Silent());
+    // Switched on again, the music starts over from its first sample.
+    mixer.Start(&menu, music, true);
+    EXPECT_FALSE(mixer.Silent());
+    EXPECT_EQ(Mixed(mixer, 3), (Pcm{1, -1, 1}));
 }
 
 }  // namespace
