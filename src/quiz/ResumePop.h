@@ -5,8 +5,8 @@
 //
 // Game state: the restart resets the new game's list (NewGame.h) with a full
 // ten-second clock, and in single-player scenes also clears Answers and
-// PassButtonLimit. Hides
-// duelGameOverPanel, mathDuelWinnerAnim or OriginalCanvas, shows AnimationCanvas.
+// PassButtonLimit. Hides duelGameOverPanel, mathDuelWinnerAnim or OriginalCanvas,
+// shows AnimationCanvas.
 //
 // A player who leaves the window during a game finds it paused on return, as if the
 // pause button had been pressed: only while that button could be pressed.

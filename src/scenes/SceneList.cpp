@@ -10,19 +10,6 @@
 namespace mathquiz::scenes {
 namespace {
 
-// The music object: the menu music and the first start's settings. Every screen holds
-// one as its first object, so that a game started on any screen begins as one started on
-// the main menu, and the screen's own parts that look the music up find the one that
-// stays; the copy of every later screen removes itself while the first plays on.
-void MusicObject(platform::Engine& engine) {
-    platform::GameObject& music = engine.CreateObject("Music");
-    music.tag = "Music";
-    auto& source = music.AddComponent<platform::SoundSource>();
-    source.clip = "music";
-    source.loop = true;
-    music.AddComponent<DontDestroy>();
-}
-
 platform::SceneDefinition WithMusic(platform::SceneDefinition scene) {
     scene.setup = [setup = std::move(scene.setup)](platform::Engine& engine) {
         MusicObject(engine);
@@ -32,6 +19,15 @@ platform::SceneDefinition WithMusic(platform::SceneDefinition scene) {
 }
 
 }  // namespace
+
+void MusicObject(platform::Engine& engine) {
+    platform::GameObject& music = engine.CreateObject("Music");
+    music.tag = "Music";
+    auto& source = music.AddComponent<platform::SoundSource>();
+    source.clip = "music";
+    source.loop = true;
+    music.AddComponent<DontDestroy>();
+}
 
 std::vector<platform::SceneDefinition> BuildList() {
     std::vector<platform::SceneDefinition> list{

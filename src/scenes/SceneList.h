@@ -14,4 +14,10 @@ inline constexpr int kSceneCount = 33;
 
 std::vector<platform::SceneDefinition> BuildList();
 
+// The music object: the menu music and the first start's settings. Every screen holds
+// one as its first object, so that a game started on any screen begins as one started on
+// the main menu, and the screen's own parts that look the music up find the one that
+// stays; the copy of every later screen removes itself while the first plays on.
+void MusicObject(platform::Engine& engine);
+
 }  // namespace mathquiz::scenes

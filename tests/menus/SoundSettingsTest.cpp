@@ -11,6 +11,7 @@
 #include "platform/Controls.h"
 #include "platform/Engine.h"
 #include "platform/Media.h"
+#include "scenes/SceneList.h"
 #include "support/Screens.h"
 
 namespace mathquiz {
@@ -36,15 +37,6 @@ int SoundsOf(platform::Engine& engine, const std::string& clip) {
     return count;
 }
 
-void AddMusic(platform::Engine& engine) {
-    platform::GameObject& music = engine.CreateObject("Music");
-    music.tag = "Music";
-    auto& source = music.AddComponent<platform::SoundSource>();
-    source.clip = "music";
-    source.loop = true;
-    music.AddComponent<DontDestroy>();
-}
-
 platform::Button& AddSwitch(platform::Engine& engine, const std::string& name) {
     auto& button = engine.CreateObject(name).AddComponent<platform::Button>();
     button.colors.highlightedColor = {1, 2, 3, 255};
@@ -68,7 +60,7 @@ void AddSwitches(platform::Engine& engine) {
 // screen with the same switches that must never recolour them.
 std::vector<platform::SceneDefinition> Scenes() {
     return {
-        {"MainMenu", AddMusic},
+        {"MainMenu", scenes::MusicObject},
         {"Settings", AddSwitches},
         {"Other", AddSwitches},
     };
