@@ -27,11 +27,10 @@
 #include <cstddef>
 #include <iosfwd>
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
-
-#include <optional>
 
 #include "platform/Environment.h"
 #include "platform/SettingsStore.h"
