@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <cstddef>
+#include <memory>
 #include <numbers>
 
 namespace mathquiz::audio {
@@ -183,25 +184,28 @@ void StreamLoop(std::size_t size, const std::vector<LoopNote>& notes,
     constexpr std::ptrdiff_t kBlock = 4096;
     Mix block(kBlock);
     Mix past(longest);  // the dry samples of the last `longest` positions, round a ring
-    std::vector<Note> sounding;
+    // Each note apart, so that a note joining them moves no other's wave (a note holds
+    // one period of its wave, 32 KiB): growing a list of the notes themselves would hold
+    // every note twice for a moment, at the music's peak of memory.
+    std::vector<std::unique_ptr<Note>> sounding;
     std::size_t next = 0;
     for (std::ptrdiff_t t = from; t < n; t += kBlock) {
         const std::ptrdiff_t length = std::min(kBlock, n - t);
         std::fill(block.begin(), block.end(), 0.0f);
-        for (Note& note : sounding) {
-            note.Play(block.data(), static_cast<std::size_t>(length));
+        for (const auto& note : sounding) {
+            note->Play(block.data(), static_cast<std::size_t>(length));
         }
-        std::erase_if(sounding, [](const Note& note) { return note.Done(); });
+        std::erase_if(sounding, [](const auto& note) { return note->Done(); });
         for (; next < entries.size() && entries[next].start < t + length; ++next) {
             const LoopNote& at = *entries[next].note;
-            Note note(at.length, at.freq, at.amp, *at.voice);
+            auto note = std::make_unique<Note>(at.length, at.freq, at.amp, *at.voice);
             std::ptrdiff_t offset = entries[next].start - t;
             if (offset < 0) {
-                note.Play(nullptr, static_cast<std::size_t>(-offset));
+                note->Play(nullptr, static_cast<std::size_t>(-offset));
                 offset = 0;
             }
-            note.Play(block.data() + offset, static_cast<std::size_t>(length - offset));
-            if (!note.Done()) {
+            note->Play(block.data() + offset, static_cast<std::size_t>(length - offset));
+            if (!note->Done()) {
                 sounding.push_back(std::move(note));
             }
         }
