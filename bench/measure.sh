@@ -2,8 +2,9 @@
 # Measures the game in its real window under Xvfb, beside TuxMath from Debian's archive
 # in the same run: the time from exec to the first frame on screen, the peak resident
 # memory, and the CPU share while each sits in its main menu for ten seconds. For the
-# game also the CPU share while a ten-second question runs and through the duel's
-# countdown, reached by taps on the menu buttons; and the duel's countdown again in
+# game also the main menu's share with the music switched off (nothing sounding), and
+# the CPU share while a ten-second question runs and through the duel's countdown,
+# reached by taps on the menu buttons; and the duel's countdown again in
 # windows of 540 x 960, 1080 x 1920 and 2160 x 3840 (on a screen of their own), with
 # the 90th percentile of the time a shown frame takes to make and present, where the
 # game reports it (--report-frame-times).
@@ -105,12 +106,16 @@ def idle(process):
         process.wait()
     return share, rss
 
-def measure_game():
+def measure_game(settings="settings.json", music_off=False):
+    # A first start plays the menu music; with music_off the stored switch keeps it off.
     env = dict(os.environ, SDL_AUDIODRIVER="dummy", HOME=f"{work}/home")
     env.pop("SDL_VIDEODRIVER", None)
+    if music_off:
+        with open(f"{work}/{settings}", "w") as stored:
+            json.dump({"isMusicOn": 0, "isSoundOn": 1}, stored)
     start = time.monotonic()
     process = subprocess.Popen([game, "--report-first-frame", "--settings",
-                                f"{work}/settings.json"],
+                                f"{work}/{settings}"],
                                stdout=subprocess.PIPE, text=True, env=env)
     line = process.stdout.readline().split()
     if len(line) != 2 or line[0] != "first-frame":
@@ -245,6 +250,7 @@ def measure_tuxmath():
     return first, rss, share
 
 rows = [("mathquiz", *measure_game()), ("tuxmath", *measure_tuxmath())]
+_, _, quiet = measure_game("quiet-settings.json", music_off=True)
 # A ten-second question is on screen from one second after its screen loads; the duel's
 # countdown runs from the load to the first question four seconds later.
 question, _ = measure_play(TEN_SECONDS_BUTTON, settle=1.5, seconds=5.0)
@@ -255,8 +261,8 @@ by_size = [(size, *measure_play(DUEL_BUTTON, settle=0.0, seconds=4.0, size=size,
 print(f"{'program':<10} {'first frame':>12} {'peak RSS':>10} {'idle CPU':>9}")
 for name, first, rss, share in rows:
     print(f"{name:<10} {first * 1000:>9.0f} ms {rss:>6.1f} MiB {share:>8.2f}%")
-print(f"mathquiz CPU: main menu idle {rows[0][3]:.2f}%, ten-second question running "
-      f"{question:.2f}%, duel countdown {countdown:.2f}%")
+print(f"mathquiz CPU: main menu idle {rows[0][3]:.2f}% (music off {quiet:.2f}%), "
+      f"ten-second question running {question:.2f}%, duel countdown {countdown:.2f}%")
 for (w, h), share, p90 in by_size:
     frame = f"{p90:.2f} ms" if p90 == p90 else "not reported"
     print(f"mathquiz duel countdown at {w} x {h}: CPU {share:.2f}%, 90th percentile frame {frame}")
