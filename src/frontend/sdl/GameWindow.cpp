@@ -494,6 +494,12 @@ class SdlSession {
     }
 
     bool StartVideo() {
+#ifdef __unix__
+        // The game takes keys, never typed text, so the window system's table of compose
+        // sequences for the locale (about half a megabyte, held for the whole run) is
+        // left empty; a table the player chose is kept.
+        setenv("XCOMPOSEFILE", "/dev/null", 0);
+#endif
         video_ = SDL_Init(SDL_INIT_VIDEO) == 0;
         return video_;
     }
