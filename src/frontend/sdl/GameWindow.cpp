@@ -242,26 +242,17 @@ class GameWindow {
         return quiet;
     }
 
+    enum class WakeOn { Deadline, FirstInput };
+
     // Sleeps for `seconds`, or until the first input.
     void SleepThrough(double seconds) {
         const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
-        const std::uint64_t deadline =
-            SDL_GetPerformanceCounter() + static_cast<std::uint64_t>(seconds * frequency);
-        for (;;) {
-            const std::uint64_t now = SDL_GetPerformanceCounter();
-            if (now >= deadline) {
-                return;
-            }
-            const int ms = std::max(1, static_cast<int>((deadline - now) * 1000.0 / frequency));
-            SDL_Event event;
-            if (SDL_WaitEventTimeout(&event, ms)) {
-                HandleEvent(event);
-                return;
-            }
-        }
+        WaitUntil(SDL_GetPerformanceCounter() + static_cast<std::uint64_t>(seconds * frequency),
+                  WakeOn::FirstInput);
     }
 
-    void WaitUntil(std::uint64_t deadline) {
+    // Handles input as it comes until `deadline`, or only until the first input.
+    void WaitUntil(std::uint64_t deadline, WakeOn wake = WakeOn::Deadline) {
         const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
         for (;;) {
             const std::uint64_t now = SDL_GetPerformanceCounter();
@@ -272,6 +263,9 @@ class GameWindow {
             SDL_Event event;
             if (SDL_WaitEventTimeout(&event, ms)) {
                 HandleEvent(event);
+                if (wake == WakeOn::FirstInput) {
+                    return;
+                }
             }
         }
     }
