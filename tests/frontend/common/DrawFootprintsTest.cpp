@@ -7,20 +7,14 @@
 
 #include <string>
 
+#include "support/DrawCommands.h"
+
 namespace mathquiz::frontend {
 namespace {
 
 DrawCommand Rect(DrawCommand::Kind kind, float x, float y, float w, float h, std::uint8_t alpha,
                  float radius = 0.0f) {
-    DrawCommand c;
-    c.kind = kind;
-    c.color = {10, 20, 30, alpha};
-    c.x = x;
-    c.y = y;
-    c.w = w;
-    c.h = h;
-    c.radius = radius;
-    return c;
+    return test::Boxed(kind, {10, 20, 30, alpha}, x, y, w, h, radius);
 }
 
 DrawCommand Glyphs(float x, float y, const std::string& text) {

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "platform/Controls.h"
+#include "support/DrawCommands.h"
 
 namespace mathquiz::frontend {
 namespace {
@@ -50,26 +51,12 @@ platform::Label& Caption(GameObject& parent, const std::string& text, platform::
 }
 
 DrawCommand Face(float x, float y, float w, float h, float radius, Color color) {
-    DrawCommand c;
-    c.kind = Kind::RoundedRect;
-    c.color = color;
-    c.x = x;
-    c.y = y;
-    c.w = w;
-    c.h = h;
-    c.radius = radius;
-    return c;
+    return test::Boxed(Kind::RoundedRect, color, x, y, w, h, radius);
 }
 
 DrawCommand Glyphs(const std::string& text, float x, float y, float w, float h, int pixelHeight,
                    bool turned = false) {
-    DrawCommand c;
-    c.kind = Kind::Text;
-    c.color = kInk;
-    c.x = x;
-    c.y = y;
-    c.w = w;
-    c.h = h;
+    DrawCommand c = test::Boxed(Kind::Text, kInk, x, y, w, h);
     c.pixelHeight = pixelHeight;
     c.turned = turned;
     c.text = text;
