@@ -3,7 +3,8 @@
 namespace mathquiz {
 
 void EasyMixed::easyMixed() {
-    MakeQuestion();
+    MakeMixedQuestion(*this, TestingQuestions, EasyAddition, EasySubtraction, EasyMultiplication,
+                      EasyDivision, kEasyDraw);
 }
 
 }  // namespace mathquiz

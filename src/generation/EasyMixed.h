@@ -11,8 +11,14 @@
 
 namespace mathquiz {
 
-class EasyMixed : public MixedSelection<EasyAddition, EasySubtraction, EasyMultiplication,
-                                        EasyDivision, kEasyDraw> {
+class EasyMixed : public platform::Component {
+  public:
+    mathquiz::TestingQuestions* TestingQuestions = nullptr;  // the game state
+    mathquiz::EasyAddition* EasyAddition = nullptr;  // the four generators of its difficulty
+    mathquiz::EasySubtraction* EasySubtraction = nullptr;
+    mathquiz::EasyMultiplication* EasyMultiplication = nullptr;
+    mathquiz::EasyDivision* EasyDivision = nullptr;
+
   public:
     // Draws the operation of one question and makes it; looks the five siblings up
     // again first.

@@ -3,7 +3,8 @@
 namespace mathquiz {
 
 void HardMixed::hardMixed() {
-    MakeQuestion();
+    MakeMixedQuestion(*this, TestingQuestions, HardAddition, HardSubtraction, HardMultiplication,
+                      HardDivision, kMediumAndHardDraw);
 }
 
 }  // namespace mathquiz

@@ -11,8 +11,14 @@
 
 namespace mathquiz {
 
-class HardMixed : public MixedSelection<HardAddition, HardSubtraction, HardMultiplication,
-                                        HardDivision, kMediumAndHardDraw> {
+class HardMixed : public platform::Component {
+  public:
+    mathquiz::TestingQuestions* TestingQuestions = nullptr;  // the game state
+    mathquiz::HardAddition* HardAddition = nullptr;  // the four generators of its difficulty
+    mathquiz::HardSubtraction* HardSubtraction = nullptr;
+    mathquiz::HardMultiplication* HardMultiplication = nullptr;
+    mathquiz::HardDivision* HardDivision = nullptr;
+
   public:
     // Draws the operation of one question and makes it; looks the five siblings up
     // again first.

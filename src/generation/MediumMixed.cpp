@@ -3,7 +3,8 @@
 namespace mathquiz {
 
 void MediumMixed::mediumMixed() {
-    MakeQuestion();
+    MakeMixedQuestion(*this, TestingQuestions, MediumAddition, MediumSubtraction,
+                      MediumMultiplication, MediumDivision, kMediumAndHardDraw);
 }
 
 }  // namespace mathquiz

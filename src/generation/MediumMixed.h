@@ -11,8 +11,14 @@
 
 namespace mathquiz {
 
-class MediumMixed : public MixedSelection<MediumAddition, MediumSubtraction, MediumMultiplication,
-                                          MediumDivision, kMediumAndHardDraw> {
+class MediumMixed : public platform::Component {
+  public:
+    mathquiz::TestingQuestions* TestingQuestions = nullptr;  // the game state
+    mathquiz::MediumAddition* MediumAddition = nullptr;  // the four generators of its difficulty
+    mathquiz::MediumSubtraction* MediumSubtraction = nullptr;
+    mathquiz::MediumMultiplication* MediumMultiplication = nullptr;
+    mathquiz::MediumDivision* MediumDivision = nullptr;
+
   public:
     // Draws the operation of one question and makes it; looks the five siblings up
     // again first.

@@ -31,33 +31,24 @@ inline constexpr MixedDraw kMediumAndHardDraw{.indices = {1, 5}, .divisionCode =
 int DrawOperationCode(const platform::Component& selection, TestingQuestions*& state,
                       DrawRange indices);
 
-template <class Add, class Subtract, class Multiply, class Divide, const MixedDraw& draw>
-class MixedSelection : public platform::Component {
-  public:
-    mathquiz::TestingQuestions* TestingQuestions = nullptr;  // the game state
-    Add* Addition = nullptr;  // the four generators of the selection's difficulty
-    Subtract* Subtraction = nullptr;
-    Multiply* Multiplication = nullptr;
-    Divide* Division = nullptr;
-
-    // Draws the operation of one question and makes it; looks the five siblings up
-    // again first.
-    void MakeQuestion() {
-        FindSiblings(*this, Addition, Subtraction, Multiplication, Division);
-        const int drawn = DrawOperationCode(*this, TestingQuestions, draw.indices);
-        MakeIfDrawn(drawn, 2, Addition);
-        MakeIfDrawn(drawn, 3, Subtraction);
-        MakeIfDrawn(drawn, 4, Multiplication);
-        MakeIfDrawn(drawn, draw.divisionCode, Division);
-    }
-
-  private:
-    template <class Generator>
-    static void MakeIfDrawn(int drawn, int code, Generator* generator) {
+// Draws the operation of one question and makes it with the selection's four
+// generators of its difficulty, looking the five siblings up again first. Each mixed
+// selection keeps its own fields under their own names and hands them here.
+template <class Add, class Subtract, class Multiply, class Divide>
+void MakeMixedQuestion(const platform::Component& selection, TestingQuestions*& state,
+                       Add*& addition, Subtract*& subtraction, Multiply*& multiplication,
+                       Divide*& division, const MixedDraw& draw) {
+    FindSiblings(selection, addition, subtraction, multiplication, division);
+    const int drawn = DrawOperationCode(selection, state, draw.indices);
+    const auto makeIfDrawn = [drawn](int code, auto* generator) {
         if (drawn == code && generator != nullptr) {
             generator->MakeQuestion();
         }
-    }
-};
+    };
+    makeIfDrawn(2, addition);
+    makeIfDrawn(3, subtraction);
+    makeIfDrawn(4, multiplication);
+    makeIfDrawn(draw.divisionCode, division);
+}
 
 }  // namespace mathquiz
