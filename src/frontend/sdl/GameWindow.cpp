@@ -351,12 +351,11 @@ class GameWindow {
                              FromTouch(event.tfinger.x, event.tfinger.y));
                 break;
             case SDL_KEYDOWN:
-                if (event.key.repeat != 0) {
-                    break;
-                }
-                if (event.key.keysym.sym == SDLK_F11) {
+                // The system's key repeat reaches the keyboard, which lets a held key
+                // move the focus ring on and press nothing again.
+                if (TogglesFullscreen(event.key)) {
                     ToggleFullscreen();
-                } else {
+                } else if (event.key.keysym.sym != SDLK_F11) {
                     HandleKeyDown(event.key, keyboard_, engine_);
                 }
                 break;

@@ -234,10 +234,12 @@ class WebGame {
         Wake();
     }
 
-    // A key by the browser's name for it; true when the game uses that key.
-    bool Key(const char* name) {
+    // A key by the browser's name for it, `held` when it is the browser's key repeat;
+    // true when the game uses that key. A held key moves the focus ring on but never
+    // presses again.
+    bool Key(const char* name, bool held) {
         const std::optional<frontend::Key> key = frontend::KeyNamed(name);
-        if (key) {
+        if (key && (!held || frontend::RepeatsWhenHeld(*key))) {
             keyboard_.Press(engine_, *key);
             mustDraw_ = true;
             Wake();
@@ -310,8 +312,8 @@ EMSCRIPTEN_KEEPALIVE void mq_mouse_left() {
     mathquiz::web::game->MouseLeft();
 }
 
-EMSCRIPTEN_KEEPALIVE int mq_key(const char* name) {
-    return mathquiz::web::game->Key(name) ? 1 : 0;
+EMSCRIPTEN_KEEPALIVE int mq_key(const char* name, int held) {
+    return mathquiz::web::game->Key(name, held != 0) ? 1 : 0;
 }
 
 EMSCRIPTEN_KEEPALIVE void mq_hidden() {

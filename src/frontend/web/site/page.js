@@ -300,11 +300,15 @@
     if (running && event.pointerType === "mouse") Module._mq_mouse_left();
   });
   canvas.addEventListener("contextmenu", (event) => event.preventDefault());
+  // A held key comes again and again with event.repeat: the game lets it move the focus
+  // ring on and press nothing; the page keeps the browser from acting on any game key.
   window.addEventListener("keydown", (event) => {
     sound.unlock();
-    if (!running || event.repeat || event.ctrlKey || event.metaKey || event.altKey) return;
+    if (!running || event.ctrlKey || event.metaKey || event.altKey) return;
     const name = event.key === "Tab" && event.shiftKey ? "Shift+Tab" : event.key;
-    if (Module.ccall("mq_key", "number", ["string"], [name])) event.preventDefault();
+    if (Module.ccall("mq_key", "number", ["string", "number"], [name, event.repeat ? 1 : 0])) {
+      event.preventDefault();
+    }
   });
 
   document.addEventListener("visibilitychange", () => {
