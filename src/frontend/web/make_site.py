@@ -15,6 +15,7 @@ import argparse
 import hashlib
 import json
 import os
+import re
 import shutil
 import struct
 import subprocess
@@ -27,8 +28,10 @@ import zlib
 UNICODES = ("U+0020-007E,U+00A0,U+00B7,U+00C7,U+00D6,U+00D7,U+00DC,U+00E7,U+00F6,U+00F7,"
             "U+00FC,U+011E-011F,U+0130-0131,U+015E-015F,U+2013-2014,U+2018-201D,U+2026,U+2212")
 
-# Where the page's script takes the paint record's layout.
+# Where the page's script takes the paint record's layout, and the names by which it reads
+# the record's fields, kinds and flags.
 PAINT_RECORD = "@PAINT_RECORD@"
+PAINT_NAMES = (("field", "kField"), ("kind", "kKind"), ("flag", "kFlag"))
 
 ICONS = [("icon-192.png", 192, False), ("icon-512.png", 512, False),
          ("icon-maskable-512.png", 512, True)]
@@ -79,6 +82,12 @@ def write_page_script(source, target, record):
         script = page.read()
     if script.count(PAINT_RECORD) != 1:
         sys.exit("make_site: %s must hold %s exactly once" % (source, PAINT_RECORD))
+    # Every field, kind and flag that the script reads by name is one the painter writes.
+    for group, alias in PAINT_NAMES:
+        for name in sorted(set(re.findall(r"\b%s\.(\w+)" % alias, script))):
+            if name not in record[group]:
+                sys.exit("make_site: %s reads %s.%s, which the paint record has not"
+                         % (source, alias, name))
     with open(target, "w", encoding="utf-8") as page:
         page.write(script.replace(PAINT_RECORD, json.dumps(record, separators=(",", ":"))))
     shutil.copystat(source, target)

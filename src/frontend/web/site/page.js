@@ -23,7 +23,7 @@
   // draw command (stride), the offset of each field by name, the kinds of command and the
   // bits of the flags field. The site's build writes it in.
   const kPaint = @PAINT_RECORD@;
-  const { stride: kStride, field: f, kind: kKind, flag: kFlag } = kPaint;
+  const { stride: kStride, field: kField, kind: kKind, flag: kFlag } = kPaint;
 
   // Each face's size is chosen so that a line (ascent plus descent) is as many pixels
   // high as the game asks, as on the desktop.
@@ -47,7 +47,8 @@
     }
   }
   function colour(F, o) {
-    return `rgba(${F[o + f.red]},${F[o + f.green]},${F[o + f.blue]},${F[o + f.alpha] / 255})`;
+    const r = F[o + kField.red], g = F[o + kField.green], b = F[o + kField.blue];
+    return `rgba(${r},${g},${b},${F[o + kField.alpha] / 255})`;
   }
 
   const page = {
@@ -63,16 +64,16 @@
       currentFont = "";
       for (let i = 0; i < count; ++i) {
         const o = base + i * kStride;
-        const kind = F[o + f.kind];
+        const kind = F[o + kField.kind];
         ctx.fillStyle = colour(F, o);
-        const x = F[o + f.x], y = F[o + f.y], w = F[o + f.width], h = F[o + f.height];
+        const x = F[o + kField.x], y = F[o + kField.y], w = F[o + kField.width], h = F[o + kField.height];
         if (kind === kKind.Fill) {
           ctx.fillRect(x, y, w, h);
         } else if (kind === kKind.RoundedRect) {   // on whole pixels
           const x0 = Math.round(x), y0 = Math.round(y);
           const x1 = Math.round(x + w), y1 = Math.round(y + h);
           if (x1 <= x0 || y1 <= y0) continue;
-          const r = Math.max(0, Math.min(Math.round(F[o + f.radius]), Math.floor(Math.min(x1 - x0, y1 - y0) / 2)));
+          const r = Math.max(0, Math.min(Math.round(F[o + kField.radius]), Math.floor(Math.min(x1 - x0, y1 - y0) / 2)));
           if (r === 0) {
             ctx.fillRect(x0, y0, x1 - x0, y1 - y0);
           } else {
@@ -81,10 +82,10 @@
             ctx.fill();
           }
         } else if (kind === kKind.Text) {
-          const bold = F[o + f.flags] & kFlag.bold ? 1 : 0, turned = F[o + f.flags] & kFlag.turned;
-          const start = texts + F[o + f.textOffset];
-          const text = decoder.decode(U8.subarray(start, start + F[o + f.textLength]));
-          setFont(F[o + f.pixelHeight] * F[o + f.scale], bold);
+          const bold = F[o + kField.flags] & kFlag.bold ? 1 : 0, turned = F[o + kField.flags] & kFlag.turned;
+          const start = texts + F[o + kField.textOffset];
+          const text = decoder.decode(U8.subarray(start, start + F[o + kField.textLength]));
+          setFont(F[o + kField.pixelHeight] * F[o + kField.scale], bold);
           const baseline = h * face(bold).ascent;
           if (turned) {
             ctx.save();
@@ -96,16 +97,16 @@
             ctx.fillText(text, x, y + baseline);
           }
         } else if (kind === kKind.Stroke) {   // with round ends
-          const p = o + f.points;
+          const p = o + kField.points;
           ctx.strokeStyle = ctx.fillStyle;
-          ctx.lineWidth = F[o + f.radius];
+          ctx.lineWidth = F[o + kField.radius];
           ctx.lineCap = "round";
           ctx.beginPath();
           ctx.moveTo(F[p], F[p + 1]);
           ctx.lineTo(F[p + 2], F[p + 3]);
           ctx.stroke();
         } else if (kind === kKind.Quad) {
-          const p = o + f.points;
+          const p = o + kField.points;
           ctx.beginPath();
           ctx.moveTo(F[p], F[p + 1]);
           for (let k = 1; k < 4; ++k) ctx.lineTo(F[p + 2 * k], F[p + 2 * k + 1]);
