@@ -8,7 +8,6 @@
 
 #include <emscripten.h>
 
-#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
@@ -138,6 +137,7 @@ class WebGame {
         engine_.SetAudioOutput(&audio_);
         SettlePageLanguage(settings_);
         engine_.LoadSceneNow(FirstScene(engine_));
+        // The first frame steps from here, not over the time the screen took to build.
         lastDraw_ = NowSeconds();
         pacer_.Step(lastDraw_);
     }
