@@ -89,6 +89,9 @@ constexpr float kOpeningSeconds = 0.7f;
 
 using Operation = void (LoadScene::*)();
 
+// The way one screen up, which Escape takes too.
+constexpr platform::Role kBackRole{.kind = platform::Role::Kind::Back};
+
 // --- building blocks ------------------------------------------------------------------
 
 Rect Column(float y, float height) {
@@ -249,7 +252,8 @@ void SetupMainMenu(platform::Engine& engine) {
     if (engine.CanQuit()) {
         AddMenuButton(screen.root, "Exit Button",
                       Row(static_cast<int>(buttons.size()), kMainFirstY, kMainHeight, kMainGap),
-                      kRose, "Çıkış", "Exit", Leave(screen, click, &LoadScene::ExitGame));
+                      kRose, "Çıkış", "Exit", Leave(screen, click, &LoadScene::ExitGame))
+            .button.role = {.kind = platform::Role::Kind::Quit};
     }
 }
 
@@ -273,7 +277,8 @@ void SetupFourOperationsMenu(platform::Engine& engine) {
                       b.turkish, b.english, Leave(screen, click, b.operation));
     }
     AddMenuButton(screen.root, "Back Button", kBack, kBlue, "Geri", "Back",
-                  Leave(screen, click, &LoadScene::LoadFourOperationMenuToMainMenu));
+                  Leave(screen, click, &LoadScene::LoadFourOperationMenuToMainMenu))
+        .button.role = kBackRole;
 }
 
 namespace {
@@ -343,7 +348,8 @@ void SetupDifficultyMenu(platform::Engine& engine) {
                       b.turkish, b.english, Leave(screen, click, b.operation));
     }
     AddMenuButton(screen.root, "Back Button", kBack, kBlue, "Geri", "Back",
-                  Leave(screen, click, menu->back));
+                  Leave(screen, click, menu->back))
+        .button.role = kBackRole;
 }
 
 namespace {
@@ -451,7 +457,8 @@ void SetupSettings(platform::Engine& engine) {
     linksChoice.links = &followUs;
 
     AddMenuButton(root, "Back Button", kSettingsBack, kBlue, "Geri", "Back",
-                  Leave(screen, leavingClick, &LoadScene::LoadSettingToMainMenu));
+                  Leave(screen, leavingClick, &LoadScene::LoadSettingToMainMenu))
+        .button.role = kBackRole;
     SavedNote(root);
 }
 
@@ -507,7 +514,8 @@ void SetupHowToPlay(platform::Engine& engine) {
     }
     ClickSoundFixed& click = LeavingClick(engine);
     AddMenuButton(screen.root, "Back Button", kBack, kBlue, "Geri", "Back",
-                  Leave(screen, click, &LoadScene::LoadHowToPlayToMainMenu));
+                  Leave(screen, click, &LoadScene::LoadHowToPlayToMainMenu))
+        .button.role = kBackRole;
 }
 
 namespace {
@@ -584,7 +592,8 @@ void SetupRecords(platform::Engine& engine) {
     AddMenuButton(root, "Clear Records Button", kClearButton, kRose, "Rekorları Sil",
                   "Clear Records", Stay(click, [b] { b->AskToClear(); }), kSmallButtonTextSize);
     AddMenuButton(root, "Back Button", kRecordsBack, kBlue, "Geri", "Back",
-                  Leave(screen, leavingClick, &LoadScene::LoadRecordsToMainMenu));
+                  Leave(screen, leavingClick, &LoadScene::LoadRecordsToMainMenu))
+        .button.role = kBackRole;
 
     // Asked once more before anything is cleared.
     GameObject& confirm = Panel(engine, "Clear Confirm Panel", kOverlay);
@@ -593,9 +602,11 @@ void SetupRecords(platform::Engine& engine) {
             "Tüm rekorlar ve son oyunlar silinsin mi?", "Clear all records and recent games?",
             true);
     AddMenuButton(confirm, "Clear Yes Button", kConfirmYes, kRose, "Evet, sil", "Yes, clear",
-                  Stay(click, [b] { b->ClearRecords(); }), kSmallButtonTextSize);
+                  Stay(click, [b] { b->ClearRecords(); }), kSmallButtonTextSize)
+        .button.role = {.kind = platform::Role::Kind::Yes};
     AddMenuButton(confirm, "Clear No Button", kConfirmNo, kMint, "Vazgeç", "No, keep",
-                  Stay(click, [b] { b->KeepRecords(); }), kSmallButtonTextSize);
+                  Stay(click, [b] { b->KeepRecords(); }), kSmallButtonTextSize)
+        .button.role = {.kind = platform::Role::Kind::No};
     confirm.SetActive(false);
     board.confirmPanel = &confirm;
 }
