@@ -248,6 +248,44 @@ TEST_F(MenuScreensTest, OnlyTheMainMenuOpensWithStartOneSecondIn) {
     }
 }
 
+// The trigger a button fires as it leaves its screen is the one the screen fades out on,
+// whichever way it leaves: into a screen below, or back up.
+TEST_F(MenuScreensTest, EveryButtonThatLeavesAMenuFadesItOut) {
+    for (const std::string& screen : kMenuScreens) {
+        OpenScreen(engine, screen);
+        RunFor(engine, 0.5f);  // in, and settled
+        std::vector<std::string> buttons;
+        engine.ForEachObject([&](GameObject& object) {
+            if (object.activeInHierarchy() && object.GetComponent<platform::Button>() != nullptr) {
+                buttons.push_back(object.name);
+            }
+        });
+        int leaving = 0;
+        for (const std::string& name : buttons) {
+            SCOPED_TRACE(screen + ": " + name);
+            OpenScreen(engine, screen);
+            RunFor(engine, 0.5f);  // in, and settled
+            engine.TakeEvents();
+            const GameObject* button = engine.Find(name);
+            if (button == nullptr) {
+                continue;  // a switch pressed before hid it (the links)
+            }
+            engine.QueuePress(button->rect.Centre());
+            engine.Frame(kFrame);
+            bool fired = false;
+            for (const Event& event : engine.TakeEvents()) {
+                fired = fired || event.kind == Event::Kind::Trigger;
+            }
+            if (fired) {
+                ++leaving;
+                EXPECT_EQ(engine.Find("Screen")->GetComponent<platform::Animator>()->currentState(),
+                          "Leaving");
+            }
+        }
+        EXPECT_GT(leaving, 0) << screen;
+    }
+}
+
 // Every button big and readable, every text written in both languages.
 TEST_F(MenuScreensTest, ScreensFollowTheLayoutRulesInBothLanguages) {
     // Both looks of every switch, both languages.
