@@ -82,6 +82,7 @@ TEST_F(FileSettingsStoreTest, DamagedFileIsKeptAsABackupAndTheGameStartsFromTheD
         {"empty", ""},
         {"not an object", "[1, 2]"},
         {"huge", "{\"language\": \"" + std::string(FileSettingsStore::kMaxFileSize, 'x') + "\"}"},
+        {"a NUL after the object", std::string("{\"isMusicOn\": 1}") + '\0' + "{\"isSoundOn\": 0}"},
     };
     for (const auto& [what, contents] : damaged) {
         SCOPED_TRACE(what);
