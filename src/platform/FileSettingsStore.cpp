@@ -16,17 +16,15 @@ FileSettingsStore::FileSettingsStore(std::string path, std::ostream& diagnostics
     Load();
 }
 
-std::string FileSettingsStore::DefaultPath(const EnvironmentLookup& environment) {
+std::string FileSettingsStore::DefaultPath(const EnvironmentLookup& environment,
+                                           const AccountHomeLookup& account) {
     // Relative values are to be ignored, as the XDG base directory rules say.
     const std::string config = environment("XDG_CONFIG_HOME");
     if (!config.empty() && config.front() == '/') {
         return config + "/mathquiz/settings.json";
     }
-    const std::string home = environment("HOME");
-    if (!home.empty()) {
-        return home + "/.config/mathquiz/settings.json";
-    }
-    return ".config/mathquiz/settings.json";
+    const std::string home = HomeFolder(environment, account);
+    return home.empty() ? std::string() : home + "/.config/mathquiz/settings.json";
 }
 
 std::string FileSettingsStore::ToText(const std::map<std::string, Value>& values) {
