@@ -77,6 +77,7 @@ std::string KeyList(const std::vector<std::string>& keys) {
 }  // namespace
 
 void FileSettingsStore::Load() {
+    RemoveLeftoverTemporaries(path_);  // of games killed while they wrote
     values_ = ReadFile(true);
     if (!changed_.empty()) {
         Save();  // the values kept from a file set aside, so the next start finds them
