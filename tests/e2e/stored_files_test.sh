@@ -4,7 +4,8 @@
 #  - under a file-size limit (ulimit -f) a save that cannot be made is reported and the
 #    game goes on answering, with no temporary file left beside the settings;
 #  - games killed (kill -9) in the middle of their saves leave a whole settings file
-#    every time, and the temporaries they leave are removed when the next game starts.
+#    every time, and the temporaries they leave are removed when the next game starts;
+#  - a game that starts while others save removes none of their temporaries.
 #
 # Usage: tests/e2e/stored_files_test.sh [path/to/mathquiz] [kills]
 set -euo pipefail
@@ -60,9 +61,10 @@ for ((i = 0; i < kills; ++i)); do
     saves | "$bin" --headless --settings "$settings" >/dev/null 2>"$work/killed.err" &
     game=$!
     sleep "0.$((RANDOM % 3 + 1))"
-    kill -9 "$game"
-    wait "$game" 2>/dev/null || true
-    wait 2>/dev/null || true
+    {
+        kill -9 "$game"
+        wait
+    } 2>/dev/null || true
     if grep -q 'damaged\|cannot' "$work/killed.err"; then
         fail "after $i kills: $(cat "$work/killed.err")"
     fi
@@ -72,4 +74,27 @@ echo '{"cmd":"quit"}' | "$bin" --headless --settings "$settings" >/dev/null 2>"$
 [[ ! -s "$work/last.err" ]] || fail "the file was not whole after the kills: $(cat "$work/last.err")"
 [[ "$(temporaries "$folder")" == 0 ]] ||
     fail "$(temporaries "$folder") temporaries were left after the next start"
+
+# ---- starts beside games that save --------------------------------------------------
+# A start removes the leftovers only, never the temporary of a save under way in another
+# game: that game's save would fail.
+folder="$work/shared"
+mkdir "$folder"
+settings="$folder/settings.json"
+savers=()
+for side in 1 2; do
+    saves | "$bin" --headless --settings "$settings" >/dev/null 2>"$work/saver$side.err" &
+    savers+=($!)
+done
+for ((i = 0; i < 20; ++i)); do
+    echo '{"cmd":"quit"}' | "$bin" --headless --settings "$settings" >/dev/null 2>>"$work/starts.err"
+done
+{
+    kill -9 "${savers[@]}"
+    wait
+} 2>/dev/null || true
+if grep -q . "$work/saver1.err" "$work/saver2.err" "$work/starts.err"; then
+    fail "a start got in the way of a save: $(cat "$work"/saver*.err "$work/starts.err")"
+fi
+
 echo "stored files test: $kills kills, $left temporaries left by them, all removed"
