@@ -18,6 +18,7 @@ std::string FileRecordStore::BesideSettings(const std::string& settingsPath) {
 }
 
 void FileRecordStore::Load() {
+    RemoveLeftoverTemporaries(path_);  // of games killed while they wrote
     const FileRead file = ReadSmallFile(path_, kMaxFileSize);
     if (file.status == FileRead::Status::Missing) {
         return;
@@ -63,6 +64,7 @@ void FileRecordStore::Put(Records records) {
     if (readOnly_) {
         return;
     }
+    const FolderLock lock(path_);  // so that no game takes its temporary for a leftover
     std::string error;
     if (!WriteFileAtomically(path_, RecordsToText(records_), error)) {
         ReportUnsaved(error);

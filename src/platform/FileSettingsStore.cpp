@@ -16,17 +16,15 @@ FileSettingsStore::FileSettingsStore(std::string path, std::ostream& diagnostics
     Load();
 }
 
-std::string FileSettingsStore::DefaultPath(const EnvironmentLookup& environment) {
+std::string FileSettingsStore::DefaultPath(const EnvironmentLookup& environment,
+                                           const AccountHomeLookup& account) {
     // Relative values are to be ignored, as the XDG base directory rules say.
     const std::string config = environment("XDG_CONFIG_HOME");
     if (!config.empty() && config.front() == '/') {
         return config + "/mathquiz/settings.json";
     }
-    const std::string home = environment("HOME");
-    if (!home.empty()) {
-        return home + "/.config/mathquiz/settings.json";
-    }
-    return ".config/mathquiz/settings.json";
+    const std::string home = HomeFolder(environment, account);
+    return home.empty() ? std::string() : home + "/.config/mathquiz/settings.json";
 }
 
 std::string FileSettingsStore::ToText(const std::map<std::string, Value>& values) {
@@ -79,6 +77,7 @@ std::string KeyList(const std::vector<std::string>& keys) {
 }  // namespace
 
 void FileSettingsStore::Load() {
+    RemoveLeftoverTemporaries(path_);  // of games killed while they wrote
     values_ = ReadFile(true);
     if (!changed_.empty()) {
         Save();  // the values kept from a file set aside, so the next start finds them

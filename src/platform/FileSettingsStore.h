@@ -45,8 +45,10 @@ class FileSettingsStore : public MemorySettingsStore {
     // Reads the file at path (a missing file is an empty store).
     FileSettingsStore(std::string path, std::ostream& diagnostics);
 
-    // $XDG_CONFIG_HOME/mathquiz/settings.json, else ~/.config/mathquiz/settings.json.
-    static std::string DefaultPath(const EnvironmentLookup& environment = SystemEnvironment);
+    // $XDG_CONFIG_HOME/mathquiz/settings.json, else ~/.config/mathquiz/settings.json; the
+    // empty string when there is no home folder (see HomeFolder).
+    static std::string DefaultPath(const EnvironmentLookup& environment = SystemEnvironment,
+                                   const AccountHomeLookup& account = AccountHome);
 
     void SetInt(const std::string& key, int value) override;
     void SetString(const std::string& key, const std::string& value) override;

@@ -110,6 +110,7 @@ TEST_F(FileRecordStoreTest, DamagedFileIsKeptAsABackupAndTheGameGoesOnWithEmptyR
         {"a length beyond any game",
          "{\"history\": [{\"when\": \"a\", \"scene\": \"b\", \"seconds\": 1e300}]}"},
         {"more screens than the game has", TooManyScreens()},
+        {"a NUL after the records", RecordsToText(Sample()) + '\0' + "junk"},
     };
     for (const auto& [what, contents] : damaged) {
         SCOPED_TRACE(what);

@@ -553,12 +553,23 @@ int RunWindow(const WindowOptions& options) {
     const std::string settingsPath = options.settingsPath.empty()
                                          ? platform::FileSettingsStore::DefaultPath()
                                          : options.settingsPath;
-    platform::FileSettingsStore settings(settingsPath, std::cerr);
-    platform::SettleLanguage(settings, std::cerr);
-    platform::FileRecordStore records(platform::FileRecordStore::BesideSettings(settingsPath),
-                                      std::cerr);
+    // With no home folder there is no place of the player's own: nothing is written into
+    // whatever folder the game was started from.
+    std::unique_ptr<platform::SettingsStore> settings;
+    std::unique_ptr<platform::RecordStore> records;
+    if (settingsPath.empty()) {
+        std::cerr << "mathquiz: no home folder (HOME is unset and the password database names "
+                     "none); the settings and records are kept in memory only\n";
+        settings = std::make_unique<platform::MemorySettingsStore>();
+        records = std::make_unique<platform::MemoryRecordStore>();
+    } else {
+        settings = std::make_unique<platform::FileSettingsStore>(settingsPath, std::cerr);
+        records = std::make_unique<platform::FileRecordStore>(
+            platform::FileRecordStore::BesideSettings(settingsPath), std::cerr);
+    }
+    platform::SettleLanguage(*settings, std::cerr);
     try {
-        GameWindow game(window.get(), *output, *fonts, settings, records, options);
+        GameWindow game(window.get(), *output, *fonts, *settings, *records, options);
         game.Run();
     } catch (const std::exception& error) {
         std::fprintf(stderr, "mathquiz: %s\n", error.what());
