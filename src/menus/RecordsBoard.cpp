@@ -4,6 +4,7 @@
 
 #include "platform/Engine.h"
 #include "platform/Localization.h"
+#include "progress/RecordStore.h"
 #include "quiz/SceneGroups.h"
 
 namespace mathquiz {
@@ -48,7 +49,7 @@ void RecordsBoard::Update(float /*dt*/) {
 void RecordsBoard::Refresh() {
     const platform::SettingsStore& settings = engine().Settings();
     written_ = platform::CurrentLanguage(settings);
-    const platform::Records& records = engine().Records().Get();
+    const mathquiz::Records& records = RecordsOf(engine()).Get();
     for (std::size_t way = 0; way < kWays; ++way) {
         for (std::size_t d = 0; d < kDifficulties.size(); ++d) {
             platform::Label* cell = cells[way][d];
@@ -69,7 +70,7 @@ void RecordsBoard::Refresh() {
         }
         std::optional<std::string> line;
         if (i < records.history.size()) {
-            const platform::PlayedGame& game = records.history[i];
+            const mathquiz::PlayedGame& game = records.history[i];
             const std::string head = ShortDate(game.when) + " · " + ScreenName(game.scene) + " · ";
             if (IsDuelScene(game.scene)) {
                 line = head + std::to_string(game.score1) + " : " + std::to_string(game.score2);
@@ -93,7 +94,7 @@ void RecordsBoard::AskToClear() {
 }
 
 void RecordsBoard::ClearRecords() {
-    engine().Records().Put({});
+    RecordsOf(engine()).Put({});
     KeepRecords();
     Refresh();
 }

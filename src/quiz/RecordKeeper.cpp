@@ -7,6 +7,7 @@
 
 #include "platform/Engine.h"
 #include "platform/Localization.h"
+#include "progress/RecordStore.h"
 #include "quiz/GameRules.h"
 #include "quiz/SceneGroups.h"
 #include "quiz/TestingQuestions.h"
@@ -83,10 +84,10 @@ void RecordKeeper::GameEnded() {
     const std::string& scene = q.sceneName();
     const bool duel = IsDuelScene(scene);
 
-    platform::Records records = engine().Records().Get();
-    platform::SceneTally& tally = records.scenes[scene];
+    mathquiz::Records records = RecordsOf(engine()).Get();
+    mathquiz::SceneTally& tally = records.scenes[scene];
     const int previousBest = tally.best;
-    platform::PlayedGame game;
+    mathquiz::PlayedGame game;
     game.when = engine().host().LocalDateTime();
     game.scene = scene;
     game.seconds = std::round(seconds_ * 10.0) / 10.0;  // tenths of a second
@@ -115,7 +116,7 @@ void RecordKeeper::GameEnded() {
     Add(tally.right, game.right);
     Add(tally.wrong, game.wrong);
     records.history.push_front(std::move(game));
-    engine().Records().Put(std::move(records));
+    RecordsOf(engine()).Put(std::move(records));
     if (!duel) {
         FillPanel(previousBest);
     }

@@ -40,11 +40,11 @@
 #include "frontend/sdl/WindowOutput.h"
 #include "platform/Controls.h"
 #include "platform/Engine.h"
-#include "platform/FileRecordStore.h"
 #include "platform/FileSettingsStore.h"
 #include "platform/Localization.h"
 #include "platform/Media.h"
 #include "platform/Random.h"
+#include "progress/FileRecordStore.h"
 #include "scenes/SceneList.h"
 
 namespace mathquiz::frontend {
@@ -100,7 +100,7 @@ class WindowHost : public DesktopHost {
 class GameWindow {
   public:
     GameWindow(SDL_Window* window, WindowOutput& output, const FontFiles& fonts,
-               platform::SettingsStore& settings, platform::RecordStore& records,
+               platform::SettingsStore& settings, mathquiz::RecordStore& records,
                const WindowOptions& options)
         : window_(window),
           output_(output),
@@ -111,7 +111,7 @@ class GameWindow {
           reportFrameTimes_(options.reportFrameTimes),
           firstScene_(options.firstScene) {
         engine_.SetSettings(settings);
-        engine_.SetRecords(records);
+        engine_.SetStore<mathquiz::RecordStore>(records);
         engine_.SetHost(&host_);
         vsync_ = output.Vsync();
     }
@@ -577,7 +577,7 @@ int RunWindow(const WindowOptions& options) {
                                          : options.settingsPath;
     platform::FileSettingsStore settings(settingsPath, std::cerr);
     platform::SettleLanguage(settings, std::cerr);
-    platform::FileRecordStore records(platform::FileRecordStore::BesideSettings(settingsPath),
+    mathquiz::FileRecordStore records(mathquiz::FileRecordStore::BesideSettings(settingsPath),
                                       std::cerr);
     try {
         GameWindow game(window.get(), *output, *fonts, settings, records, options);

@@ -133,7 +133,7 @@ class WebGame {
           engine_(scenes::BuildList()),
           walk_(measure_) {
         engine_.SetSettings(settings_);
-        engine_.SetRecords(records_);
+        engine_.SetStore<mathquiz::RecordStore>(records_);
         engine_.SetHost(&host_);
         engine_.SetAudioOutput(&audio_);
         SettlePageLanguage(settings_);

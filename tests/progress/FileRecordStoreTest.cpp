@@ -1,7 +1,7 @@
 // The records file: kept for the next run in full, written atomically, its history cut
 // to its length, damaged files set aside, and a place that cannot be written.
 
-#include "platform/FileRecordStore.h"
+#include "progress/FileRecordStore.h"
 
 #include <gtest/gtest.h>
 
@@ -12,7 +12,7 @@
 
 #include "support/StoreFiles.h"
 
-namespace platform {
+namespace mathquiz {
 namespace {
 
 namespace fs = std::filesystem;
@@ -155,4 +155,4 @@ TEST(FileRecordStorePath, LiesBesideTheSettingsFile) {
 }
 
 }  // namespace
-}  // namespace platform
+}  // namespace mathquiz
