@@ -1,8 +1,8 @@
 #include "menus/LanguageChoice.h"
 
+#include "menus/Languages.h"
 #include "menus/ManageAudio.h"
 #include "platform/Engine.h"
-#include "platform/Localization.h"
 
 namespace mathquiz {
 
@@ -10,20 +10,20 @@ void LanguageChoice::Update(float /*dt*/) {
     const std::string language = platform::CurrentLanguage(engine().Settings());
     if (TurkishButton != nullptr) {
         TurkishButton->colors.normalColor =
-            language == platform::kTurkish ? kSwitchWhite : kSwitchDarkGrey;
+            language == mathquiz::kTurkish ? kSwitchWhite : kSwitchDarkGrey;
     }
     if (EnglishButton != nullptr) {
         EnglishButton->colors.normalColor =
-            language == platform::kEnglish ? kSwitchWhite : kSwitchDarkGrey;
+            language == mathquiz::kEnglish ? kSwitchWhite : kSwitchDarkGrey;
     }
 }
 
 void LanguageChoice::ChooseTurkish() {
-    platform::SetLanguage(engine().Settings(), platform::kTurkish);
+    platform::SetLanguage(engine().Settings(), mathquiz::kTurkish);
 }
 
 void LanguageChoice::ChooseEnglish() {
-    platform::SetLanguage(engine().Settings(), platform::kEnglish);
+    platform::SetLanguage(engine().Settings(), mathquiz::kEnglish);
 }
 
 }  // namespace mathquiz

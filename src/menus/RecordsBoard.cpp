@@ -2,8 +2,8 @@
 
 #include <optional>
 
+#include "menus/Languages.h"
 #include "platform/Engine.h"
-#include "platform/Localization.h"
 #include "progress/RecordStore.h"
 #include "quiz/SceneGroups.h"
 
@@ -30,7 +30,7 @@ std::string RecordsBoard::ScreenName(const std::string& scene) const {
     for (std::size_t way = 0; way < kWays; ++way) {
         for (std::size_t d = 0; d < kDifficulties.size(); ++d) {
             if (SceneOf(way, d) == scene) {
-                const auto name = platform::TextFor(
+                const auto name = mathquiz::TextFor(
                     settings, std::string(kDifficulties[d].turkish) + " " + kWayNames[way].turkish,
                     std::string(kDifficulties[d].english) + " " + kWayNames[way].english);
                 return name.value_or(scene);
@@ -77,11 +77,11 @@ void RecordsBoard::Refresh() {
             } else {
                 const std::string right = std::to_string(game.right);
                 const std::string wrong = std::to_string(game.wrong);
-                line = platform::TextFor(settings, head + right + " doğru, " + wrong + " yanlış",
+                line = mathquiz::TextFor(settings, head + right + " doğru, " + wrong + " yanlış",
                                          head + right + " right, " + wrong + " wrong");
             }
         } else if (i == 0) {
-            line = platform::TextFor(settings, "Henüz oyun yok", "No games yet");
+            line = mathquiz::TextFor(settings, "Henüz oyun yok", "No games yet");
         }
         recent[i]->SetText(line.value_or(""));
     }

@@ -5,8 +5,8 @@
 #include <limits>
 #include <utility>
 
+#include "menus/Languages.h"
 #include "platform/Engine.h"
-#include "platform/Localization.h"
 #include "progress/RecordStore.h"
 #include "quiz/GameRules.h"
 #include "quiz/SceneGroups.h"
@@ -126,7 +126,7 @@ void RecordKeeper::FillPanel(int previousBest) {
     const mathquiz::TestingQuestions& q = *TestingQuestions;
     const platform::SettingsStore& settings = engine().Settings();
     const std::string best = std::to_string(std::max(previousBest, q.TrueCounter));
-    if (const auto text = platform::TextFor(settings, "En iyi: " + best, "Best: " + best)) {
+    if (const auto text = mathquiz::TextFor(settings, "En iyi: " + best, "Best: " + best)) {
         SetText(bestScore, *text);
     }
     const bool beaten = q.TrueCounter > previousBest;
@@ -147,8 +147,8 @@ std::vector<std::string> RecordKeeper::ReviewLines() const {
         const std::string asked = m.question + " = " + std::to_string(m.result);
         const auto line =
             m.chosen.empty()
-                ? platform::TextFor(settings, asked + " (Süre doldu)", asked + " (Time's up)")
-                : platform::TextFor(settings, asked + " (senin cevabın: " + m.chosen + ")",
+                ? mathquiz::TextFor(settings, asked + " (Süre doldu)", asked + " (Time's up)")
+                : mathquiz::TextFor(settings, asked + " (senin cevabın: " + m.chosen + ")",
                                     asked + " (you said " + m.chosen + ")");
         if (line) {
             lines.push_back(*line);

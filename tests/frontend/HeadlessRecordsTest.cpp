@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "frontend/headless/HeadlessDriver.h"
-#include "platform/Localization.h"
+#include "menus/Languages.h"
 #include "progress/RecordStore.h"
 #include "quiz/ButtonActivities.h"
 #include "scenes/SceneList.h"
@@ -28,7 +28,7 @@ class Game {
     explicit Game(mathquiz::RecordStore& records) : engine_(scenes::BuildList()), driver_(engine_) {
         ButtonActivities::buttonControl = false;
         engine_.SetStore<mathquiz::RecordStore>(records);
-        platform::SetLanguage(engine_.Settings(), platform::kEnglish);
+        platform::SetLanguage(engine_.Settings(), mathquiz::kEnglish);
         engine_.LoadSceneNow(scenes::kMainMenu);
     }
 

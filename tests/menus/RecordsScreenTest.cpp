@@ -8,10 +8,10 @@
 #include <string>
 #include <vector>
 
+#include "menus/Languages.h"
 #include "platform/ColorContrast.h"
 #include "platform/Controls.h"
 #include "platform/Engine.h"
-#include "platform/Localization.h"
 #include "progress/RecordStore.h"
 #include "scenes/SceneList.h"
 #include "support/Frames.h"
@@ -44,7 +44,7 @@ mathquiz::Records Filled() {
 
 struct RecordsScreenTest : ::testing::Test {
     RecordsScreenTest() : engine(scenes::BuildList()) {
-        platform::SetLanguage(engine.Settings(), platform::kEnglish);
+        platform::SetLanguage(engine.Settings(), mathquiz::kEnglish);
         engine.LoadSceneNow(scenes::kMainMenu);
     }
     void Run(float seconds) { test::RunFor(engine, seconds); }
@@ -89,7 +89,7 @@ TEST_F(RecordsScreenTest, ShowsTheBestAndGamesPlayedOfEachWayAndTheLastGamesInBo
                             "23.12 09:00 · Easy Addition · 1 right, 3 wrong",
                         }));
 
-    platform::SetLanguage(engine.Settings(), platform::kTurkish);
+    platform::SetLanguage(engine.Settings(), mathquiz::kTurkish);
     Run(kFrame);
     EXPECT_EQ(TextOf("Title"), "Rekorlar");
     EXPECT_EQ(Recent(), (std::vector<std::string>{
@@ -154,7 +154,7 @@ bool Overlap(Rect a, Rect b) {
 
 TEST_F(RecordsScreenTest, KeepsTheLayoutRulesWithItsConfirmationInBothLanguages) {
     RecordsOf(engine).Put(Filled());
-    for (const char* language : {platform::kTurkish, platform::kEnglish}) {
+    for (const char* language : {mathquiz::kTurkish, mathquiz::kEnglish}) {
         for (bool confirming : {false, true}) {
             SCOPED_TRACE(std::string(language) + (confirming ? ", confirming" : ""));
             platform::SetLanguage(engine.Settings(), language);

@@ -13,8 +13,8 @@
 #include <utility>
 
 #include "frontend/headless/HeadlessHost.h"
+#include "menus/Languages.h"
 #include "platform/FileSettingsStore.h"
-#include "platform/Localization.h"
 #include "platform/Random.h"
 #include "platform/ShortText.h"
 #include "progress/FileRecordStore.h"
@@ -441,7 +441,7 @@ int RunHeadless(const Options& options, std::istream& in, std::ostream& out) {
     engine.SetHost(&host);
     // The first start speaks the system's language, and so does a start with a stored
     // language the game does not speak.
-    platform::SettleLanguage(*settings, std::cerr);
+    platform::SettleLanguage(*settings, mathquiz::kLanguages, std::cerr);
     engine.LoadSceneNow(scenes::kMainMenu);
 
     Driver driver(engine, options.screenshot);

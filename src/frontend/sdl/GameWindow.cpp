@@ -38,10 +38,10 @@
 #include "frontend/sdl/SdlResources.h"
 #include "frontend/sdl/WindowIcon.h"
 #include "frontend/sdl/WindowOutput.h"
+#include "menus/Languages.h"
 #include "platform/Controls.h"
 #include "platform/Engine.h"
 #include "platform/FileSettingsStore.h"
-#include "platform/Localization.h"
 #include "platform/Media.h"
 #include "platform/Random.h"
 #include "progress/FileRecordStore.h"
@@ -576,7 +576,7 @@ int RunWindow(const WindowOptions& options) {
                                          ? platform::FileSettingsStore::DefaultPath()
                                          : options.settingsPath;
     platform::FileSettingsStore settings(settingsPath, std::cerr);
-    platform::SettleLanguage(settings, std::cerr);
+    platform::SettleLanguage(settings, mathquiz::kLanguages, std::cerr);
     mathquiz::FileRecordStore records(mathquiz::FileRecordStore::BesideSettings(settingsPath),
                                       std::cerr);
     try {

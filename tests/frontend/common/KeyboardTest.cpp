@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "menus/Languages.h"
 #include "platform/Engine.h"
-#include "platform/Localization.h"
 #include "scenes/SceneList.h"
 
 namespace mathquiz::frontend {
@@ -20,7 +20,7 @@ namespace {
 class KeyboardTest : public ::testing::Test {
   protected:
     KeyboardTest() {
-        platform::SetLanguage(engine.Settings(), platform::kEnglish);
+        platform::SetLanguage(engine.Settings(), mathquiz::kEnglish);
         Open("MainMenu");
     }
     void Open(const char* scene) {
