@@ -72,6 +72,18 @@ TEST_F(FileRecordStoreTest, SavingReplacesTheFileInsteadOfWritingIntoIt) {
     EXPECT_EQ(RecordsFromText(ReadFile(file), problem), Records{});
 }
 
+TEST_F(FileRecordStoreTest, OfTwoGamesOpenAtOnceTheLastToSaveWins) {
+    FileRecordStore first(file.string(), log);
+    FileRecordStore second(file.string(), log);
+    first.Put(Sample());
+    Records other;
+    other.scenes["EasyDivision"].played = 1;
+    second.Put(other);
+    EXPECT_EQ(FileRecordStore(file.string(), log).Get(), other);
+    EXPECT_EQ(first.Get(), Sample());
+    EXPECT_EQ(log.str(), "");
+}
+
 TEST_F(FileRecordStoreTest, HistoryKeepsTheNewestTwoHundredGames) {
     Records records;
     for (int i = 0; i < 205; ++i) {
