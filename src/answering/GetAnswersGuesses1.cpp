@@ -39,8 +39,8 @@ void GetAnswersGuesses1::getAnswersGuesses1() {
 
     q.PlayWrongSound();
     const std::string shown = std::to_string(q.result);
-    const auto message = mathquiz::TextFor(engine().Settings(), "Doğru Cevap " + shown + ".",
-                                           "The correct answer was " + shown + ".");
+    const auto message = TextFor(engine().Settings(), "Doğru Cevap " + shown + ".",
+                                 "The correct answer was " + shown + ".");
     if (message && q.Answers != nullptr) {
         q.Answers->SetText(*message);
     }

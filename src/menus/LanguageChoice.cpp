@@ -9,21 +9,19 @@ namespace mathquiz {
 void LanguageChoice::Update(float /*dt*/) {
     const std::string language = platform::CurrentLanguage(engine().Settings());
     if (TurkishButton != nullptr) {
-        TurkishButton->colors.normalColor =
-            language == mathquiz::kTurkish ? kSwitchWhite : kSwitchDarkGrey;
+        TurkishButton->colors.normalColor = language == kTurkish ? kSwitchWhite : kSwitchDarkGrey;
     }
     if (EnglishButton != nullptr) {
-        EnglishButton->colors.normalColor =
-            language == mathquiz::kEnglish ? kSwitchWhite : kSwitchDarkGrey;
+        EnglishButton->colors.normalColor = language == kEnglish ? kSwitchWhite : kSwitchDarkGrey;
     }
 }
 
 void LanguageChoice::ChooseTurkish() {
-    platform::SetLanguage(engine().Settings(), mathquiz::kTurkish);
+    platform::SetLanguage(engine().Settings(), kTurkish);
 }
 
 void LanguageChoice::ChooseEnglish() {
-    platform::SetLanguage(engine().Settings(), mathquiz::kEnglish);
+    platform::SetLanguage(engine().Settings(), kEnglish);
 }
 
 }  // namespace mathquiz

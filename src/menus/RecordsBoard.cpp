@@ -30,7 +30,7 @@ std::string RecordsBoard::ScreenName(const std::string& scene) const {
     for (std::size_t way = 0; way < kWays; ++way) {
         for (std::size_t d = 0; d < kDifficulties.size(); ++d) {
             if (SceneOf(way, d) == scene) {
-                const auto name = mathquiz::TextFor(
+                const auto name = TextFor(
                     settings, std::string(kDifficulties[d].turkish) + " " + kWayNames[way].turkish,
                     std::string(kDifficulties[d].english) + " " + kWayNames[way].english);
                 return name.value_or(scene);
@@ -49,7 +49,7 @@ void RecordsBoard::Update(float /*dt*/) {
 void RecordsBoard::Refresh() {
     const platform::SettingsStore& settings = engine().Settings();
     written_ = platform::CurrentLanguage(settings);
-    const mathquiz::Records& records = RecordsOf(engine()).Get();
+    const Records& records = RecordsOf(engine()).Get();
     for (std::size_t way = 0; way < kWays; ++way) {
         for (std::size_t d = 0; d < kDifficulties.size(); ++d) {
             platform::Label* cell = cells[way][d];
@@ -70,18 +70,18 @@ void RecordsBoard::Refresh() {
         }
         std::optional<std::string> line;
         if (i < records.history.size()) {
-            const mathquiz::PlayedGame& game = records.history[i];
+            const PlayedGame& game = records.history[i];
             const std::string head = ShortDate(game.when) + " · " + ScreenName(game.scene) + " · ";
             if (IsDuelScene(game.scene)) {
                 line = head + std::to_string(game.score1) + " : " + std::to_string(game.score2);
             } else {
                 const std::string right = std::to_string(game.right);
                 const std::string wrong = std::to_string(game.wrong);
-                line = mathquiz::TextFor(settings, head + right + " doğru, " + wrong + " yanlış",
-                                         head + right + " right, " + wrong + " wrong");
+                line = TextFor(settings, head + right + " doğru, " + wrong + " yanlış",
+                               head + right + " right, " + wrong + " wrong");
             }
         } else if (i == 0) {
-            line = mathquiz::TextFor(settings, "Henüz oyun yok", "No games yet");
+            line = TextFor(settings, "Henüz oyun yok", "No games yet");
         }
         recent[i]->SetText(line.value_or(""));
     }

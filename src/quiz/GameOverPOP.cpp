@@ -46,8 +46,8 @@ void GameOverPOP::GameOverDuel() {
     Show(q.mathDuelWinnerAnim, true);
 
     const platform::SettingsStore& settings = engine().Settings();
-    const auto winner = mathquiz::TextFor(settings, "KAZANAN", "WINNER");
-    const auto draw = mathquiz::TextFor(settings, "BERABERE", "DRAW");
+    const auto winner = TextFor(settings, "KAZANAN", "WINNER");
+    const auto draw = TextFor(settings, "BERABERE", "DRAW");
     if (first > second) {
         transition->SetTrigger("Winner1");
         if (winner) {

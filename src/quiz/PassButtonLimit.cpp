@@ -19,7 +19,7 @@ void PassButtonLimit::passQuestion() {
 
     if (q.PassCounter > kPassesPerGame) {
         const auto message =
-            mathquiz::TextFor(settings, "( Hiç Hakkın kalmadı )", "( You can no longer use )");
+            TextFor(settings, "( Hiç Hakkın kalmadı )", "( You can no longer use )");
         if (message) {
             SetText(q.PassButtonLimit, *message);
         }
@@ -30,7 +30,7 @@ void PassButtonLimit::passQuestion() {
     q.TimeLeft = kTenSecondsClockStart;  // for the question that follows the pass
     const std::string left = std::to_string(kPassesPerGame - q.PassCounter);
     const auto message =
-        mathquiz::TextFor(settings, "( " + left + " hakkın kaldı )", "( " + left + " left )");
+        TextFor(settings, "( " + left + " hakkın kaldı )", "( " + left + " left )");
     if (message) {
         SetText(q.PassButtonLimit, *message);
     }
