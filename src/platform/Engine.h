@@ -1,8 +1,8 @@
 #pragma once
 // The engine: the build list of scenes, the active scene and the objects that are
 // kept alive across loads, frames, game time and the time scale, hit testing of
-// presses, and the services the game reaches (settings, the host application,
-// sound output). Everything runs on one thread.
+// presses, and the services the game reaches (settings, the stores the game owns, the
+// host application, sound output). Everything runs on one thread.
 //
 // One frame, in this order: presses queued by the front end are delivered; components
 // not started yet are started; every component's Update(dt); every continuation whose
