@@ -10,9 +10,9 @@
 #include <string>
 #include <vector>
 
+#include "menus/Languages.h"
 #include "platform/Controls.h"
 #include "platform/Engine.h"
-#include "platform/Localization.h"
 #include "scenes/SceneList.h"
 
 namespace mathquiz::frontend {
@@ -21,7 +21,7 @@ namespace {
 class KeyboardTest : public ::testing::Test {
   protected:
     KeyboardTest() {
-        platform::SetLanguage(engine.Settings(), platform::kEnglish);
+        platform::SetLanguage(engine.Settings(), mathquiz::kEnglish);
         Open("MainMenu");
     }
     void Open(const char* scene) {

@@ -1,7 +1,7 @@
 // The records file: kept for the next run in full, written atomically, its history cut
 // to its length, damaged files set aside, and a place that cannot be written.
 
-#include "platform/FileRecordStore.h"
+#include "progress/FileRecordStore.h"
 
 #include <gtest/gtest.h>
 
@@ -12,7 +12,7 @@
 
 #include "support/StoreFiles.h"
 
-namespace platform {
+namespace mathquiz {
 namespace {
 
 namespace fs = std::filesystem;
@@ -70,6 +70,18 @@ TEST_F(FileRecordStoreTest, SavingReplacesTheFileInsteadOfWritingIntoIt) {
     std::string problem;
     EXPECT_EQ(RecordsFromText(ReadFile(oldName), problem), Sample());
     EXPECT_EQ(RecordsFromText(ReadFile(file), problem), Records{});
+}
+
+TEST_F(FileRecordStoreTest, OfTwoGamesOpenAtOnceTheLastToSaveWins) {
+    FileRecordStore first(file.string(), log);
+    FileRecordStore second(file.string(), log);
+    first.Put(Sample());
+    Records other;
+    other.scenes["EasyDivision"].played = 1;
+    second.Put(other);
+    EXPECT_EQ(FileRecordStore(file.string(), log).Get(), other);
+    EXPECT_EQ(first.Get(), Sample());
+    EXPECT_EQ(log.str(), "");
 }
 
 TEST_F(FileRecordStoreTest, HistoryKeepsTheNewestTwoHundredGames) {
@@ -156,4 +168,4 @@ TEST(FileRecordStorePath, LiesBesideTheSettingsFile) {
 }
 
 }  // namespace
-}  // namespace platform
+}  // namespace mathquiz
