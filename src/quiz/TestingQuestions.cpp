@@ -88,6 +88,9 @@ platform::Continuation TestingQuestions::wait() {
 void TestingQuestions::generateQuestions() {
     CheckingScenes->checkingScenes();
     GenerateGuessesList->generateGuessesList();
+    if (RecordKeeper != nullptr) {
+        RecordKeeper->QuestionAsked();
+    }
 }
 
 void TestingQuestions::Update(float dt) {

@@ -17,7 +17,9 @@
 #include "platform/FileSettingsStore.h"
 #include "platform/Random.h"
 #include "platform/ShortText.h"
+#include "menus/ChildNames.h"
 #include "progress/FileRecordStore.h"
+#include "progress/Profiles.h"
 #include "scenes/SceneList.h"
 
 namespace mathquiz::frontend {
@@ -182,6 +184,9 @@ Json Driver::Handle(std::string_view line) {
         if (name == "key") {
             return KeyCommand(command);
         }
+        if (name == "profile") {
+            return ProfileCommand(command);
+        }
         if (name == "quit") {
             return Quit();
         }
@@ -289,6 +294,35 @@ Json Driver::PressAt(platform::Vec2 point) {
     return Json{{"ok", true},
                 {"hit", result.hit != nullptr ? Json(result.hit->name) : Json(nullptr)},
                 {"pressed", result.pressed}};
+}
+
+Json Driver::ProfileCommand(const Command& command) {
+    mathquiz::Profiles& profiles = mathquiz::ProfilesOf(engine_);
+    int given = 0;
+    for (const char* key : {"add", "choose", "remove", "rename"}) {
+        given += command.contains(key) ? 1 : 0;
+    }
+    if (given != 1) {
+        throw CommandError(
+            "profile needs one of \"add\", \"choose\", \"remove\" or \"rename\"");
+    }
+    std::string problem;
+    if (command.contains("add")) {
+        const int picture = command.contains("picture") ? IntArgument(command, "picture") : 0;
+        problem = profiles.Add(StringArgument(command, "add"), picture);
+    } else if (command.contains("choose")) {
+        problem = profiles.Choose(StringArgument(command, "choose"));
+    } else if (command.contains("remove")) {
+        problem = profiles.Remove(StringArgument(command, "remove"));
+    } else {
+        problem = profiles.Rename(StringArgument(command, "rename"), StringArgument(command, "to"));
+    }
+    if (!problem.empty()) {
+        throw CommandError(problem);
+    }
+    return Json{{"ok", true},
+                {"profile",
+                 {{"name", profiles.current().name}, {"picture", profiles.current().picture}}}};
 }
 
 Json Driver::Press(const Command& command) {
@@ -434,14 +468,22 @@ int RunHeadless(const Options& options, std::istream& in, std::ostream& out) {
     const std::unique_ptr<platform::SettingsStore> settings =
         MakeSettingsStore(options.settingsPath);
     const std::unique_ptr<mathquiz::RecordStore> records = MakeRecordStore(options.settingsPath);
-    HeadlessHost host;
-    platform::Engine engine(scenes::BuildList());
-    engine.SetSettings(*settings);
-    engine.SetStore<mathquiz::RecordStore>(*records);
-    engine.SetHost(&host);
     // The first start speaks the system's language, and so does a start with a stored
     // language the game does not speak.
     platform::SettleLanguage(*settings, mathquiz::kLanguages, std::cerr);
+    mathquiz::MemoryShelf shelf;
+    mathquiz::Profiles profiles(
+        *records,
+        options.settingsPath.empty()
+            ? shelf.Maker()
+            : mathquiz::FilesBesideSettings(options.settingsPath, std::cerr),
+        mathquiz::FirstChildName(*settings));
+    HeadlessHost host;
+    platform::Engine engine(scenes::BuildList());
+    engine.SetSettings(*settings);
+    engine.SetStore<mathquiz::RecordStore>(profiles.records());
+    engine.SetStore<mathquiz::Profiles>(profiles);
+    engine.SetHost(&host);
     engine.LoadSceneNow(scenes::kMainMenu);
 
     Driver driver(engine, options.screenshot);

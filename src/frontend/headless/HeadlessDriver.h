@@ -108,6 +108,7 @@ class Driver {
     Json Load(const Command& command);
     Json Advance(const Command& command);
     Json Press(const Command& command);
+    Json ProfileCommand(const Command& command);
     Json Tap(const Command& command);
     Json State();
     Json Get(const Command& command);

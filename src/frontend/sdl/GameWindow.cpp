@@ -39,6 +39,7 @@
 #include "frontend/sdl/SdlResources.h"
 #include "frontend/sdl/WindowIcon.h"
 #include "frontend/sdl/WindowOutput.h"
+#include "menus/ChildNames.h"
 #include "menus/Languages.h"
 #include "platform/Controls.h"
 #include "platform/Engine.h"
@@ -101,7 +102,7 @@ class WindowHost : public DesktopHost {
 class GameWindow {
   public:
     GameWindow(SDL_Window* window, WindowOutput& output, const FontFiles& fonts,
-               platform::SettingsStore& settings, mathquiz::RecordStore& records,
+               platform::SettingsStore& settings, mathquiz::Profiles& profiles,
                const WindowOptions& options)
         : window_(window),
           output_(output),
@@ -112,7 +113,8 @@ class GameWindow {
           reportFrameTimes_(options.reportFrameTimes),
           firstScene_(options.firstScene) {
         engine_.SetSettings(settings);
-        engine_.SetStore<mathquiz::RecordStore>(records);
+        engine_.SetStore<mathquiz::RecordStore>(profiles.records());
+        engine_.SetStore<mathquiz::Profiles>(profiles);
         engine_.SetHost(&host_);
         vsync_ = output.Vsync();
     }
@@ -557,6 +559,8 @@ int RunWindow(const WindowOptions& options) {
     // whatever folder the game was started from.
     std::unique_ptr<platform::SettingsStore> settings;
     std::unique_ptr<mathquiz::RecordStore> records;
+    mathquiz::MemoryShelf shelf;
+    mathquiz::DocumentMaker documents = shelf.Maker();
     if (settingsPath.empty()) {
         std::cerr << "mathquiz: no home folder (HOME is unset and the password database names "
                      "none); the settings and records are kept in memory only\n";
@@ -566,10 +570,12 @@ int RunWindow(const WindowOptions& options) {
         settings = std::make_unique<platform::FileSettingsStore>(settingsPath, std::cerr);
         records = std::make_unique<mathquiz::FileRecordStore>(
             mathquiz::FileRecordStore::BesideSettings(settingsPath), std::cerr);
+        documents = mathquiz::FilesBesideSettings(settingsPath, std::cerr);
     }
     platform::SettleLanguage(*settings, mathquiz::kLanguages, std::cerr);
     try {
-        GameWindow game(window.get(), *output, *fonts, *settings, *records, options);
+        mathquiz::Profiles profiles(*records, documents, mathquiz::FirstChildName(*settings));
+        GameWindow game(window.get(), *output, *fonts, *settings, profiles, options);
         game.Run();
     } catch (const std::exception& error) {
         std::fprintf(stderr, "mathquiz: %s\n", error.what());

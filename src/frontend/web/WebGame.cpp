@@ -27,6 +27,7 @@
 #include "frontend/common/SceneWalk.h"
 #include "frontend/common/StateJson.h"
 #include "frontend/common/StorageRecordStore.h"
+#include "menus/ChildNames.h"
 #include "frontend/common/StorageSettingsStore.h"
 #include "frontend/web/CanvasPainter.h"
 #include "frontend/web/Page.h"
@@ -132,10 +133,14 @@ class WebGame {
           walk_(measure_),
           pacer_(NowSeconds()) {
         engine_.SetSettings(settings_);
-        engine_.SetStore<mathquiz::RecordStore>(records_);
         engine_.SetHost(&host_);
         engine_.SetAudioOutput(&audio_);
         SettlePageLanguage(settings_);
+        profiles_ = std::make_unique<mathquiz::Profiles>(
+            records_, frontend::StorageDocuments(storage_, Console),
+            mathquiz::FirstChildName(settings_));
+        engine_.SetStore<mathquiz::RecordStore>(profiles_->records());
+        engine_.SetStore<mathquiz::Profiles>(*profiles_);
         engine_.LoadSceneNow(FirstScene(engine_));
         // The first frame steps from here, not over the time the screen took to build.
         lastDraw_ = NowSeconds();
@@ -271,6 +276,7 @@ class WebGame {
     LocalStorage storage_;
     frontend::StorageSettingsStore settings_;
     frontend::StorageRecordStore records_;
+    std::unique_ptr<mathquiz::Profiles> profiles_;  // made once the page's language is known
     PageHost host_;
     WebAudio audio_;  // outlives the engine's sound sources
     platform::Engine engine_;
