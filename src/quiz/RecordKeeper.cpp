@@ -117,8 +117,7 @@ void RecordKeeper::GameEnded() {
         if (IsTenSecondsScene(scene) && q.WrongCounter != kWrongAnswersToLose &&
             q.RandomQuestion != nullptr) {
             mistakes_.push_back({WithoutAsking(q.RandomQuestion->text()), "", q.result});
-            ProfilesOf(engine()).CountAnswer(q.RandomQuestion->text(), false, asked_,
-                                             game.when);
+            ProfilesOf(engine()).CountAnswer(q.RandomQuestion->text(), false, asked_, game.when);
         }
     }
     Add(tally.right, game.right);

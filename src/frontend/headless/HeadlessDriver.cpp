@@ -13,11 +13,11 @@
 #include <utility>
 
 #include "frontend/headless/HeadlessHost.h"
+#include "menus/ChildNames.h"
 #include "menus/Languages.h"
 #include "platform/FileSettingsStore.h"
 #include "platform/Random.h"
 #include "platform/ShortText.h"
-#include "menus/ChildNames.h"
 #include "progress/FileRecordStore.h"
 #include "progress/Profiles.h"
 #include "scenes/SceneList.h"
@@ -303,8 +303,7 @@ Json Driver::ProfileCommand(const Command& command) {
         given += command.contains(key) ? 1 : 0;
     }
     if (given != 1) {
-        throw CommandError(
-            "profile needs one of \"add\", \"choose\", \"remove\" or \"rename\"");
+        throw CommandError("profile needs one of \"add\", \"choose\", \"remove\" or \"rename\"");
     }
     std::string problem;
     if (command.contains("add")) {
@@ -320,9 +319,9 @@ Json Driver::ProfileCommand(const Command& command) {
     if (!problem.empty()) {
         throw CommandError(problem);
     }
-    return Json{{"ok", true},
-                {"profile",
-                 {{"name", profiles.current().name}, {"picture", profiles.current().picture}}}};
+    return Json{
+        {"ok", true},
+        {"profile", {{"name", profiles.current().name}, {"picture", profiles.current().picture}}}};
 }
 
 Json Driver::Press(const Command& command) {
@@ -472,12 +471,11 @@ int RunHeadless(const Options& options, std::istream& in, std::ostream& out) {
     // language the game does not speak.
     platform::SettleLanguage(*settings, mathquiz::kLanguages, std::cerr);
     mathquiz::MemoryShelf shelf;
-    mathquiz::Profiles profiles(
-        *records,
-        options.settingsPath.empty()
-            ? shelf.Maker()
-            : mathquiz::FilesBesideSettings(options.settingsPath, std::cerr),
-        mathquiz::FirstChildName(*settings));
+    mathquiz::Profiles profiles(*records,
+                                options.settingsPath.empty() ? shelf.Maker()
+                                                             : mathquiz::FilesBesideSettings(
+                                                                   options.settingsPath, std::cerr),
+                                mathquiz::FirstChildName(*settings));
     HeadlessHost host;
     platform::Engine engine(scenes::BuildList());
     engine.SetSettings(*settings);
