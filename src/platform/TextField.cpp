@@ -8,9 +8,11 @@ namespace {
 // The length of the UTF-8 character that starts at text[i], or 0 when none starts there.
 std::size_t CharacterAt(std::string_view text, std::size_t i) {
     const auto lead = static_cast<unsigned char>(text[i]);
-    std::size_t length = lead < 0x80 ? 1 : (lead & 0xE0) == 0xC0 ? 2 : (lead & 0xF0) == 0xE0 ? 3
-                                       : (lead & 0xF8) == 0xF0   ? 4
-                                                                 : 0;
+    std::size_t length = lead < 0x80             ? 1
+                         : (lead & 0xE0) == 0xC0 ? 2
+                         : (lead & 0xF0) == 0xE0 ? 3
+                         : (lead & 0xF8) == 0xF0 ? 4
+                                                 : 0;
     if (length == 0 || i + length > text.size()) {
         return 0;
     }
@@ -35,8 +37,7 @@ bool IsControl(std::string_view character) {
         return lead < 0x20 || lead == 0x7F;
     }
     // U+0080 to U+009F: C2 80 to C2 9F.
-    return character.size() == 2 && lead == 0xC2 &&
-           static_cast<unsigned char>(character[1]) < 0xA0;
+    return character.size() == 2 && lead == 0xC2 && static_cast<unsigned char>(character[1]) < 0xA0;
 }
 
 std::size_t Characters(std::string_view text) {

@@ -13,5 +13,8 @@ void SetupDifficultyMenu(platform::Engine& engine);
 void SetupSettings(platform::Engine& engine);
 void SetupHowToPlay(platform::Engine& engine);
 void SetupRecords(platform::Engine& engine);
+void SetupWhoIsPlaying(platform::Engine& engine);
+void SetupProfiles(platform::Engine& engine);
+void SetupProgress(platform::Engine& engine);
 
 }  // namespace mathquiz::scenes

@@ -69,8 +69,8 @@ std::vector<Shape::Piece> PiecesOf(int picture) {
         case 0:  // a heart: two discs and a point below
             AddDisc(p, {0.36f, 0.38f}, 0.16f);
             AddDisc(p, {0.64f, 0.38f}, 0.16f);
-            p.push_back({Vec2{0.21f, 0.44f}, Vec2{0.5f, 0.38f}, Vec2{0.79f, 0.44f},
-                         Vec2{0.5f, 0.8f}});
+            p.push_back(
+                {Vec2{0.21f, 0.44f}, Vec2{0.5f, 0.38f}, Vec2{0.79f, 0.44f}, Vec2{0.5f, 0.8f}});
             break;
         case 1: {  // a five-pointed star
             const Vec2 c{0.5f, 0.53f};
@@ -94,21 +94,22 @@ std::vector<Shape::Piece> PiecesOf(int picture) {
         case 3:  // a tree: two layers of leaves on a trunk
             p.push_back(Shape::Triangle({0.5f, 0.16f}, {0.74f, 0.46f}, {0.26f, 0.46f}));
             p.push_back(Shape::Triangle({0.5f, 0.3f}, {0.8f, 0.68f}, {0.2f, 0.68f}));
-            p.push_back({Vec2{0.44f, 0.68f}, Vec2{0.56f, 0.68f}, Vec2{0.56f, 0.84f},
-                         Vec2{0.44f, 0.84f}});
+            p.push_back(
+                {Vec2{0.44f, 0.68f}, Vec2{0.56f, 0.68f}, Vec2{0.56f, 0.84f}, Vec2{0.44f, 0.84f}});
             break;
         case 4:  // a diamond
-            p.push_back({Vec2{0.5f, 0.16f}, Vec2{0.78f, 0.5f}, Vec2{0.5f, 0.84f},
-                         Vec2{0.22f, 0.5f}});
+            p.push_back(
+                {Vec2{0.5f, 0.16f}, Vec2{0.78f, 0.5f}, Vec2{0.5f, 0.84f}, Vec2{0.22f, 0.5f}});
             break;
         case 5:  // a square
-            p.push_back({Vec2{0.24f, 0.24f}, Vec2{0.76f, 0.24f}, Vec2{0.76f, 0.76f},
-                         Vec2{0.24f, 0.76f}});
+            p.push_back(
+                {Vec2{0.24f, 0.24f}, Vec2{0.76f, 0.24f}, Vec2{0.76f, 0.76f}, Vec2{0.24f, 0.76f}});
             break;
         case 6: {  // a flower: five petals round a heart
             const Vec2 c{0.5f, 0.5f};
             for (int i = 0; i < 5; ++i) {
-                AddDisc(p, Around(c, 0.19f, -kPi / 2.0f + 2.0f * kPi * static_cast<float>(i) / 5.0f),
+                AddDisc(p,
+                        Around(c, 0.19f, -kPi / 2.0f + 2.0f * kPi * static_cast<float>(i) / 5.0f),
                         0.12f);
             }
             AddDisc(p, c, 0.1f);
@@ -116,8 +117,8 @@ std::vector<Shape::Piece> PiecesOf(int picture) {
         }
         default:  // a house: a roof on a wall
             p.push_back(Shape::Triangle({0.5f, 0.18f}, {0.82f, 0.48f}, {0.18f, 0.48f}));
-            p.push_back({Vec2{0.27f, 0.48f}, Vec2{0.73f, 0.48f}, Vec2{0.73f, 0.8f},
-                         Vec2{0.27f, 0.8f}});
+            p.push_back(
+                {Vec2{0.27f, 0.48f}, Vec2{0.73f, 0.48f}, Vec2{0.73f, 0.8f}, Vec2{0.27f, 0.8f}});
             break;
     }
     return p;

@@ -53,7 +53,10 @@ namespace mathquiz::scenes {
     ROW(EasyMathDuel, SetupPlayScene, "", DuelMenu)                               \
     ROW(MediumMathDuel, SetupPlayScene, "", DuelMenu)                             \
     ROW(HardMathDuel, SetupPlayScene, "", DuelMenu)                               \
-    ROW(Records, SetupRecords, "Records", MainMenu)
+    ROW(Records, SetupRecords, "Records", MainMenu)                               \
+    ROW(WhoIsPlaying, SetupWhoIsPlaying, "WhoIsPlaying", MainMenu)                \
+    ROW(Profiles, SetupProfiles, "Profiles", WhoIsPlaying)                        \
+    ROW(Progress, SetupProgress, "Progress", MainMenu)
 
 // A screen by its row; its value is its build index.
 enum class Screen : int {
@@ -105,6 +108,7 @@ static_assert(EveryScreenAboveIsLeftWithATransition());
 
 inline constexpr int kMainMenu = Index(Screen::MainMenu);
 inline constexpr int kRecords = Index(Screen::Records);  // after the 32 screens of the rules
+inline constexpr int kWhoIsPlaying = Index(Screen::WhoIsPlaying);
 inline constexpr int kSceneCount = static_cast<int>(kScreens.size());
 
 // The build list of the engine, made from the table: every screen's setup runs after
@@ -116,5 +120,9 @@ std::vector<platform::SceneDefinition> BuildList();
 // the main menu, and the screen's own parts that look the music up find the one that
 // stays; the copy of every later screen removes itself while the first plays on.
 void MusicObject(platform::Engine& engine);
+
+// The screen a game opens on: "Who is playing?" when two or more children play on this
+// device, else the main menu.
+int OpeningScreen(const platform::Engine& engine);
 
 }  // namespace mathquiz::scenes

@@ -171,8 +171,8 @@ void SceneWalk::ShapePieces(const GameObject& object, const platform::Shape& sha
     for (const platform::Shape::Piece& piece : shape.pieces) {
         DrawCommand quad = Command(DrawCommand::Kind::Quad, color);
         for (std::size_t i = 0; i < piece.size(); ++i) {
-            quad.points[i] = box_.ToOutput(
-                transform.Apply({r.x + piece[i].x * r.w, r.y + piece[i].y * r.h}));
+            quad.points[i] =
+                box_.ToOutput(transform.Apply({r.x + piece[i].x * r.w, r.y + piece[i].y * r.h}));
         }
         list_.push_back(quad);
     }
