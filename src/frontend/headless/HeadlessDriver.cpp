@@ -12,12 +12,14 @@
 #include <string>
 #include <utility>
 
+#include "frontend/common/TextEntry.h"
 #include "frontend/headless/HeadlessHost.h"
 #include "menus/ChildNames.h"
 #include "menus/Languages.h"
 #include "platform/FileSettingsStore.h"
 #include "platform/Random.h"
 #include "platform/ShortText.h"
+#include "platform/TextField.h"
 #include "progress/FileRecordStore.h"
 #include "progress/Profiles.h"
 #include "scenes/SceneList.h"
@@ -184,6 +186,9 @@ Json Driver::Handle(std::string_view line) {
         if (name == "key") {
             return KeyCommand(command);
         }
+        if (name == "type") {
+            return Type(command);
+        }
         if (name == "profile") {
             return ProfileCommand(command);
         }
@@ -294,6 +299,31 @@ Json Driver::PressAt(platform::Vec2 point) {
     return Json{{"ok", true},
                 {"hit", result.hit != nullptr ? Json(result.hit->name) : Json(nullptr)},
                 {"pressed", result.pressed}};
+}
+
+Json Driver::Type(const Command& command) {
+    if (platform::ShownTextField(engine_) == nullptr) {
+        throw CommandError("no text field is shown");
+    }
+    if (command.contains("text")) {
+        TypeText(engine_, StringArgument(command, "text"));
+    }
+    if (command.contains("erase")) {
+        const int count = IntArgument(command, "erase");
+        for (int i = 0; i < count && i < 1000; ++i) {
+            EraseTyped(engine_);
+        }
+    }
+    const std::string typed = platform::ShownTextField(engine_)->text();
+    if (command.contains("enter")) {
+        if (!Argument(command, "enter").is_boolean()) {
+            throw CommandError("\"enter\" must be true or false");
+        }
+        if (command["enter"].get<bool>()) {
+            SubmitTyped(engine_);
+        }
+    }
+    return Json{{"ok", true}, {"text", typed}};
 }
 
 Json Driver::ProfileCommand(const Command& command) {
@@ -482,7 +512,7 @@ int RunHeadless(const Options& options, std::istream& in, std::ostream& out) {
     engine.SetStore<mathquiz::RecordStore>(profiles.records());
     engine.SetStore<mathquiz::Profiles>(profiles);
     engine.SetHost(&host);
-    engine.LoadSceneNow(scenes::kMainMenu);
+    engine.LoadSceneNow(scenes::OpeningScreen(engine));
 
     Driver driver(engine, options.screenshot);
     Serve(driver, in, out);

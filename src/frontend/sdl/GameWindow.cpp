@@ -46,6 +46,7 @@
 #include "platform/FileSettingsStore.h"
 #include "platform/Media.h"
 #include "platform/Random.h"
+#include "platform/TextField.h"
 #include "progress/FileRecordStore.h"
 #include "scenes/SceneList.h"
 
@@ -120,7 +121,8 @@ class GameWindow {
     }
 
     void Run() {
-        engine_.LoadSceneNow(firstScene_);
+        engine_.LoadSceneNow(firstScene_ == scenes::kMainMenu ? scenes::OpeningScreen(engine_)
+                                                              : firstScene_);
         const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
         std::uint64_t lastDraw = SDL_GetPerformanceCounter();
         FramePacer pacer(CounterSeconds(lastDraw));
@@ -146,6 +148,7 @@ class GameWindow {
             for (const platform::Event& happened : engine_.TakeEvents()) {
                 OnEngineEvent(happened);
             }
+            FollowTextField();
 
             // Draw, only when the picture changed.
             PointerLook look = pointers_.Look(engine_);
@@ -352,6 +355,10 @@ class GameWindow {
                 pointers_.Up(engine_, event.tfinger.fingerId,
                              FromTouch(event.tfinger.x, event.tfinger.y));
                 break;
+            case SDL_TEXTINPUT:
+                HandleTextInput(event.text, engine_);
+                mustDraw_ = true;
+                break;
             case SDL_KEYDOWN:
                 // The system's key repeat reaches the keyboard, which lets a held key
                 // move the focus ring on and press nothing again.
@@ -363,6 +370,19 @@ class GameWindow {
                 break;
             default:
                 break;
+        }
+    }
+
+    // The window takes text input (and a system's input method shows its window) only
+    // while a text field is shown.
+    void FollowTextField() {
+        const bool shown = platform::ShownTextField(engine_) != nullptr;
+        if (shown != SDL_IsTextInputActive()) {
+            if (shown) {
+                SDL_StartTextInput();
+            } else {
+                SDL_StopTextInput();
+            }
         }
     }
 

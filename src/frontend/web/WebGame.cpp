@@ -109,7 +109,7 @@ void SettlePageLanguage(platform::SettingsStore& store) {
 int FirstScene(const platform::Engine& engine) {
     const std::string wanted = Parameter("scene");
     if (wanted.empty()) {
-        return scenes::kMainMenu;
+        return scenes::OpeningScreen(engine);
     }
     const int byName = engine.IndexOfScene(wanted);
     if (byName >= 0) {
@@ -121,7 +121,7 @@ int FirstScene(const platform::Engine& engine) {
         return static_cast<int>(index);
     }
     Console("mathquiz: no screen is called '" + wanted + "'; starting on the main menu");
-    return scenes::kMainMenu;
+    return scenes::OpeningScreen(engine);
 }
 
 class WebGame {
