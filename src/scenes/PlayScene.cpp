@@ -223,6 +223,9 @@ platform::SoundSource& AddSounds(platform::Engine& engine, TestingQuestions& q) 
     q.DefeatSound = &Sound(sounds, "Defeat Sound", "defeat");
     q.victorySound = &Sound(sounds, "Victory Sound", "victory");
     q.countdownSound = &Sound(sounds, "Countdown Sound", "countdown");
+    if (auto* records = q.GetComponent<RecordKeeper>()) {
+        records->cheer = &Sound(sounds, "New Best Sound", "newbest");
+    }
     return Sound(sounds, "Tick Sound", "tick");
 }
 
