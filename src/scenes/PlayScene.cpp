@@ -146,6 +146,7 @@ constexpr std::array<Rect, 2> kDuelResultButtons{{
     {190, 1570, 700, 170},
 }};
 constexpr float kTitleSize = 96.0f;
+constexpr float kOutcomeSize = 80.0f;  // the duel result's heading: "1. Oyuncu kazandı!"
 constexpr float kButtonTextSize = 72.0f;
 constexpr float kCaptionSize = 52.0f;
 
@@ -438,6 +439,8 @@ void GameOverPanel(platform::Engine& engine, TestingQuestions& q) {
 
 void DuelResult(platform::Engine& engine, TestingQuestions& q) {
     auto* over = q.GetComponent<GameOverPOP>();
+    auto& board = q.gameObject().AddComponent<DuelScoreBoard>();
+    board.TestingQuestions = &q;
     GameObject& anim = Panel(engine, "Duel Result Animation", kBackground);
     q.mathDuelWinnerAnim = &anim;
     over->transition = &anim.AddComponent<platform::Animator>();
@@ -454,8 +457,10 @@ void DuelResult(platform::Engine& engine, TestingQuestions& q) {
         platform::Label& text = Text(side, "Winner Text " + std::to_string(player),
                                      ForPlayer(player, kWinnerText), 140.0f, true);
         (player == 1 ? over->winnerText1 : over->winnerText2) = &text;
-        PlayerName(side, "Winner Name " + std::to_string(player), ForPlayer(player, kWinnerName),
-                   kButtonTextSize, player);
+        // Beneath the banner, whose win it is: this player's, the other's, or nobody's.
+        board.sideLines[static_cast<std::size_t>(player - 1)] =
+            &Text(side, "Winner Name " + std::to_string(player), ForPlayer(player, kWinnerName),
+                  kButtonTextSize, true);
     }
     animations::DuelResults(*over->transition);
     anim.SetActive(false);
@@ -463,15 +468,14 @@ void DuelResult(platform::Engine& engine, TestingQuestions& q) {
     GameObject& panel = Panel(engine, "Duel Result Panel", kBackground);
     q.duelGameOverPanel = &panel;
     auto* resume = q.GetComponent<ResumePop>();
-    auto& board = q.gameObject().AddComponent<DuelScoreBoard>();
-    board.TestingQuestions = &q;
     for (int player : {1, 2}) {
         GameObject& half = Half(panel, "Duel Result " + std::to_string(player), player);
         const auto at = [player](Rect rect) { return ForPlayer(player, rect); };
         const std::string copy = CopyOf(player);
         Card(half, "Duel Result Card" + copy, at(kHalfCard), kCard, kRadius);
-        Caption(half, "Duel Result Title" + copy, at(kHalfTitle), kTitleSize, "Düello Bitti",
-                "Duel Over", true);
+        // The heading names the winner, or says it is a draw.
+        board.outcomeTitles.push_back(
+            &Text(half, "Duel Result Title" + copy, at(kHalfTitle), kOutcomeSize, true));
         for (int owner : {1, 2}) {
             const std::string n = std::to_string(owner);
             const auto slot = static_cast<std::size_t>(owner - 1);
