@@ -81,7 +81,7 @@ TEST_F(RecordsScreenTest, ShowsTheBestAndGamesPlayedOfEachWayAndTheLastGamesInBo
     EXPECT_EQ(TextOf("Best MediumAddition"), "–");  // never played
     EXPECT_EQ(TextOf("Best EasyMathDuel"), "–");
     EXPECT_EQ(Recent(), (std::vector<std::string>{
-                            "24.12 17:05 · Hard Duel · 15 : 9",
+                            "24.12 17:05 · Hard Duel · Player 1: 15, Player 2: 9",
                             "24.12 16:59 · Medium Multiplication · 123 right, 3 wrong",
                             "24.12 16:40 · Medium Ten Seconds · 4 right, 1 wrong",
                             "23.12 09:01 · Easy Addition · 12 right, 3 wrong",
@@ -92,7 +92,7 @@ TEST_F(RecordsScreenTest, ShowsTheBestAndGamesPlayedOfEachWayAndTheLastGamesInBo
     Run(kFrame);
     EXPECT_EQ(TextOf("Title"), "Rekorlar");
     EXPECT_EQ(Recent(), (std::vector<std::string>{
-                            "24.12 17:05 · Zor Düello · 15 : 9",
+                            "24.12 17:05 · Zor Düello · 1. Oyuncu: 15, 2. Oyuncu: 9",
                             "24.12 16:59 · Orta Çarpma · 123 doğru, 3 yanlış",
                             "24.12 16:40 · Orta 10 Saniye · 4 doğru, 1 yanlış",
                             "23.12 09:01 · Kolay Toplama · 12 doğru, 3 yanlış",
