@@ -76,6 +76,8 @@ constexpr int kDuelWarningSeconds = 5;
 constexpr Color kWarningFace = kRose;
 constexpr Color kWarningInk{150, 30, 40, 255};
 constexpr float kQuestionSize = 100.0f;
+// A long question keeps to one line, shrinking as far as this.
+constexpr float kQuestionLeastSize = 46.0f;
 constexpr float kAnswerSize = 120.0f;
 constexpr float kCountSize = 100.0f;  // the counts and the clock of the top row
 
@@ -109,6 +111,7 @@ constexpr std::array<Rect, 6> kParticles{{
 constexpr Rect kReadyText{40, 1080, 1000, 160};
 constexpr Rect kCountdown{340, 1300, 400, 400};
 constexpr float kDuelQuestionSize = 64.0f;
+constexpr float kDuelQuestionLeastSize = 44.0f;
 constexpr float kDuelAnswerSize = 96.0f;
 
 // --- panels over the play area --------------------------------------------------------
@@ -294,6 +297,7 @@ void SinglePlayerArea(GameObject& area, TestingQuestions& q, bool tenSeconds,
 
     Card(area, "Question Card", kQuestionCard, kCard, kRadius);
     q.RandomQuestion = &Text(area, "Question", kQuestion, kQuestionSize, true);
+    q.RandomQuestion->minFontSize = kQuestionLeastSize;
     q.Answers = &Text(area, "Correct Answer", kCorrectAnswer, kCaptionSize, true, kCorrectInk);
 
     std::array<platform::Button*, 4> buttons{};
@@ -337,6 +341,7 @@ void DuelHalf(GameObject& half, TestingQuestions& q, int player, platform::Sound
     Card(half, "Question Card" + suffix, at(kDuelQuestionCard), kCard, kRadius);
     platform::Label& question =
         Text(half, "Question" + suffix, at(kDuelQuestion), kDuelQuestionSize, true);
+    question.minFontSize = kDuelQuestionLeastSize;
 
     const auto& presses = player == 1 ? kPlayer1Presses : kPlayer2Presses;
     std::array<platform::Button*, 4> buttons{};
