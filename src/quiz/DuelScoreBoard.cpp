@@ -1,7 +1,7 @@
 #include "quiz/DuelScoreBoard.h"
 
+#include "menus/Languages.h"
 #include "platform/Engine.h"
-#include "platform/Localization.h"
 #include "quiz/TestingQuestions.h"
 #include "quiz/Wiring.h"
 
@@ -28,20 +28,19 @@ std::optional<std::string> DuelScoreBoard::OutcomeTitle() const {
     const platform::SettingsStore& settings = engine().Settings();
     const int winner = Winner();
     if (winner == 0) {
-        return platform::TextFor(settings, "Berabere!", "It's a draw!");
+        return TextFor(settings, "Berabere!", "It's a draw!");
     }
-    return platform::TextFor(settings, TurkishName(winner) + " kazandı!",
-                             EnglishName(winner) + " wins!");
+    return TextFor(settings, TurkishName(winner) + " kazandı!", EnglishName(winner) + " wins!");
 }
 
 std::optional<std::string> DuelScoreBoard::SideLine(int player) const {
     const platform::SettingsStore& settings = engine().Settings();
     const int winner = Winner();
     if (winner == 0) {
-        return platform::TextFor(settings, "Puanlar eşit", "Equal points");
+        return TextFor(settings, "Puanlar eşit", "Equal points");
     }
     if (winner == player) {
-        return platform::TextFor(settings, TurkishName(player), EnglishName(player));
+        return TextFor(settings, TurkishName(player), EnglishName(player));
     }
     return OutcomeTitle();
 }

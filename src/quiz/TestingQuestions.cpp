@@ -8,6 +8,7 @@
 #include "answering/GetAnswersGuesses.h"
 #include "answering/RenderingQuestionAnswers.h"
 #include "generation/CheckingScenes.h"
+#include "menus/SoundSwitches.h"
 #include "platform/Engine.h"
 #include "quiz/ButtonActivities.h"
 #include "quiz/GameOverPOP.h"
@@ -195,7 +196,7 @@ void TestingQuestions::DuelClock(float dt) {
 }
 
 void TestingQuestions::PlaySound(SoundSource* source) {
-    if (source != nullptr && engine().Settings().GetInt("isSoundOn") == 1) {
+    if (source != nullptr && IsSoundOn(engine().Settings())) {
         source->Play();
     }
 }
