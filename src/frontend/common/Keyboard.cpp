@@ -158,7 +158,14 @@ GameObject* Keyboard::Focused(const Engine& engine) const {
             return button;
         }
     }
-    // The focused button has gone (another screen, a panel over it): the first one.
+    // The focused button has gone (another screen, a panel over it): a question opens on
+    // its answer that keeps things as they are, anything else on its first button.
+    for (GameObject* button : buttons) {
+        const auto* control = button->GetComponent<platform::Button>();
+        if (control != nullptr && control->role.Fits({.kind = platform::Role::Kind::No})) {
+            return button;
+        }
+    }
     return buttons.empty() ? nullptr : buttons.front();
 }
 
