@@ -3,7 +3,7 @@
 
 import { test, before, after } from "node:test";
 import assert from "node:assert/strict";
-import { serveSite, openBrowser, openGame, until, find, click, phone } from "./harness.mjs";
+import { serveSite, openBrowser, openGame, until, find, click, hold, phone } from "./harness.mjs";
 
 let server;
 before(async () => { server = await serveSite(); });
@@ -55,3 +55,26 @@ for (const [kind, options] of Object.entries(screens)) {
     }
   });
 }
+
+test("Back closes the grown-up's gate and the clearing question, keeping the records", async () => {
+  const browser = await openBrowser({ locale: "en-GB", ...phone });
+  try {
+    const page = await openGame(browser.context, server.url + "?seed=5&scene=Records");
+    const game = page.url();
+    await click(page, "Clear Records Button");
+    await until(page, (s) => find(s, "Grown-up Gate"), "the gate");
+    await page.goBack();
+    await until(page, (s) => !find(s, "Grown-up Gate") && s.scene === "Records", "the gate closed by Back");
+
+    await click(page, "Clear Records Button");
+    await hold(page, "Gate Hold Button", 3300);
+    await until(page, (s) => find(s, "Clear Confirm Panel"), "the question past the gate");
+    await page.goBack();
+    await until(page, (s) => !find(s, "Clear Confirm Panel") && s.scene === "Records", "the question closed by Back");
+    await page.goBack();
+    await until(page, (s) => s.scene === "MainMenu", "the main menu");
+    assert.equal(page.url(), game);
+  } finally {
+    await browser.close();
+  }
+});

@@ -176,6 +176,16 @@ export async function click(page, name) {
   await page.mouse.click(p.x, p.y);
 }
 
+// Holds the mouse down at the middle of the shown object for `ms` milliseconds, then lets go.
+export async function hold(page, name, ms) {
+  const object = find(await settled(page, [name], `${name} to show and stand still`), name);
+  const p = await pagePoint(page, ...centre(object));
+  await page.mouse.move(p.x, p.y);
+  await page.mouse.down();
+  await page.waitForTimeout(ms);
+  await page.mouse.up();
+}
+
 // The name of the answer button whose label holds the right result.
 export function rightAnswer(s, prefix = "Guess ") {
   const text = String(s.game.result);
