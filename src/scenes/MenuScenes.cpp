@@ -369,9 +369,6 @@ platform::Button& Switch(GameObject& parent, const std::string& name, Rect rect,
     LabelledButton made =
         AddMenuButton(parent, name, rect, kSwitchFace, std::move(turkish), std::move(english),
                       std::move(onClick), kSmallButtonTextSize);
-    // The caption keeps the same place on both switches, whether marked or not.
-    made.label.gameObject().rect = {rect.x + kCheckPlace, rect.y, rect.w - kCheckPlace - kInset,
-                                    rect.h};
     GameObject& object = made.button.gameObject();
     platform::Label& check =
         Caption(object, name + " Check", {rect.x + kInset, rect.y, kCheckPlace - kInset, rect.h},
@@ -379,6 +376,10 @@ platform::Button& Switch(GameObject& parent, const std::string& name, Rect rect,
     auto& mark = object.AddComponent<OptionMark>();
     mark.ring = &ring;
     mark.check = &check.gameObject();
+    // Beside the check where it shows, in the middle of the switch where it does not.
+    mark.caption = &made.label.gameObject();
+    mark.besideCheck = {rect.x + kCheckPlace, rect.y, rect.w - kCheckPlace - kInset, rect.h};
+    mark.alone = rect;
     auto& readable = object.AddComponent<ReadableCaption>();
     readable.caption = &made.label;
     readable.darkText = kInk;

@@ -488,6 +488,26 @@ TEST_F(MenuScreensTest, AGrownUpsGateStandsBeforeEveryLinkTheLinksSwitchAndClear
     }
 }
 
+// A switch's caption stands beside the check on the option in effect and in the middle
+// of the switch on the other, and moves as soon as the choice does.
+TEST_F(MenuScreensTest, SwitchCaptionsStandBesideTheirCheckOrInTheMiddle) {
+    Press(engine, "Settings Button");
+    const auto expectPlaces = [this](const std::string& chosen, const std::string& other) {
+        const GameObject* check = engine.Find(chosen + " Check");
+        ASSERT_NE(check, nullptr) << chosen;
+        EXPECT_GE(engine.Find(chosen + " Text")->rect.x, check->rect.x + check->rect.w) << chosen;
+        EXPECT_EQ(engine.Find(other + " Check"), nullptr) << other;
+        const platform::Rect caption = engine.Find(other + " Text")->rect;
+        const platform::Rect face = engine.Find(other)->rect;
+        EXPECT_EQ(caption.Centre().x, face.Centre().x) << other;
+        EXPECT_EQ(caption.w, face.w) << other;
+    };
+    expectPlaces("Music On Button", "Music Off Button");
+    expectPlaces("English Button", "Turkish Button");
+    Press(engine, "Music Off Button");
+    expectPlaces("Music Off Button", "Music On Button");
+}
+
 TEST_F(MenuScreensTest, SettingsNoteRemovesItselfAfterItsAnimation) {
     Press(engine, "Settings Button");  // one second on the screen
     EXPECT_NE(engine.Find("Saved Note"), nullptr);
