@@ -278,7 +278,9 @@ Json Driver::KeyCommand(const Command& command) {
                            " (1 to 4, 7 to 0, P, Escape, Enter, Space, Tab, Shift+Tab, Up, Down, "
                            "Left, Right)");
     }
+    // A key is pressed and let go at once: a hold is the "hold" command's.
     const std::optional<std::string> pressed = keyboard_.Press(engine_, *key);
+    keyboard_.Release(engine_, *key);
     const platform::GameObject* ring = keyboard_.Ring(engine_);
     return Json{{"ok", true},
                 {"pressed", pressed ? Json(*pressed) : Json(nullptr)},

@@ -247,6 +247,13 @@ class WebGame {
         return key.has_value();
     }
 
+    // A key let go: a hold begun with Enter or Space ends.
+    void KeyUp(const char* name) {
+        if (const std::optional<frontend::Key> key = frontend::KeyNamed(name)) {
+            keyboard_.Release(engine_, *key);
+        }
+    }
+
     // The browser's Back, as Escape: it pauses the game, closes a panel or a question,
     // goes back a menu. False only on the main menu with nothing to close, so that the
     // page may be left from there; any other screen keeps the page, even in a moment
@@ -326,6 +333,10 @@ EMSCRIPTEN_KEEPALIVE void mq_mouse_left() {
 
 EMSCRIPTEN_KEEPALIVE int mq_key(const char* name, int held) {
     return mathquiz::web::game->Key(name, held != 0) ? 1 : 0;
+}
+
+EMSCRIPTEN_KEEPALIVE void mq_key_up(const char* name) {
+    mathquiz::web::game->KeyUp(name);
 }
 
 EMSCRIPTEN_KEEPALIVE int mq_back() {

@@ -108,6 +108,27 @@ TEST_F(KeyboardTest, TheGateAndTheClearingQuestionOpenOnTheAnswerThatKeepsTheRec
     EXPECT_EQ(engine.Find("Clear Confirm Panel"), nullptr);
 }
 
+// The gate opens to the keyboard too: Space held down on its button for three seconds;
+// let go sooner, it starts over.
+TEST_F(KeyboardTest, SpaceHeldOnTheGatesButtonPassesIt) {
+    Open("Records");
+    ASSERT_TRUE(engine.Press(engine.Find("Clear Records Button")->rect.Centre()).pressed);
+    After({Key::Tab});
+    ASSERT_EQ(Ring(), "Gate Cancel Button");
+    After({Key::Up});
+    ASSERT_EQ(Ring(), "Gate Hold Button");
+    EXPECT_EQ(keyboard.Press(engine, Key::Space), "Gate Hold Button");
+    Run(2.0f);
+    keyboard.Release(engine, Key::Space);
+    Run(2.0f);
+    EXPECT_NE(engine.Find("Grown-up Gate"), nullptr);
+    keyboard.Press(engine, Key::Space);
+    Run(3.1f);
+    keyboard.Release(engine, Key::Space);
+    EXPECT_EQ(engine.Find("Grown-up Gate"), nullptr);
+    EXPECT_NE(engine.Find("Clear Confirm Panel"), nullptr);
+}
+
 TEST_F(KeyboardTest, EscapeGoesBackWhereTheScreenHasABackButton) {
     EXPECT_EQ(keyboard.Press(engine, Key::Escape), std::nullopt);  // the main menu has none
     Open("Settings");

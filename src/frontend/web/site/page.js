@@ -320,13 +320,19 @@
       event.preventDefault();
     }
   });
+  // Enter or Space holds the focused button down until it is let go.
+  window.addEventListener("keyup", (event) => {
+    if (!running) return;
+    const name = event.key === "Tab" && event.shiftKey ? "Shift+Tab" : event.key;
+    Module.ccall("mq_key_up", null, ["string"], [name]);
+  });
 
   // ---- the browser's Back -----------------------------------------------------------
   // The page keeps an entry of its own in the history above the one it was opened at, so
   // that Back (the button, the phone's gesture, an installed app's Back) comes to the game
   // first and acts as Escape does: it pauses a game, closes a panel or a question, goes
-  // back one menu. Where Escape has nothing to do, on the main menu, Back goes on and
-  // leaves the page as it always did.
+  // back one menu. Only on the main menu, with nothing to close, does Back go on and
+  // leave the page as it always did.
   // The entry is added at the player's first touch or key: browsers pass over entries a
   // page adds before anyone has used it.
   const kOwnEntry = { mathquiz: "game" };
