@@ -67,7 +67,7 @@ test("Back closes the grown-up's gate and the clearing question, keeping the rec
     await until(page, (s) => !find(s, "Grown-up Gate") && s.scene === "Records", "the gate closed by Back");
 
     await click(page, "Clear Records Button");
-    await hold(page, "Gate Hold Button", 3300);
+    await hold(page, "Gate Hold Button", 3300, { touch: true });  // a finger, on the phone
     await until(page, (s) => find(s, "Clear Confirm Panel"), "the question past the gate");
     await page.goBack();
     await until(page, (s) => !find(s, "Clear Confirm Panel") && s.scene === "Records", "the question closed by Back");
