@@ -111,6 +111,7 @@ class Driver {
     Json ProfileCommand(const Command& command);
     Json Type(const Command& command);
     Json Tap(const Command& command);
+    Json Hold(const Command& command);
     Json State();
     Json Get(const Command& command);
     Json Set(const Command& command);

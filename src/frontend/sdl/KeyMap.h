@@ -27,6 +27,9 @@ std::optional<std::string> HandleKeyDown(const SDL_KeyboardEvent& event, Keyboar
 // method) goes to the shown text field. False when no field takes it.
 bool HandleTextInput(const SDL_TextInputEvent& event, platform::Engine& engine);
 
+// A key let go: what the keyboard holds down for it ends.
+void HandleKeyUp(const SDL_KeyboardEvent& event, Keyboard& keyboard, platform::Engine& engine);
+
 // F11 going down switches the window in and out of full screen; held, it switches once.
 bool TogglesFullscreen(const SDL_KeyboardEvent& event);
 
