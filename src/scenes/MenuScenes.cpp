@@ -689,10 +689,10 @@ void SetupRecords(platform::Engine& engine) {
 
 namespace {
 
-constexpr Rect kChildBadge{40, 20, 440, 110};
-constexpr Rect kBadgePicture{52, 25, 100, 100};
-constexpr Rect kBadgeName{165, 20, 305, 110};
-constexpr Rect kProgressBadge{660, 20, 380, 110};
+constexpr Rect kChildBadge{40, 1772, 480, 130};
+constexpr Rect kBadgePicture{55, 1787, 100, 100};
+constexpr Rect kBadgeName{170, 1772, 340, 130};
+constexpr Rect kProgressBadge{560, 1772, 480, 130};
 constexpr float kBadgeTextSize = 48.0f;
 
 constexpr Rect kFootLeft{120, 1620, 400, 150};
@@ -793,6 +793,8 @@ void SetupProfiles(platform::Engine& engine) {
     auto& board = root.AddComponent<ProfilesBoard>();
     ProfilesBoard* b = &board;
     ClickSound& click = StayingClick(engine);
+    // Removing a child, and their progress with them, is a grown-up's errand.
+    GrownUpGate& gate = GrownUpGatePanel(engine, click);
     for (std::size_t i = 0; i < board.rows.size(); ++i) {
         const float y = kProfileFirstY + static_cast<float>(i) * kProfileStep;
         GameObject& row = Card(root, "Profile " + std::to_string(i + 1), Column(y, kProfileHeight),
@@ -809,7 +811,7 @@ void SetupProfiles(platform::Engine& engine) {
                       Stay(click, [b, i] { b->AskToRename(i); }), 40.0f);
         AddMenuButton(row, "Remove " + std::to_string(i + 1),
                       {kColumnX + 685.0f, y + 15.0f, 145.0f, 100.0f}, kRose, "Sil", "Remove",
-                      Stay(click, [b, i] { b->AskToRemove(i); }), 40.0f);
+                      Gated(click, gate, [b, i] { b->AskToRemove(i); }), 40.0f);
         board.rows[i] = {&row, &picture, &name};
     }
     ClickSoundFixed& leaving = LeavingClick(engine);

@@ -89,10 +89,10 @@ TEST_F(SceneAnimations, EveryTriggerAScreenFiresHasAStateInItsAnimator) {
                          animator->firedTriggers().end());
         }
     }
-    EXPECT_EQ(menus, 12);
-    EXPECT_EQ(fired,
-              (std::set<std::string>{"Start", "MainMenu", "FourOperationMenu", "DifficultMenu",
-                                     "SettingsMenu", "HowToPlay", "Records"}));
+    EXPECT_EQ(menus, 15);
+    EXPECT_EQ(fired, (std::set<std::string>{"Start", "MainMenu", "FourOperationMenu",
+                                            "DifficultMenu", "SettingsMenu", "HowToPlay", "Records",
+                                            "WhoIsPlaying", "Profiles", "Progress"}));
 }
 
 TEST_F(SceneAnimations, DuelResultsCelebrateTheWinnersHalfOrBothForADraw) {
