@@ -28,6 +28,7 @@
 #include "frontend/common/StateJson.h"
 #include "frontend/common/StorageRecordStore.h"
 #include "frontend/common/StorageSettingsStore.h"
+#include "frontend/common/TextEntry.h"
 #include "frontend/web/CanvasPainter.h"
 #include "frontend/web/Page.h"
 #include "frontend/web/WebAudio.h"
@@ -36,6 +37,7 @@
 #include "platform/Engine.h"
 #include "platform/Random.h"
 #include "platform/ShortText.h"
+#include "platform/TextField.h"
 #include "scenes/SceneList.h"
 
 namespace mathquiz::web {
@@ -70,6 +72,10 @@ class PageHost : public platform::Host {
         KeepScreenAwake(seconds == platform::kNeverSleep);
     }
     bool CanQuit() const override { return false; }
+    std::string ExportFile(const std::string& fileName, const std::string& text) override {
+        Download(fileName, text);
+        return fileName;
+    }
 };
 
 class LocalStorage : public frontend::TextStorage {
@@ -163,6 +169,7 @@ class WebGame {
             }
         }
 
+        FollowTextField();
         frontend::PointerLook look = pointers_.Look(engine_);
         look.focused = keyboard_.Ring(engine_);
         const Letterbox box = Box();
@@ -192,6 +199,44 @@ class WebGame {
             emscripten_async_call(WakeAfterQuiet, this,
                                   static_cast<int>(std::lround(pace.seconds * 1000.0)));
         }
+    }
+
+    // The page's text field stands where the game's shown field is, holding its text.
+    void FollowTextField() {
+        const platform::TextField* field = platform::ShownTextField(engine_);
+        FieldShown now;
+        if (field != nullptr) {
+            const platform::Rect r = field->gameObject().rect;
+            const Letterbox box = Box();
+            const platform::Vec2 at = box.ToOutput({r.x, r.y});
+            now = {true,
+                   at.x,
+                   at.y,
+                   r.w * box.scale,
+                   r.h * box.scale,
+                   field->text(),
+                   static_cast<int>(field->maxCharacters)};
+        }
+        if (!(now == fieldShown_)) {
+            fieldShown_ = now;
+            TextField(now.shown, now.x, now.y, now.w, now.h, now.text, now.most);
+        }
+    }
+
+    // What the page's field said it holds now.
+    void TextInput(const char* text) {
+        frontend::SetTyped(engine_, text);
+        fieldShown_.text = platform::ShownTextField(engine_) != nullptr
+                               ? platform::ShownTextField(engine_)->text()
+                               : std::string();
+        mustDraw_ = true;
+        Wake();
+    }
+
+    void TextSubmit() {
+        frontend::SubmitTyped(engine_);
+        mustDraw_ = true;
+        Wake();
     }
 
     static void WakeAfterQuiet(void* game) { static_cast<WebGame*>(game)->Wake(); }
@@ -308,6 +353,14 @@ class WebGame {
     std::string state_;
     frontend::FramePacer pacer_;
     double lastDraw_ = 0.0;
+    struct FieldShown {
+        bool shown = false;
+        float x = 0, y = 0, w = 0, h = 0;
+        std::string text;
+        int most = 0;
+        friend bool operator==(const FieldShown&, const FieldShown&) = default;
+    };
+    FieldShown fieldShown_;  // as the page's field was last told
     std::uint64_t drawnSignature_ = 0;
     bool mustDraw_ = true;
     bool drawnOnce_ = false;
@@ -355,6 +408,14 @@ EMSCRIPTEN_KEEPALIVE void mq_hidden() {
 
 EMSCRIPTEN_KEEPALIVE void mq_clip_ready(const char* clip, float seconds) {
     mathquiz::web::game->ClipReady(clip, seconds);
+}
+
+EMSCRIPTEN_KEEPALIVE void mq_text_input(const char* text) {
+    mathquiz::web::game->TextInput(text);
+}
+
+EMSCRIPTEN_KEEPALIVE void mq_text_submit() {
+    mathquiz::web::game->TextSubmit();
 }
 
 EMSCRIPTEN_KEEPALIVE const char* mq_state() {
