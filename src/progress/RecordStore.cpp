@@ -67,7 +67,7 @@ void StoredRecords::Reload() {
     }
     if (std::optional<Records> now = Take(document_->Read(kOwn), kOwn)) {
         // Games of this one not kept yet stay on top of what the other kept.
-        records_ = MergeRecords(saved_, records_, *now);
+        records_ = records_ == saved_ ? *now : MergeRecords(saved_, records_, *now);
         saved_ = std::move(*now);
     }
 }

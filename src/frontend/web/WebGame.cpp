@@ -256,6 +256,15 @@ class WebGame {
         Wake();
     }
 
+    // Another page kept its settings or records: this one holds them too, with its own
+    // changes not yet kept on top.
+    void StorageChanged() {
+        settings_.Reload();
+        records_.Reload();
+        mustDraw_ = true;
+        Wake();
+    }
+
     void ClipReady(const char* clip, float seconds) { audio_.ClipReady(clip, seconds); }
 
     const std::string& State() {
@@ -318,6 +327,10 @@ EMSCRIPTEN_KEEPALIVE int mq_key(const char* name, int held) {
 
 EMSCRIPTEN_KEEPALIVE void mq_hidden() {
     mathquiz::web::game->Hidden();
+}
+
+EMSCRIPTEN_KEEPALIVE void mq_storage_changed() {
+    mathquiz::web::game->StorageChanged();
 }
 
 EMSCRIPTEN_KEEPALIVE void mq_clip_ready(const char* clip, float seconds) {
