@@ -114,6 +114,7 @@ test("two pages of one browser keep each other's switches and games, and each fo
     await second.waitForFunction(() => window.mathquiz && window.mathquiz.firstFrame !== null);
     await click(first, "Settings Button");
     await click(first, "Sound Off Button");
+    await first.waitForFunction(() => window.mathquiz.sound().playing > 0);  // the menu music
     await click(second, "Settings Button");
     await click(second, "Music Off Button");
     await first.waitForFunction(() => JSON.parse(localStorage.getItem("mathquiz.settings")).isMusicOn === 0);
@@ -121,6 +122,7 @@ test("two pages of one browser keep each other's switches and games, and each fo
     // The first page's settings screen shows the second's music switch.
     await until(first, (s) => find(s, "Music Off Button Check") && find(s, "Sound Off Button Check"),
       "the first page to show both switches off");
+    await first.waitForFunction(() => window.mathquiz.sound().playing === 0);
 
     // A game played to its end on each page: both are kept, and both pages hold both.
     for (const page of [first, second]) {

@@ -32,6 +32,7 @@
 #include "frontend/web/Page.h"
 #include "frontend/web/WebAudio.h"
 #include "menus/Languages.h"
+#include "menus/SoundSwitches.h"
 #include "platform/Engine.h"
 #include "platform/Random.h"
 #include "platform/ShortText.h"
@@ -261,6 +262,7 @@ class WebGame {
     void StorageChanged() {
         settings_.Reload();
         records_.Reload();
+        mathquiz::MusicFollowsSwitch(engine_);
         mustDraw_ = true;
         Wake();
     }
