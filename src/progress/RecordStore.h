@@ -9,11 +9,10 @@
 // MergeRecords), so every game played to its end is kept; the game then holds that.
 
 #include <memory>
-#include <optional>
-#include <string>
 
 #include "platform/DocumentStore.h"
 #include "platform/Engine.h"
+#include "platform/MergedDocument.h"
 #include "progress/Records.h"
 
 namespace mathquiz {
@@ -37,30 +36,26 @@ class MemoryRecordStore : public RecordStore {
 };
 
 // The records kept as a document: read when the store is made and saved, merged with
-// what is kept, after every change. A text that cannot be understood is set aside and the
-// game goes on with empty records.
-class StoredRecords : public MemoryRecordStore {
+// what is kept (MergeRecords), after every change. A text that cannot be understood is
+// set aside and the game goes on with empty records.
+class StoredRecords : public RecordStore {
   public:
     explicit StoredRecords(std::unique_ptr<platform::DocumentStore> document);
 
+    const Records& Get() const override { return kept_.held(); }
     void Put(Records records) override;
     // Reads what is kept again, after another game kept its records: this game then holds
     // those, with its own games not yet kept on top.
-    void Reload();
+    void Reload() { kept_.Reload(); }
 
     // False once a write has failed (or the document could be neither read nor set aside).
-    bool persistent() const { return document_->persistent(); }
+    bool persistent() const { return kept_.document().persistent(); }
 
   protected:
-    const platform::DocumentStore& document() const { return *document_; }
+    const platform::DocumentStore& document() const { return kept_.document(); }
 
   private:
-    // The records of a text, or nothing when there is none or it was set aside.
-    std::optional<Records> Take(const std::optional<std::string>& text,
-                                const platform::AsideWords& words);
-
-    std::unique_ptr<platform::DocumentStore> document_;
-    Records saved_;  // as this game last read or kept them: its own games are those since
+    platform::MergedDocument<Records> kept_;
 };
 
 // The records the engine's front end keeps; records in memory when it keeps none.

@@ -126,6 +126,17 @@ TEST_F(FileRecordStoreTest, RecordsClearedInOneGameStayClearedUnderTheOthersNext
     EXPECT_EQ(kept.history[0].when, "after");
 }
 
+TEST_F(FileRecordStoreTest, AFileDamagedWhileTheGamePlaysIsKeptAsideAtTheNextSave) {
+    FileRecordStore store(file.string(), log);
+    Play(store, "EasyAddition", 4, "first");
+    WriteFile(file, "{\"scenes\": [");
+    Play(store, "EasyAddition", 5, "second");
+    EXPECT_EQ(CountLines(log.str()), 1);
+    EXPECT_NE(log.str().find("kept the records of this game"), std::string::npos) << log.str();
+    EXPECT_EQ(FileRecordStore(file.string(), log).Get(), store.Get());
+    EXPECT_EQ(store.Get().scenes.at("EasyAddition").played, 2);
+}
+
 TEST_F(FileRecordStoreTest, AGameOnTopOfAllTheScreensTheReaderTakesIsReadBack) {
     // Screens the game does not know, as many as the reader takes, each with games.
     Records full;
