@@ -20,13 +20,19 @@ EM_JS(double, mq_line_height, (int pixelHeight, int bold), {
     return Module.page.lineHeight(pixelHeight, bold);
 });
 EM_JS(int, mq_storage_available, (), { return Module.page.storageRead("").status >= 0 ? 1 : 0; });
-EM_JS(char*, mq_storage_read, (const char* key, int* status), {
+EM_JS(char*, mq_storage_read, (const char* key, int* status, int* length), {
     var found = Module.page.storageRead(UTF8ToString(key));
     HEAP32[status >> 2] = found.status;
-    return found.status > 0 ? allocateUTF8(found.text) : 0;
+    if (found.status <= 0) return 0;
+    var bytes = Module.page.storageBytes(found.text);
+    var pointer = _malloc(bytes.length + 1);
+    HEAPU8.set(bytes, pointer);
+    HEAP32[length >> 2] = bytes.length;
+    return pointer;
 });
 EM_JS(int, mq_storage_write, (const char* key, const char* text, int length), {
-    return Module.page.storageWrite(UTF8ToString(key), Module.page.text(HEAPU8, text, length));
+    return Module.page.storageWrite(UTF8ToString(key),
+                                    Module.page.storageText(HEAPU8, text, length));
 });
 EM_JS(void, mq_storage_remove, (const char* key), {
     Module.page.storageRemove(UTF8ToString(key));
@@ -92,9 +98,16 @@ bool StorageAvailable() {
 }
 
 std::optional<std::string> StorageRead(const std::string& key) {
+    // The stored text whole, NUL bytes and all; a lone surrogate comes as the bytes that
+    // no UTF-8 reader takes (see the page's storageBytes).
     int status = 0;  // 1 found, 0 absent, -1 no storage
-    char* text = mq_storage_read(key.c_str(), &status);
-    std::string value = Take(text);
+    int length = 0;
+    char* text = mq_storage_read(key.c_str(), &status, &length);
+    if (text == nullptr) {
+        return std::nullopt;
+    }
+    std::string value(text, static_cast<std::size_t>(length));
+    std::free(text);
     if (status <= 0) {
         return std::nullopt;
     }

@@ -32,6 +32,7 @@
 #include "frontend/web/Page.h"
 #include "frontend/web/WebAudio.h"
 #include "menus/Languages.h"
+#include "menus/SoundSwitches.h"
 #include "platform/Engine.h"
 #include "platform/Random.h"
 #include "platform/ShortText.h"
@@ -275,6 +276,16 @@ class WebGame {
         Wake();
     }
 
+    // Another page kept its settings or records: this one holds them too, with its own
+    // changes not yet kept on top.
+    void StorageChanged() {
+        settings_.Reload();
+        records_.Reload();
+        mathquiz::MusicFollowsSwitch(engine_);
+        mustDraw_ = true;
+        Wake();
+    }
+
     void ClipReady(const char* clip, float seconds) { audio_.ClipReady(clip, seconds); }
 
     const std::string& State() {
@@ -345,6 +356,10 @@ EMSCRIPTEN_KEEPALIVE int mq_back() {
 
 EMSCRIPTEN_KEEPALIVE void mq_hidden() {
     mathquiz::web::game->Hidden();
+}
+
+EMSCRIPTEN_KEEPALIVE void mq_storage_changed() {
+    mathquiz::web::game->StorageChanged();
 }
 
 EMSCRIPTEN_KEEPALIVE void mq_clip_ready(const char* clip, float seconds) {
