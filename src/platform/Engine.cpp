@@ -88,6 +88,7 @@ bool Engine::LoadSceneNow(int index) {
     if (buildList_[static_cast<std::size_t>(index)].setup) {
         buildList_[static_cast<std::size_t>(index)].setup(*this);
     }
+    LayOut();
     loading_ = false;
     // Kept-alive objects count too: the setup may already have kept one of its objects.
     std::vector<Component*> fresh;
@@ -203,6 +204,25 @@ void Engine::SweepDestroyed() {
         };
     sweep(sceneRoots_);
     sweep(keptRoots_);
+}
+
+bool Engine::SetView(const View& view) {
+    if (view == view_) {
+        return false;
+    }
+    view_ = view;
+    LayOut();
+    return true;
+}
+
+void Engine::LayOut() {
+    if (activeIndex_ < 0) {
+        return;
+    }
+    const SceneDefinition& scene = buildList_[static_cast<std::size_t>(activeIndex_)];
+    if (scene.layout) {
+        scene.layout(*this, view_);
+    }
 }
 
 void Engine::ClearScene() {

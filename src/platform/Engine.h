@@ -24,16 +24,19 @@
 #include "platform/Geometry.h"
 #include "platform/RecordStore.h"
 #include "platform/SettingsStore.h"
+#include "platform/View.h"
 
 namespace platform {
 
 class SoundSource;
 
-// One entry of the build list: a scene's name and the setup that fills it with
-// objects, components and their wiring.
+// One entry of the build list: a scene's name, the setup that fills it with objects,
+// components and their wiring, and the layout that places its objects in a view of any
+// size: run once the setup is done and again whenever the view changes.
 struct SceneDefinition {
     std::string name;
     std::function<void(Engine&)> setup;
+    std::function<void(Engine&, const View&)> layout = {};
 };
 
 // What happened that a front end or the headless driver reports or acts on.
@@ -110,6 +113,14 @@ class Engine {
     void LoadScene(int index);
     // Loads at once: start-up and the headless driver. Returns false for a bad index.
     bool LoadSceneNow(int index);
+
+    // --- the view -------------------------------------------------------------
+    // The size of the screen the game is drawn in, in the units of every rect.
+    const View& view() const { return view_; }
+    // A new size: the active scene is laid out again at once. Returns whether it changed.
+    bool SetView(const View& view);
+    // The whole view, where the backgrounds and panels that cover everything lie.
+    Rect ViewRect() const { return {0.0f, 0.0f, view_.width, view_.height}; }
 
     // --- objects --------------------------------------------------------------
     // A new root object of the active scene.
@@ -192,6 +203,7 @@ class Engine {
     void RunDelayedDestructions(float dt);
     void SweepDestroyed();
     void ClearScene();
+    void LayOut();
     void MarkDestroyed(GameObject& object);
     std::vector<Component*> LiveComponents(bool shownOnly) const;
 
@@ -225,6 +237,8 @@ class Engine {
     float unscaledDeltaTime_ = 0.0f;
     std::uint64_t frameCount_ = 0;
     std::vector<Vec2> queuedPresses_;
+
+    View view_;
 
     bool quitRequested_ = false;
     int sleepTimeout_ = 0;

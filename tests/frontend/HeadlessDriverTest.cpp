@@ -419,7 +419,7 @@ TEST_F(DriverTest, ScreenshotGoesThroughTheFunctionItIsHanded) {
 
     std::vector<std::string> asked;
     Driver drawing(engine, [&](const platform::Engine& seen, const std::string& path,
-                               std::string& error, const PointerLook& /*look*/) {
+                               std::string& error, const PointerLook& /*look*/, int, int) {
         EXPECT_EQ(&seen, &engine);
         asked.push_back(path);
         if (path.starts_with("/nowhere/")) {
@@ -447,7 +447,7 @@ TEST(DriverKeyTest, KeysPressWhatIsSeenAndMoveTheRing) {
     engine.LoadSceneNow(engine.IndexOfScene("EasySubtraction"));
     std::vector<std::string> ringed;
     Driver driver(engine, [&](const platform::Engine&, const std::string&, std::string&,
-                              const PointerLook& look) {
+                              const PointerLook& look, int, int) {
         ringed.push_back(look.focused != nullptr ? look.focused->name : "");
         return true;
     });

@@ -272,8 +272,8 @@ TEST_F(MenuScreensTest, ScreensFollowTheLayoutRulesInBothLanguages) {
                     EXPECT_GE(object.rect.h, 130.0f) << object.name;
                     EXPECT_GE(object.rect.x, 0.0f) << object.name;
                     EXPECT_GE(object.rect.y, 0.0f) << object.name;
-                    EXPECT_LE(object.rect.x + object.rect.w, platform::kCanvasWidth);
-                    EXPECT_LE(object.rect.y + object.rect.h, platform::kCanvasHeight);
+                    EXPECT_LE(object.rect.x + object.rect.w, engine.view().width);
+                    EXPECT_LE(object.rect.y + object.rect.h, engine.view().height);
                 }
                 const auto* label = object.GetComponent<platform::Label>();
                 if (label == nullptr) {

@@ -172,8 +172,8 @@ TEST_F(RecordsScreenTest, KeepsTheLayoutRulesWithItsConfirmationInBothLanguages)
             for (std::size_t i = 0; i < drawn.size(); ++i) {
                 GameObject& object = *drawn[i];
                 const Rect r = object.rect;
-                EXPECT_TRUE(r.x >= 0 && r.y >= 0 && r.x + r.w <= platform::kCanvasWidth &&
-                            r.y + r.h <= platform::kCanvasHeight)
+                EXPECT_TRUE(r.x >= 0 && r.y >= 0 && r.x + r.w <= engine.view().width &&
+                            r.y + r.h <= engine.view().height)
                     << object.name;
                 if (object.GetComponent<platform::Button>() != nullptr) {
                     EXPECT_GE(r.h, 130.0f) << object.name;

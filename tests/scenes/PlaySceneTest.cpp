@@ -13,6 +13,7 @@
 
 #include "platform/Controls.h"
 #include "platform/Engine.h"
+#include "platform/Layout.h"
 #include "quiz/SceneGroups.h"
 #include "scenes/SceneList.h"
 
@@ -77,7 +78,7 @@ class PlaySceneLayoutTest : public ::testing::TestWithParam<std::string> {
 };
 
 TEST_P(PlaySceneLayoutTest, ButtonsAreThumbSizedAndApartWithinEachLayer) {
-    const Rect canvas{0, 0, platform::kCanvasWidth, platform::kCanvasHeight};
+    const Rect canvas = engine.ViewRect();
     for (const auto& root : engine.sceneRoots()) {
         std::vector<GameObject*> objects;
         Walk(*root, objects);
@@ -163,12 +164,12 @@ TEST(DuelSceneTest, PlayerTwosHalfIsTheTurnedCopyOfPlayerOnes) {
         const GameObject* two = engine.Find(other);
         ASSERT_NE(one, nullptr) << name;
         ASSERT_NE(two, nullptr) << other;
-        const Rect turned = one->rect.Turned();
+        const Rect turned = platform::TurnedIn(engine.view(), one->rect);
         EXPECT_EQ(two->rect.x, turned.x) << other;
         EXPECT_EQ(two->rect.y, turned.y) << other;
         EXPECT_TRUE(two->turnedInHierarchy()) << other;
         EXPECT_FALSE(one->turnedInHierarchy()) << name;
-        EXPECT_GE(one->rect.y, platform::kCanvasHeight / 2) << name;
+        EXPECT_GE(one->rect.y, engine.view().height / 2) << name;
     }
 }
 

@@ -58,8 +58,9 @@ using platform::Vec2;
 
 constexpr int kDefaultWidth = 540;
 constexpr int kDefaultHeight = 960;
-constexpr int kMinimumWidth = 270;
-constexpr int kMinimumHeight = 480;
+// The smallest window the screens are laid out for: 320 points on its short side.
+constexpr int kMinimumWidth = 320;
+constexpr int kMinimumHeight = 320;
 // The frame rate where the display gives none and where presenting does not wait for
 // the display (no vsync, as under Xvfb).
 constexpr int kFallbackRefresh = 60;
@@ -117,6 +118,7 @@ class GameWindow {
     }
 
     void Run() {
+        FollowWindowSize();
         engine_.LoadSceneNow(firstScene_);
         const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
         std::uint64_t last = SDL_GetPerformanceCounter();
@@ -143,6 +145,7 @@ class GameWindow {
                            0.0f, kLongestStep + static_cast<float>(sleptQuiet));
             last = frameStart;
             sleptQuiet = 0.0;
+            FollowWindowSize();
             engine_.Frame(step);
             for (const platform::Event& happened : engine_.TakeEvents()) {
                 OnEngineEvent(happened);
@@ -274,7 +277,18 @@ class GameWindow {
         int w = 0;
         int h = 0;
         output_.Size(w, h);
-        return FitCanvas(w, h);
+        return FitView(engine_.view(), w, h);
+    }
+
+    // The view takes the window's shape and its size in points: a new size lays the
+    // screen out again and draws it whole.
+    void FollowWindowSize() {
+        int w = 0;
+        int h = 0;
+        SDL_GetWindowSize(window_, &w, &h);
+        if (engine_.SetView(platform::ViewOfWindow(static_cast<float>(w), static_cast<float>(h)))) {
+            mustDraw_ = true;
+        }
     }
 
     //---------------------------------------------------------------------------------
@@ -291,7 +305,7 @@ class GameWindow {
         if (windowW <= 0 || windowH <= 0) {
             return std::nullopt;
         }
-        return FitCanvas(outputW, outputH)
+        return FitView(engine_.view(), outputW, outputH)
             .ToCanvas(x * static_cast<float>(outputW) / static_cast<float>(windowW),
                       y * static_cast<float>(outputH) / static_cast<float>(windowH));
     }
@@ -301,7 +315,7 @@ class GameWindow {
         int outputW = 0;
         int outputH = 0;
         output_.Size(outputW, outputH);
-        return FitCanvas(outputW, outputH)
+        return FitView(engine_.view(), outputW, outputH)
             .ToCanvas(fx * static_cast<float>(outputW), fy * static_cast<float>(outputH));
     }
 

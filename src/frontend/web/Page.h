@@ -11,6 +11,9 @@ namespace mathquiz::web {
 // The canvas's size in device pixels.
 int CanvasWidth();
 int CanvasHeight();
+// The canvas's size in CSS pixels, from which the view takes its size.
+float CanvasCssWidth();
+float CanvasCssHeight();
 
 // Draws one frame: `count` commands of kPaintStride floats each, their texts in `texts`.
 inline constexpr int kPaintStride = 24;

@@ -137,6 +137,7 @@ class WebGame {
         engine_.SetHost(&host_);
         engine_.SetAudioOutput(&audio_);
         SettlePageLanguage(settings_);
+        FollowCanvasSize();
         engine_.LoadSceneNow(FirstScene(engine_));
         last_ = lastDraw_ = NowSeconds();
     }
@@ -150,6 +151,7 @@ class WebGame {
                                       kLongestStep + static_cast<float>(sleptQuiet_));
         last_ = now;
         sleptQuiet_ = 0.0;
+        FollowCanvasSize();
         engine_.Frame(step);
         for (platform::Event& happened : engine_.TakeEvents()) {
             if (happened.kind == platform::Event::Kind::Load) {
@@ -209,6 +211,7 @@ class WebGame {
     }
 
     void Resized() {
+        FollowCanvasSize();
         mustDraw_ = true;
         Wake();
     }
@@ -266,14 +269,25 @@ class WebGame {
     void ClipReady(const char* clip, float seconds) { audio_.ClipReady(clip, seconds); }
 
     const std::string& State() {
-        state_ = frontend::StateAnswer(engine_, events_)
-                     .dump(-1, ' ', false, frontend::Json::error_handler_t::replace);
+        frontend::Json answer = frontend::StateAnswer(engine_, events_);
+        answer["cssPerUnit"] = frontend::ShortestDecimal(engine_.view().cssPerUnit);
+        state_ = answer.dump(-1, ' ', false, frontend::Json::error_handler_t::replace);
         events_.clear();
         return state_;
     }
 
   private:
-    Letterbox Box() const { return frontend::FitCanvas(CanvasWidth(), CanvasHeight()); }
+    Letterbox Box() const {
+        return frontend::FitView(engine_.view(), CanvasWidth(), CanvasHeight());
+    }
+
+    // The view takes the canvas's shape and its size in CSS pixels; a new size lays the
+    // screen out again and draws it whole.
+    void FollowCanvasSize() {
+        if (engine_.SetView(platform::ViewOfWindow(CanvasCssWidth(), CanvasCssHeight()))) {
+            mustDraw_ = true;
+        }
+    }
 
     LocalStorage storage_;
     frontend::StorageSettingsStore settings_;

@@ -1,0 +1,56 @@
+#pragma once
+// Laying a screen out in a view of any size: each element is placed relative to the
+// edge or the centre it belongs to (an anchor), with its size kept between a least and
+// a largest value, and a screen's layout function places its objects by name, so the
+// same function serves every shape and runs again when the view changes.
+
+#include <string>
+#include <string_view>
+#include <unordered_map>
+
+#include "platform/Engine.h"
+#include "platform/GameObject.h"
+#include "platform/Geometry.h"
+#include "platform/View.h"
+
+namespace platform {
+
+// The value, no smaller than least and no larger than most (least wins a tie).
+float Between(float value, float least, float most);
+
+// A box of w x h in area, at the anchor (ax, ay): 0 puts its left (top) edge on the
+// area's, 0.5 its centre on the area's centre, 1 its right (bottom) edge on the area's.
+Rect Anchored(Rect area, float ax, float ay, float w, float h);
+
+// The area less dx on the left and the right and dy at the top and the bottom.
+Rect Inset(Rect area, float dx, float dy);
+
+// Cell `index` (reading order) of a grid of columns x rows equal cells that fill the
+// area with the gaps between them.
+Rect GridCell(Rect area, int columns, int rows, int index, float gapX, float gapY);
+
+// The rect turned half a turn about the view's centre: where the far player of a duel
+// sees what the near one sees at rect.
+Rect TurnedIn(const View& view, Rect rect);
+
+// The active scene's objects by name, hidden ones too, for its layout function. A name
+// the scene does not hold (an object that has already removed itself) is passed by.
+class Placer {
+  public:
+    explicit Placer(Engine& engine);
+
+    GameObject* Object(std::string_view name) const;
+    void Place(std::string_view name, Rect rect);
+    // A label's place and the size of its text.
+    void Place(std::string_view name, Rect rect, float fontSize);
+    // A button and its label ("<name> Text") in the same place.
+    void PlaceButton(const std::string& name, Rect rect, float fontSize);
+    // The whole view: the backgrounds and panels that cover everything.
+    void Fill(std::string_view name);
+
+  private:
+    Rect view_;
+    std::unordered_map<std::string_view, GameObject*> objects_;
+};
+
+}  // namespace platform
