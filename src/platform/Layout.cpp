@@ -31,6 +31,35 @@ Rect GridCell(Rect area, int columns, int rows, int index, float gapX, float gap
             area.y + static_cast<float>(row) * (h + gapY), w, h};
 }
 
+std::vector<Placed> Flow(float start, float length, std::span<const Span> pieces) {
+    float wanted = 0.0f;
+    float least = 0.0f;
+    float gaps = 0.0f;
+    for (const Span& piece : pieces) {
+        wanted += std::max(piece.wanted, piece.least);
+        least += piece.least;
+        gaps += piece.gap ? 1.0f : 0.0f;
+    }
+    // Shrinking: the share of what may be given up that is given up (1 at the least).
+    const float give = wanted > length && wanted > least
+                           ? std::min(1.0f, (wanted - length) / (wanted - least))
+                           : 0.0f;
+    const float spare = wanted < length && gaps > 0.0f ? (length - wanted) / gaps : 0.0f;
+    std::vector<Placed> placed;
+    placed.reserve(pieces.size());
+    float at = start;
+    for (const Span& piece : pieces) {
+        const float most = std::max(piece.wanted, piece.least);
+        float size = most - give * (most - piece.least);
+        if (piece.gap) {
+            size += spare;
+        }
+        placed.push_back({at, size});
+        at += size;
+    }
+    return placed;
+}
+
 Rect TurnedIn(const View& view, Rect rect) {
     return {view.width - rect.x - rect.w, view.height - rect.y - rect.h, rect.w, rect.h};
 }

@@ -4,9 +4,11 @@
 // a largest value, and a screen's layout function places its objects by name, so the
 // same function serves every shape and runs again when the view changes.
 
+#include <span>
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <vector>
 
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
@@ -28,6 +30,25 @@ Rect Inset(Rect area, float dx, float dy);
 // Cell `index` (reading order) of a grid of columns x rows equal cells that fill the
 // area with the gaps between them.
 Rect GridCell(Rect area, int columns, int rows, int index, float gapX, float gapY);
+
+// One piece of a column laid out from top to bottom (or a row from left to right): its
+// wanted length and the least it may take (which wins over a smaller wanted length). A
+// gap is a piece as well; gaps take the room left over when the wanted lengths do not
+// fill the column.
+struct Span {
+    float wanted = 0.0f;
+    float least = 0.0f;
+    bool gap = false;
+};
+
+// The start and the length of each piece of a column from `start` of `length`: the
+// wanted lengths when they fit, the room left over shared among the gaps; where they do
+// not fit, every piece gives up the same share of what it may give (down to its least).
+struct Placed {
+    float start = 0.0f;
+    float length = 0.0f;
+};
+std::vector<Placed> Flow(float start, float length, std::span<const Span> pieces);
 
 // The rect turned half a turn about the view's centre: where the far player of a duel
 // sees what the near one sees at rect.

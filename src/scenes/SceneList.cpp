@@ -6,6 +6,7 @@
 #include "platform/Media.h"
 #include "scenes/MenuScenes.h"
 #include "scenes/PlayScene.h"
+#include "scenes/ScreenLayouts.h"
 
 namespace mathquiz::scenes {
 namespace {
@@ -31,39 +32,39 @@ void MusicObject(platform::Engine& engine) {
 
 std::vector<platform::SceneDefinition> BuildList() {
     std::vector<platform::SceneDefinition> list{
-        {"MainMenu", SetupMainMenu},                  // 0
-        {"FourOperations", SetupFourOperationsMenu},  // 1
-        {"AdditionMenu", SetupDifficultyMenu},        // 2
-        {"EasyAddition", SetupPlayScene},             // 3
-        {"MediumAddition", SetupPlayScene},           // 4
-        {"HardAddition", SetupPlayScene},             // 5
-        {"SubtractionMenu", SetupDifficultyMenu},     // 6
-        {"EasySubtraction", SetupPlayScene},          // 7
-        {"MediumSubtraction", SetupPlayScene},        // 8
-        {"HardSubtraction", SetupPlayScene},          // 9
-        {"MultiplicationMenu", SetupDifficultyMenu},  // 10
-        {"EasyMultiplication", SetupPlayScene},       // 11
-        {"MediumMultiplication", SetupPlayScene},     // 12
-        {"HardMultiplication", SetupPlayScene},       // 13
-        {"DivisionMenu", SetupDifficultyMenu},        // 14
-        {"EasyDivision", SetupPlayScene},             // 15
-        {"MediumDivision", SetupPlayScene},           // 16
-        {"HardDivision", SetupPlayScene},             // 17
-        {"MixedMenu", SetupDifficultyMenu},           // 18
-        {"EasyMixed", SetupPlayScene},                // 19
-        {"MediumMixed", SetupPlayScene},              // 20
-        {"HardMixed", SetupPlayScene},                // 21
-        {"TenSecondsMenu", SetupDifficultyMenu},      // 22
-        {"Easy10Seconds", SetupPlayScene},            // 23
-        {"Medium10Seconds", SetupPlayScene},          // 24
-        {"Hard10Seconds", SetupPlayScene},            // 25
-        {"Settings", SetupSettings},                  // 26
-        {"HowToPlayScreen", SetupHowToPlay},          // 27
-        {"DuelMenu", SetupDifficultyMenu},            // 28
-        {"EasyMathDuel", SetupPlayScene},             // 29
-        {"MediumMathDuel", SetupPlayScene},           // 30
-        {"HardMathDuel", SetupPlayScene},             // 31
-        {"Records", SetupRecords},                    // 32
+        {"MainMenu", SetupMainMenu, LayOutMenu},                  // 0
+        {"FourOperations", SetupFourOperationsMenu, LayOutMenu},  // 1
+        {"AdditionMenu", SetupDifficultyMenu, LayOutMenu},        // 2
+        {"EasyAddition", SetupPlayScene, LayOutPlayScene},             // 3
+        {"MediumAddition", SetupPlayScene, LayOutPlayScene},           // 4
+        {"HardAddition", SetupPlayScene, LayOutPlayScene},             // 5
+        {"SubtractionMenu", SetupDifficultyMenu, LayOutMenu},     // 6
+        {"EasySubtraction", SetupPlayScene, LayOutPlayScene},          // 7
+        {"MediumSubtraction", SetupPlayScene, LayOutPlayScene},        // 8
+        {"HardSubtraction", SetupPlayScene, LayOutPlayScene},          // 9
+        {"MultiplicationMenu", SetupDifficultyMenu, LayOutMenu},  // 10
+        {"EasyMultiplication", SetupPlayScene, LayOutPlayScene},       // 11
+        {"MediumMultiplication", SetupPlayScene, LayOutPlayScene},     // 12
+        {"HardMultiplication", SetupPlayScene, LayOutPlayScene},       // 13
+        {"DivisionMenu", SetupDifficultyMenu, LayOutMenu},        // 14
+        {"EasyDivision", SetupPlayScene, LayOutPlayScene},             // 15
+        {"MediumDivision", SetupPlayScene, LayOutPlayScene},           // 16
+        {"HardDivision", SetupPlayScene, LayOutPlayScene},             // 17
+        {"MixedMenu", SetupDifficultyMenu, LayOutMenu},           // 18
+        {"EasyMixed", SetupPlayScene, LayOutPlayScene},                // 19
+        {"MediumMixed", SetupPlayScene, LayOutPlayScene},              // 20
+        {"HardMixed", SetupPlayScene, LayOutPlayScene},                // 21
+        {"TenSecondsMenu", SetupDifficultyMenu, LayOutMenu},      // 22
+        {"Easy10Seconds", SetupPlayScene, LayOutPlayScene},            // 23
+        {"Medium10Seconds", SetupPlayScene, LayOutPlayScene},          // 24
+        {"Hard10Seconds", SetupPlayScene, LayOutPlayScene},            // 25
+        {"Settings", SetupSettings, LayOutSettings},                  // 26
+        {"HowToPlayScreen", SetupHowToPlay, LayOutHowToPlay},          // 27
+        {"DuelMenu", SetupDifficultyMenu, LayOutMenu},            // 28
+        {"EasyMathDuel", SetupPlayScene, LayOutPlayScene},             // 29
+        {"MediumMathDuel", SetupPlayScene, LayOutPlayScene},           // 30
+        {"HardMathDuel", SetupPlayScene, LayOutPlayScene},             // 31
+        {"Records", SetupRecords, LayOutRecords},                    // 32
     };
     for (platform::SceneDefinition& scene : list) {
         scene = WithMusic(std::move(scene));

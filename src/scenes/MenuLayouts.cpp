@@ -1,0 +1,506 @@
+// The menu screens' layouts: the main menu, the four-operation and difficulty menus,
+// the settings, how to play and the records. In portrait each is a column from the top
+// (the title) to the bottom (the back button), whose pieces take their first sizes where
+// the view has room and shrink toward their limits where it has not; a wide view puts the
+// title (and the back button) on the left and the rest on the right.
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "menus/RecordsBoard.h"
+#include "platform/Controls.h"
+#include "platform/Layout.h"
+#include "scenes/ScreenLayouts.h"
+
+namespace mathquiz::scenes {
+
+using platform::Flow;
+using platform::GameObject;
+using platform::Placed;
+using platform::Placer;
+using platform::Rect;
+using platform::Span;
+
+Shape ShapeOf(const platform::View& view) {
+    Shape shape;
+    shape.w = view.width;
+    shape.h = view.height;
+    shape.wide = view.width >= view.height * 0.75f;
+    shape.kw = std::min(1.0f, view.width / (shape.wide ? 1920.0f : 1080.0f));
+    shape.ky = std::min(1.0f, view.height / (shape.wide ? 1080.0f : 1920.0f));
+    shape.k = std::min(shape.kw, shape.ky);
+    return shape;
+}
+
+float TextSize(float design, float k, float boxHeight) {
+    return std::min(std::max(design * k, kLeastText), boxHeight);
+}
+
+namespace {
+
+constexpr float kTitleSize = 104.0f;
+constexpr float kSubtitleSize = 56.0f;
+constexpr float kButtonTextSize = 72.0f;
+constexpr float kSmallButtonTextSize = 64.0f;
+
+// A piece of a column: its length in the first pictures at the share, and its least.
+Span Piece(float design, float k, float least) {
+    return {design * k, least, false};
+}
+Span Gap(float design, float k, float least) {
+    return {design * k, least, true};
+}
+
+// A strip across the view, as wide as the first pictures' strip at that margin, scaled
+// with the view's width.
+Rect Across(const Shape& s, float designMargin, Placed down) {
+    const float margin = designMargin * s.kw;
+    return {margin, down.start, s.w - 2.0f * margin, down.length};
+}
+
+// The wide view's two sides: the heading's on the left, the content's on the right.
+Rect LeftSide(const Shape& s) {
+    const float m = 40.0f * s.k;
+    return {m, m, s.w * 0.38f - m, s.h - 2.0f * m};
+}
+Rect RightSide(const Shape& s) {
+    const float m = 40.0f * s.k;
+    const float x = s.w * 0.38f + m;
+    return {x, m, s.w - x - m, s.h - 2.0f * m};
+}
+
+// The screen's title (and subtitle) and its back button, in a wide view: one above the
+// other, in the middle of the left side.
+void HeadingOnTheLeft(Placer& place, const Shape& s, const char* subtitle, float subtitleSize,
+                      bool back) {
+    const Rect left = LeftSide(s);
+    const std::vector<Span> pieces = {Gap(0, 1, 0),
+                                      Piece(170, s.k, 80),
+                                      Piece(90, s.k, 50),
+                                      Gap(40, s.k, 16),
+                                      Piece(back ? 150 : 0, s.k, back ? kLeastTarget : 0),
+                                      Gap(0, 1, 0)};
+    const std::vector<Placed> at = Flow(left.y, left.h, pieces);
+    const Rect title{left.x, at[1].start, left.w, at[1].length};
+    place.Place("Title", title, TextSize(kTitleSize, s.k, title.h));
+    if (subtitle != nullptr) {
+        const Rect sub{left.x, at[2].start, left.w, at[2].length};
+        place.Place(subtitle, sub, TextSize(subtitleSize, s.k, sub.h));
+    }
+    if (back) {
+        const float w = std::min(left.w, 600.0f * std::max(s.k, 0.6f));
+        place.PlaceButton("Back Button", {left.x + (left.w - w) / 2.0f, at[4].start, w, at[4].length},
+                          TextSize(kButtonTextSize, s.k, at[4].length));
+    }
+}
+
+// The screen's buttons in reading order: the buttons of its content but the back button.
+std::vector<std::string> MenuButtons(const Placer& place) {
+    std::vector<std::string> names;
+    const GameObject* screen = place.Object("Screen");
+    if (screen == nullptr) {
+        return names;
+    }
+    for (const auto& child : screen->children()) {
+        if (child->GetComponent<platform::Button>() != nullptr && child->name != "Back Button") {
+            names.push_back(child->name);
+        }
+    }
+    return names;
+}
+
+struct MenuPlan {
+    int slots;  // the rows of the column; the main menu keeps Exit's where it has none
+    float firstY, height, gap;
+    bool back;
+};
+
+MenuPlan PlanOf(const platform::Engine& engine, std::size_t buttons) {
+    if (engine.ActiveSceneName() == "MainMenu") {
+        return {8, 440, 140, 24, false};
+    }
+    return {static_cast<int>(buttons), 470, 190, 46, true};
+}
+
+void Backdrop(Placer& place) {
+    place.Fill("Background");
+    place.Fill("Screen");
+}
+
+}  // namespace
+
+void LayOutMenu(platform::Engine& engine, const platform::View& view) {
+    Placer place(engine);
+    const Shape s = ShapeOf(view);
+    Backdrop(place);
+    const std::vector<std::string> buttons = MenuButtons(place);
+    const MenuPlan plan = PlanOf(engine, buttons.size());
+
+    if (s.wide) {
+        HeadingOnTheLeft(place, s, "Subtitle", kSubtitleSize, plan.back);
+        const Rect right = RightSide(s);
+        const int columns = plan.slots > 4 ? 2 : 1;
+        const int rows = (plan.slots + columns - 1) / columns;
+        const float gap = std::max(24.0f * s.k, 12.0f);
+        const float h = std::min(plan.height * std::max(s.k, 0.75f),
+                                 (right.h - gap * static_cast<float>(rows - 1)) / rows);
+        const float total = h * static_cast<float>(rows) + gap * static_cast<float>(rows - 1);
+        const Rect grid{right.x, right.y + (right.h - total) / 2.0f, right.w, total};
+        for (std::size_t i = 0; i < buttons.size(); ++i) {
+            const Rect cell = platform::GridCell(grid, columns, rows, static_cast<int>(i), 40.0f * s.k, gap);
+            place.PlaceButton(buttons[i], cell, TextSize(kButtonTextSize, s.k, cell.h));
+        }
+        return;
+    }
+
+    // A column: the title, the subtitle, the rows, the back button.
+    const float rowsEnd = plan.firstY + static_cast<float>(plan.slots) * plan.height +
+                          static_cast<float>(plan.slots - 1) * plan.gap;
+    std::vector<Span> pieces = {Gap(130, s.ky, 24), Piece(170, s.ky, 80), Piece(90, s.ky, 50),
+                                Gap(plan.firstY - 390, s.ky, 12)};
+    for (int i = 0; i < plan.slots; ++i) {
+        if (i > 0) {
+            pieces.push_back(Gap(plan.gap, s.ky, 12));
+        }
+        pieces.push_back(Piece(plan.height, s.ky, kLeastTarget));
+    }
+    if (plan.back) {
+        pieces.push_back(Gap(1620 - rowsEnd, s.ky, 16));
+        pieces.push_back(Piece(150, s.ky, kLeastTarget));
+        pieces.push_back(Gap(150, s.ky, 24));
+    } else {
+        pieces.push_back(Gap(1920 - rowsEnd, s.ky, 24));
+    }
+    const std::vector<Placed> at = Flow(0, s.h, pieces);
+    const Rect title = Across(s, 40, at[1]);
+    place.Place("Title", title, TextSize(kTitleSize, s.k, title.h));
+    const Rect sub = Across(s, 60, at[2]);
+    place.Place("Subtitle", sub, TextSize(kSubtitleSize, s.k, sub.h));
+    for (std::size_t i = 0; i < buttons.size(); ++i) {
+        const Rect row = Across(s, 120, at[4 + 2 * i]);
+        place.PlaceButton(buttons[i], row, TextSize(kButtonTextSize, s.k, row.h));
+    }
+    if (plan.back) {
+        const Rect back = Across(s, 240, at[at.size() - 2]);
+        place.PlaceButton("Back Button", back, TextSize(kButtonTextSize, s.k, back.h));
+    }
+}
+
+namespace {
+
+// A switch of the settings screen: its ring round it, its check in its left part and
+// its caption beside the check.
+void PlaceSwitch(Placer& place, const std::string& name, Rect rect, const Shape& s) {
+    const float ring = std::max(12.0f * s.k, 6.0f);
+    const float checkPlace = 100.0f * std::max(s.k, 0.7f);
+    const float inset = 20.0f * std::max(s.k, 0.5f);
+    place.Place(name + " Ring", {rect.x - ring, rect.y - ring, rect.w + 2 * ring, rect.h + 2 * ring});
+    place.Place(name, rect);
+    place.Place(name + " Text", {rect.x + checkPlace, rect.y, rect.w - checkPlace - inset, rect.h},
+                TextSize(kSmallButtonTextSize, s.k, rect.h));
+    place.Place(name + " Check", {rect.x + inset, rect.y, checkPlace - inset, rect.h},
+                TextSize(88.0f, s.k, rect.h));
+}
+
+struct SettingsRow {
+    const char* heading;
+    const char* left;
+    const char* right;
+    bool isSwitch;
+};
+
+constexpr std::array<SettingsRow, 5> kSettingsRows{{
+    {"Music Heading", "Music On Button", "Music Off Button", true},
+    {"Sound Heading", "Sound On Button", "Sound Off Button", true},
+    {"Language Heading", "Turkish Button", "English Button", true},
+    {"Links Choice Heading", "Show Links Button", "Hide Links Button", true},
+    {"Links Heading", "Instagram Button", "Twitter Button", false},
+}};
+
+// One row of the settings: its heading above its two buttons side by side.
+void PlaceSettingsRow(Placer& place, const SettingsRow& row, Rect heading, Rect pair,
+                      const Shape& s) {
+    place.Place(row.heading, heading, TextSize(kSubtitleSize, s.k, heading.h));
+    const float gap = 40.0f * std::max(s.kw, 0.6f);
+    const float w = (pair.w - gap) / 2.0f;
+    const Rect left{pair.x, pair.y, w, pair.h};
+    const Rect right{pair.x + w + gap, pair.y, w, pair.h};
+    if (row.isSwitch) {
+        PlaceSwitch(place, row.left, left, s);
+        PlaceSwitch(place, row.right, right, s);
+    } else {
+        place.PlaceButton(row.left, left, TextSize(kSmallButtonTextSize, s.k, left.h));
+        place.PlaceButton(row.right, right, TextSize(kSmallButtonTextSize, s.k, right.h));
+    }
+}
+
+}  // namespace
+
+void LayOutSettings(platform::Engine& engine, const platform::View& view) {
+    Placer place(engine);
+    const Shape s = ShapeOf(view);
+    Backdrop(place);
+    place.Fill("Follow Us Links");
+
+    if (s.wide) {
+        HeadingOnTheLeft(place, s, nullptr, 0, true);
+        const Rect left = LeftSide(s);
+        const Rect right = RightSide(s);
+        // The note under the back button, at the foot of the left side.
+        const float noteH = std::max(110.0f * s.k, 2.2f * TextSize(kSubtitleSize, s.k, 1e9f));
+        const Rect note{left.x, left.y + left.h - noteH, left.w, noteH};
+        place.Place("Saved Note", note);
+        place.Place("Saved Note Text", note, TextSize(kSubtitleSize, s.k, note.h / 2.2f));
+        std::vector<Span> pieces;
+        for (std::size_t i = 0; i < kSettingsRows.size(); ++i) {
+            pieces.push_back(Gap(i == 0 ? 0 : 40, s.k, i == 0 ? 0 : 16));
+            pieces.push_back(Piece(80, s.k, 44));
+            pieces.push_back(Gap(10, s.k, 14));
+            pieces.push_back(Piece(150, s.k, kLeastTarget));
+        }
+        const std::vector<Placed> at = Flow(right.y, right.h, pieces);
+        for (std::size_t i = 0; i < kSettingsRows.size(); ++i) {
+            const Placed heading = at[4 * i + 1];
+            const Placed pair = at[4 * i + 3];
+            const float w = std::min(right.w, 840.0f * std::max(s.k, 0.9f));
+            const float x = right.x + (right.w - w) / 2.0f;
+            PlaceSettingsRow(place, kSettingsRows[i], {x, heading.start, w, heading.length},
+                             {x, pair.start, w, pair.length}, s);
+        }
+        return;
+    }
+
+    // A column: the title, five rows of a heading and two buttons, the back button and
+    // the note at the foot.
+    std::vector<Span> pieces = {Gap(130, s.ky, 24), Piece(170, s.ky, 80), Gap(30, s.ky, 8)};
+    for (std::size_t i = 0; i < kSettingsRows.size(); ++i) {
+        if (i > 0) {
+            pieces.push_back(Gap(16, s.ky, 14));
+        }
+        pieces.push_back(Piece(80, s.ky, 44));
+        pieces.push_back(Gap(10, s.ky, 14));
+        pieces.push_back(Piece(150, s.ky, kLeastTarget));
+    }
+    pieces.push_back(Gap(1630 - 1594, s.ky, 16));
+    pieces.push_back(Piece(140, s.ky, kLeastTarget));
+    pieces.push_back(Gap(20, s.ky, 6));
+    pieces.push_back(Piece(110, s.ky, 72));
+    pieces.push_back(Gap(20, s.ky, 6));
+    const std::vector<Placed> at = Flow(0, s.h, pieces);
+    const Rect title = Across(s, 40, at[1]);
+    place.Place("Title", title, TextSize(kTitleSize, s.k, title.h));
+    for (std::size_t i = 0; i < kSettingsRows.size(); ++i) {
+        const Placed heading = at[3 + 4 * i];
+        const Placed pair = at[5 + 4 * i];
+        PlaceSettingsRow(place, kSettingsRows[i], Across(s, 120, heading), Across(s, 120, pair), s);
+    }
+    const Rect back = Across(s, 240, at[at.size() - 4]);
+    place.PlaceButton("Back Button", back, TextSize(kButtonTextSize, s.k, back.h));
+    const Rect note = Across(s, 90, at[at.size() - 2]);
+    place.Place("Saved Note", note);
+    place.Place("Saved Note Text", note, TextSize(kSubtitleSize, s.k, note.h));
+}
+
+void LayOutHowToPlay(platform::Engine& engine, const platform::View& view) {
+    Placer place(engine);
+    const Shape s = ShapeOf(view);
+    Backdrop(place);
+    const GameObject* card = place.Object("How To Play Card");
+    std::vector<std::string> sections;
+    if (card != nullptr) {
+        for (const auto& child : card->children()) {
+            if (child->name.ends_with(" Heading")) {
+                sections.push_back(child->name.substr(0, child->name.size() - 8));
+            }
+        }
+    }
+    const int count = static_cast<int>(sections.size());
+    Rect box;
+    if (s.wide) {
+        HeadingOnTheLeft(place, s, nullptr, 0, true);
+        box = RightSide(s);
+    } else {
+        const std::vector<Span> pieces = {Gap(130, s.ky, 24), Piece(170, s.ky, 80),
+                                          Gap(20, s.ky, 8),   Piece(1280, s.ky, 400),
+                                          Gap(20, s.ky, 16),  Piece(150, s.ky, kLeastTarget),
+                                          Gap(150, s.ky, 24)};
+        const std::vector<Placed> at = Flow(0, s.h, pieces);
+        const Rect title = Across(s, 40, at[1]);
+        place.Place("Title", title, TextSize(kTitleSize, s.k, title.h));
+        box = Across(s, 40, at[3]);
+        const Rect back = Across(s, 240, at[5]);
+        place.PlaceButton("Back Button", back, TextSize(kButtonTextSize, s.k, back.h));
+    }
+    place.Place("How To Play Card", box);
+    // Two columns of sections where the card is wide, else one below the other.
+    const int columns = s.wide ? 2 : 1;
+    const int rows = (count + columns - 1) / std::max(columns, 1);
+    const float inset = 40.0f * std::max(s.kw, 0.5f);
+    const Rect inner{box.x + inset, box.y + 20.0f * s.ky, box.w - 2 * inset, box.h - 40.0f * s.ky};
+    // The body's text: its first size across the whole view's width, never under the least.
+    const float bodySize = std::max(40.0f * s.k, kLeastText);
+    const float headingSize = std::max(56.0f * s.k, kLeastText + 8.0f);
+    for (int i = 0; i < count; ++i) {
+        const Rect cell = platform::GridCell(inner, columns, rows, i, inset, 0.0f);
+        const float headingH = std::min(72.0f * std::max(s.k, 0.7f), cell.h * 0.3f);
+        place.Place(sections[static_cast<std::size_t>(i)] + " Heading",
+                    {cell.x, cell.y, cell.w, headingH}, std::min(headingSize, headingH));
+        place.Place(sections[static_cast<std::size_t>(i)] + " Text",
+                    {cell.x, cell.y + headingH, cell.w, cell.h - headingH - 4.0f * s.ky}, bodySize);
+    }
+}
+
+namespace {
+
+// The records screen's table: the way of playing of each row, and a cell per difficulty.
+void PlaceTable(Placer& place, Rect card, const Shape& s, float k) {
+    place.Place("Records Board", card);
+    const float textSize = std::max(40.0f * k, kLeastText);
+    // The first pictures: a header of 80 and seven rows 92 apart (88 high), from 10 below
+    // the card's top; the way's column 330 wide at 10 from the card's left (which is at
+    // 40), three cells of 210.
+    const float scaleY = card.h / 750.0f;
+    const float scaleX = card.w / 1000.0f;
+    const float top = card.y + 10.0f * scaleY;
+    const float headerH = 80.0f * scaleY;
+    const float step = 92.0f * scaleY;
+    const float rowH = 88.0f * scaleY;
+    const float wayX = card.x + 10.0f * scaleX;
+    // A narrow table gives the ways' names more of its width.
+    const float wayW = (card.w < 800.0f ? 400.0f : 330.0f) * scaleX;
+    const float cellX = wayX + wayW;
+    const float cellW = (card.x + card.w - 30.0f * scaleX - cellX) / 3.0f;
+    for (std::size_t d = 0; d < RecordsBoard::kDifficulties.size(); ++d) {
+        place.Place(std::string("Difficulty ") + RecordsBoard::kDifficulties[d].english,
+                    {cellX + static_cast<float>(d) * cellW, top, cellW, headerH},
+                    std::min(textSize, headerH));
+    }
+    for (std::size_t way = 0; way < RecordsBoard::kWays; ++way) {
+        const float y = top + headerH + static_cast<float>(way) * step;
+        place.Place(std::string("Way ") + RecordsBoard::kWayNames[way].english,
+                    {wayX, y, wayW, rowH}, std::min(textSize, rowH));
+        for (std::size_t d = 0; d < RecordsBoard::kDifficulties.size(); ++d) {
+            place.Place("Best " + RecordsBoard::SceneOf(way, d),
+                        {cellX + static_cast<float>(d) * cellW, y, cellW, rowH},
+                        std::min(textSize, rowH));
+        }
+    }
+    (void)s;
+}
+
+void PlaceRecent(Placer& place, Rect heading, Rect lines, const Shape& s, float k) {
+    place.Place("Recent Heading", heading, TextSize(48.0f, k, heading.h));
+    place.Fill("Records Recent");
+    const float size = std::max(32.0f * k, kLeastText);
+    // Room for a long line to wrap once.
+    const float lineH = std::max(64.0f * k, 2.0f * size);
+    const int fit = static_cast<int>(std::floor((lines.h + 2.0f * k) / (lineH + 2.0f * k)));
+    for (std::size_t i = 0; i < RecordsBoard::kRecent; ++i) {
+        const std::string name = "Recent " + std::to_string(i + 1);
+        GameObject* line = place.Object(name);
+        if (line == nullptr) {
+            continue;
+        }
+        // The lines that find no room stay out of sight.
+        const bool room = static_cast<int>(i) < fit;
+        line->SetActive(room);
+        place.Place(name, {lines.x, lines.y + static_cast<float>(i) * (lineH + 2.0f * k), lines.w, lineH},
+                    size);
+    }
+    (void)s;
+}
+
+void PlaceConfirm(Placer& place, const Shape& s) {
+    place.Fill("Clear Confirm Panel");
+    const float w = std::min(s.w - 2.0f * 40.0f * s.kw, 900.0f);
+    const float k = std::max(s.k, 0.6f);
+    const float textH = std::max(220.0f * k, 3.2f * TextSize(kSubtitleSize, s.k, 1e9f));
+    const float buttonH = std::max(160.0f * k, kLeastTarget);
+    const float h = 40.0f * k + textH + 60.0f * k + buttonH + 80.0f * k;
+    const Rect card{(s.w - w) / 2.0f, (s.h - h) / 2.0f, w, h};
+    place.Place("Clear Confirm Card", card);
+    const float inset = 40.0f * std::min(1.0f, w / 900.0f);
+    place.Place("Clear Confirm Text", {card.x + inset, card.y + 40.0f * k, card.w - 2 * inset, textH},
+                TextSize(kSubtitleSize, s.k, textH / 3.0f));
+    const float gap = 40.0f * std::min(1.0f, w / 900.0f);
+    const float bw = (card.w - 2 * inset - gap) / 2.0f;
+    const float by = card.y + 40.0f * k + textH + 60.0f * k;
+    place.PlaceButton("Clear Yes Button", {card.x + inset, by, bw, buttonH},
+                      TextSize(kSmallButtonTextSize, s.k, buttonH));
+    place.PlaceButton("Clear No Button", {card.x + inset + bw + gap, by, bw, buttonH},
+                      TextSize(kSmallButtonTextSize, s.k, buttonH));
+}
+
+}  // namespace
+
+void LayOutRecords(platform::Engine& engine, const platform::View& view) {
+    Placer place(engine);
+    const Shape s = ShapeOf(view);
+    Backdrop(place);
+    PlaceConfirm(place, s);
+
+    if (s.wide) {
+        // The title, the note and the two buttons on the left; the table and the recent
+        // games side by side on the right.
+        const Rect left = LeftSide(s);
+        const std::vector<Span> pieces = {Gap(0, 1, 0),
+                                          Piece(170, s.k, 80),
+                                          Piece(70, s.k, 44),
+                                          Gap(40, s.k, 16),
+                                          Piece(150, s.k, kLeastTarget),
+                                          Gap(30, s.k, 12),
+                                          Piece(150, s.k, kLeastTarget),
+                                          Gap(0, 1, 0)};
+        const std::vector<Placed> at = Flow(left.y, left.h, pieces);
+        place.Place("Title", {left.x, at[1].start, left.w, at[1].length},
+                    TextSize(kTitleSize, s.k, at[1].length));
+        place.Place("Records Note", {left.x, at[2].start, left.w, at[2].length},
+                    TextSize(44.0f, s.k, at[2].length));
+        const float w = std::min(left.w, 600.0f * std::max(s.k, 0.6f));
+        const float x = left.x + (left.w - w) / 2.0f;
+        place.PlaceButton("Clear Records Button", {x, at[4].start, w, at[4].length},
+                          TextSize(kSmallButtonTextSize, s.k, at[4].length));
+        place.PlaceButton("Back Button", {x, at[6].start, w, at[6].length},
+                          TextSize(kSmallButtonTextSize, s.k, at[6].length));
+        const Rect right = RightSide(s);
+        const float gap = 40.0f * s.k;
+        const float tableW = std::min(right.w * 0.58f, 1000.0f);
+        const float tableH = std::min(right.h, 750.0f * std::max(s.k, 0.95f));
+        PlaceTable(place, {right.x, right.y + (right.h - tableH) / 2.0f, tableW, tableH}, s,
+                   std::max(s.k, 0.8f));
+        const Rect recent{right.x + tableW + gap, right.y, right.w - tableW - gap, right.h};
+        const float headingH = std::max(64.0f * s.k, 44.0f);
+        PlaceRecent(place, {recent.x, recent.y, recent.w, headingH},
+                    {recent.x, recent.y + headingH + 6.0f, recent.w, recent.h - headingH - 6.0f}, s,
+                    std::max(s.k, 0.8f));
+        return;
+    }
+
+    // A column: the title, the note, the table, the recent games, the two buttons.
+    const std::vector<Span> pieces = {Gap(130, s.ky, 24),  Piece(170, s.ky, 80),
+                                      Piece(70, s.ky, 44), Gap(10, s.ky, 6),
+                                      Piece(750, s.ky, 600), Gap(20, s.ky, 10),
+                                      Piece(64, s.ky, 44),  Gap(6, s.ky, 4),
+                                      Piece(374, s.ky, 68), Gap(6, s.ky, 8),
+                                      Piece(150, s.ky, kLeastTarget), Gap(170, s.ky, 24)};
+    const std::vector<Placed> at = Flow(0, s.h, pieces);
+    place.Place("Title", Across(s, 40, at[1]), TextSize(kTitleSize, s.k, at[1].length));
+    place.Place("Records Note", Across(s, 60, at[2]), TextSize(44.0f, s.k, at[2].length));
+    // The table keeps its text readable: at least the least text, its rows as tall as
+    // that needs.
+    PlaceTable(place, Across(s, 40, at[4]), s, std::max(s.k, 0.8f));
+    PlaceRecent(place, Across(s, 60, at[6]), Across(s, 60, at[8]), s, std::max(s.k, 1.0f));
+    const Placed buttons = at[10];
+    const float m = 120.0f * s.kw;
+    const float gap = 40.0f * s.kw;
+    const float w = (s.w - 2 * m - gap) / 2.0f;
+    place.PlaceButton("Clear Records Button", {m, buttons.start, w, buttons.length},
+                      TextSize(kSmallButtonTextSize, s.k, buttons.length));
+    place.PlaceButton("Back Button", {m + w + gap, buttons.start, w, buttons.length},
+                      TextSize(kSmallButtonTextSize, s.k, buttons.length));
+}
+
+}  // namespace mathquiz::scenes

@@ -1,0 +1,465 @@
+// The play screens' layouts. A single player's screen is two bands of its first picture:
+// the counts and the question above, the answers and the pass below; in portrait the
+// upper band keeps to the top edge and the lower to the bottom, in a wide view the
+// question stands beside its answers. Each band is drawn at one share of its first size,
+// and what would then be too small to press or to read grows about its own middle.
+// A duel splits the view across its long side, face to face: each half is laid out for
+// its own shape (the answers under the question in a tall half, beside it in a wide one)
+// and the far half is the near one turned half a turn about the view's centre.
+
+#include <algorithm>
+#include <array>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "platform/Controls.h"
+#include "platform/Layout.h"
+#include "quiz/SceneGroups.h"
+#include "scenes/ScreenLayouts.h"
+
+namespace mathquiz::scenes {
+namespace {
+
+using platform::Flow;
+using platform::GameObject;
+using platform::Placed;
+using platform::Placer;
+using platform::Rect;
+using platform::Span;
+
+// A part of the first picture drawn at a share of its size: design point p stands at
+// origin + (p - from) * s.
+struct Frame {
+    float x = 0.0f;
+    float y = 0.0f;
+    float s = 1.0f;
+    float fromX = 0.0f;
+    float fromY = 0.0f;
+
+    Rect Map(Rect r) const {
+        return {x + (r.x - fromX) * s, y + (r.y - fromY) * s, r.w * s, r.h * s};
+    }
+    // The mapped rect, grown about its middle to at least that size.
+    Rect Grown(Rect r, float leastW, float leastH) const {
+        Rect m = Map(r);
+        const float w = std::max(m.w, leastW);
+        const float h = std::max(m.h, leastH);
+        return {m.x - (w - m.w) / 2.0f, m.y - (h - m.h) / 2.0f, w, h};
+    }
+    float Text(float design) const { return std::max(design * s, kLeastText); }
+};
+
+// The part `from` of the first picture in `pane`, as large as fits, at the anchor (ax,
+// ay) of the pane (0.5: in its middle).
+Frame FitIn(Rect pane, Rect from, float ax = 0.5f, float ay = 0.5f) {
+    Frame f;
+    f.s = std::min({1.0f, pane.w / from.w, pane.h / from.h});
+    f.fromX = from.x;
+    f.fromY = from.y;
+    f.x = pane.x + (pane.w - from.w * f.s) * ax;
+    f.y = pane.y + (pane.h - from.h * f.s) * ay;
+    return f;
+}
+
+// A label at its first place, its text never under the least size and its box at least
+// as tall as its text.
+void PlaceText(Placer& place, const std::string& name, const Frame& f, Rect design,
+               float designSize) {
+    const float size = f.Text(designSize);
+    place.Place(name, f.Grown(design, 0.0f, size), size);
+}
+
+void PlaceButton(Placer& place, const std::string& name, const Frame& f, Rect design,
+                 float designSize) {
+    const Rect r = f.Grown(design, kLeastTarget, kLeastTarget);
+    place.PlaceButton(name, r, std::min(f.Text(designSize), r.h));
+}
+
+// Three marks in a row (the lives or the passes left), each disc and its centre.
+void PlaceMarks(Placer& place, const std::string& name, const Frame& f, Rect design) {
+    const Rect row = f.Map(design);
+    place.Place(name, row);
+    const float size = 44.0f * f.s;
+    const float gap = 20.0f * f.s;
+    const float ring = 8.0f * f.s;
+    for (int i = 0; i < 3; ++i) {
+        const std::string mark = name + " " + std::to_string(i + 1);
+        const Rect disc{row.x + static_cast<float>(i) * (size + gap), row.y, size, size};
+        place.Place(mark, disc);
+        place.Place(mark + " Centre", {disc.x + ring, disc.y + ring, size - 2 * ring, size - 2 * ring});
+        if (GameObject* object = place.Object(mark)) {
+            if (auto* image = object->GetComponent<platform::Image>()) {
+                image->cornerRadius = size / 2.0f;
+            }
+        }
+        if (GameObject* object = place.Object(mark + " Centre")) {
+            if (auto* image = object->GetComponent<platform::Image>()) {
+                image->cornerRadius = (size - 2 * ring) / 2.0f;
+            }
+        }
+    }
+}
+
+// --- single player --------------------------------------------------------------------
+
+constexpr Rect kUpperBand{0, 0, 1080, 800};     // the counts, the question, its answer
+constexpr Rect kLowerBand{0, 800, 1080, 1120};  // the answers, the pass and its message
+constexpr float kCaptionSize = 52.0f;
+constexpr float kButtonTextSize = 72.0f;
+constexpr float kTitleSize = 96.0f;
+
+void SinglePlayerArea(Placer& place, const Shape& s) {
+    Frame upper;
+    Frame lower;
+    if (s.wide) {
+        const float m = 20.0f * s.k;
+        upper = FitIn({m, m, s.w / 2.0f - 2 * m, s.h - 2 * m}, kUpperBand);
+        lower = FitIn({s.w / 2.0f + m, m, s.w / 2.0f - 2 * m, s.h - 2 * m}, kLowerBand);
+    } else {
+        const float share = std::min({1.0f, s.w / 1080.0f, s.h / 1920.0f});
+        upper = FitIn({0, 0, s.w, kUpperBand.h * share}, kUpperBand, 0.5f, 0.0f);
+        lower = FitIn({0, s.h - kLowerBand.h * share, s.w, kLowerBand.h * share}, kLowerBand, 0.5f,
+                      1.0f);
+    }
+    PlaceButton(place, "Pause Button", upper, {40, 60, 150, 150}, kButtonTextSize);
+    PlaceText(place, "Right Caption", upper, {230, 50, 260, 70}, kCaptionSize);
+    PlaceText(place, "Right Count", upper, {230, 120, 260, 110}, 100);
+    PlaceText(place, "Wrong Caption", upper, {510, 50, 260, 70}, kCaptionSize);
+    PlaceText(place, "Wrong Count", upper, {510, 120, 260, 110}, 100);
+    PlaceText(place, "Clock Caption", upper, {790, 50, 250, 70}, kCaptionSize);
+    place.Place("Clock Warning", upper.Map({790, 120, 250, 110}));
+    PlaceText(place, "Clock", upper, {790, 120, 250, 110}, 100);
+    PlaceMarks(place, "Lives", upper, {554, 238, 172, 44});
+    place.Place("Question Card", upper.Map({60, 290, 960, 360}));
+    PlaceText(place, "Question", upper, {80, 310, 920, 320}, 100);
+    PlaceText(place, "Correct Answer", upper, {60, 680, 960, 110}, kCaptionSize);
+
+    const std::array<Rect, 4> answers{{
+        {60, 820, 450, 250},
+        {570, 820, 450, 250},
+        {60, 1130, 450, 250},
+        {570, 1130, 450, 250},
+    }};
+    for (std::size_t i = 0; i < answers.size(); ++i) {
+        PlaceButton(place, "Guess " + std::to_string(i + 1), lower, answers[i], 120);
+    }
+    PlaceButton(place, "Pass Button", lower, {290, 1440, 500, 160}, kButtonTextSize);
+    PlaceMarks(place, "Passes", lower, {820, 1498, 172, 44});
+    PlaceText(place, "Pass Message", lower, {60, 1630, 960, 100}, kCaptionSize);
+}
+
+// A panel's card and what is on it, as large as fits the view.
+Frame PanelFrame(const Shape& s, Rect card) {
+    const Rect around{card.x - 40, card.y - 40, card.w + 80, card.h + 80};
+    if (!s.wide && s.w >= 1080.0f && s.h >= 1920.0f) {
+        return FitIn({0, 0, s.w, s.h}, {0, 0, 1080, 1920});
+    }
+    return FitIn({0, 0, s.w, s.h}, around);
+}
+
+void PausePanel(Placer& place, const Shape& s) {
+    place.Fill("Pause Panel");
+    const Frame f = PanelFrame(s, {90, 420, 900, 960});
+    place.Place("Pause Card", f.Map({90, 420, 900, 960}));
+    PlaceText(place, "Pause Title", f, {90, 470, 900, 130}, kTitleSize);
+    PlaceButton(place, "Resume Button", f, {190, 680, 700, 170}, kButtonTextSize);
+    PlaceButton(place, "Restart Button", f, {190, 900, 700, 170}, kButtonTextSize);
+    PlaceButton(place, "Pause Menu Button", f, {190, 1120, 700, 170}, kButtonTextSize);
+}
+
+void GameOverPanel(Placer& place, const Shape& s) {
+    place.Fill("Game Over Panel");
+    const Rect card{60, 170, 960, 1370};
+    if (s.wide) {
+        // The counts and the buttons on the left half of the card, the review on the right.
+        const float m = 40.0f * s.k;
+        const Rect shown{m, m, s.w - 2 * m, s.h - 2 * m};
+        place.Place("Game Over Card", shown);
+        const Rect leftPane{shown.x, shown.y, shown.w / 2.0f, shown.h};
+        const Rect rightPane{shown.x + shown.w / 2.0f, shown.y, shown.w / 2.0f, shown.h};
+        // The left: the title, the counts, the best and its ribbon, then the two buttons.
+        const Frame f = FitIn(leftPane, {60, 190, 960, 1330});
+        PlaceText(place, "Game Over Title", f, {60, 200, 960, 120}, kTitleSize);
+        PlaceText(place, "Final Right Caption", f, {120, 330, 400, 64}, kCaptionSize);
+        PlaceText(place, "Final Wrong Caption", f, {560, 330, 400, 64}, kCaptionSize);
+        PlaceText(place, "Final Right Count", f, {120, 394, 400, 140}, 120);
+        PlaceText(place, "Final Wrong Count", f, {560, 394, 400, 140}, 120);
+        PlaceText(place, "Best Score", f, {120, 544, 840, 70}, kCaptionSize);
+        place.Place("New Best", f.Map({200, 620, 680, 96}));
+        place.Place("New Best Confetti", f.Map({200, 620, 680, 96}));
+        PlaceText(place, "New Best Text", f, {200, 620, 680, 96}, 72);
+        PlaceButton(place, "Play Again Button", f, {190, 760, 700, 170}, kButtonTextSize);
+        PlaceButton(place, "Game Over Menu Button", f, {190, 980, 700, 170}, kButtonTextSize);
+        // The right: the review, its lines with room to wrap once.
+        const float k = std::max(s.k, 0.8f);
+        const float size = std::max(40.0f * k, kLeastText);
+        const float headingH = std::max(64.0f * k, kLeastText + 12.0f);
+        const Rect inner = platform::Inset(rightPane, 40.0f * s.k, 60.0f * s.k);
+        place.Place("Review Heading", {inner.x, inner.y, inner.w, headingH},
+                    std::max(kCaptionSize * k, kLeastText));
+        const float lineH = std::max(88.0f * k, 2.3f * size);
+        for (int i = 0; i < 3; ++i) {
+            place.Place("Review " + std::to_string(i + 1),
+                        {inner.x, inner.y + headingH + 10.0f + static_cast<float>(i) * (lineH + 4.0f),
+                         inner.w, lineH},
+                        size);
+        }
+        return;
+    }
+    // Portrait: a column on the card, from the title to the two buttons; the review's
+    // lines keep room to wrap once at the least text size.
+    const float share = std::min(1.0f, s.w / 1080.0f);
+    const float size = std::max(40.0f * share, kLeastText);
+    const float lineLeast = 2.3f * size;
+    const std::vector<Span> pieces = {
+        {170, 24, true},       {30, 12, true},         {120, 80, false},   {10, 4, true},
+        {64, 40, false},       {140, 70, false},       {10, 4, true},      {70, 40, false},
+        {6, 4, true},          {96, 60, false},        {14, 8, true},      {64, 40, false},
+        {6, 4, true},          {88, lineLeast, false}, {4, 4, true},       {88, lineLeast, false},
+        {4, 4, true},          {88, lineLeast, false}, {38, 12, true},     {170, kLeastTarget, false},
+        {50, 16, true},        {170, kLeastTarget, false}, {40, 16, true}, {380, 24, true},
+    };
+    std::vector<Span> scaled = pieces;
+    for (Span& piece : scaled) {
+        piece.wanted *= std::min(1.0f, s.h / 1920.0f);
+    }
+    const std::vector<Placed> at = Flow(0, s.h, scaled);
+    const float cardX = 60.0f * share;
+    const Rect cardRect{cardX, at[1].start, s.w - 2 * cardX, at[22].start + at[22].length - at[1].start};
+    place.Place("Game Over Card", cardRect);
+    (void)card;
+    const auto across = [&](float designX, float designW, const Placed& down) {
+        return Rect{designX * share, down.start, designW * share, down.length};
+    };
+    const auto text = [&](const std::string& name, Rect r, float design) {
+        place.Place(name, r, std::min(std::max(design * share, kLeastText), r.h));
+    };
+    text("Game Over Title", across(60, 960, at[2]), kTitleSize);
+    text("Final Right Caption", across(120, 400, at[4]), kCaptionSize);
+    text("Final Wrong Caption", across(560, 400, at[4]), kCaptionSize);
+    text("Final Right Count", across(120, 400, at[5]), 120);
+    text("Final Wrong Count", across(560, 400, at[5]), 120);
+    text("Best Score", across(120, 840, at[7]), kCaptionSize);
+    place.Place("New Best", across(200, 680, at[9]));
+    place.Place("New Best Confetti", across(200, 680, at[9]));
+    text("New Best Text", across(200, 680, at[9]), 72);
+    text("Review Heading", across(120, 840, at[11]), kCaptionSize);
+    for (int i = 0; i < 3; ++i) {
+        const Rect line = across(120, 840, at[static_cast<std::size_t>(13 + 2 * i)]);
+        place.Place("Review " + std::to_string(i + 1), line, size);
+    }
+    place.PlaceButton("Play Again Button", across(190, 700, at[19]),
+                      std::min(std::max(kButtonTextSize * share, kLeastText), at[19].length));
+    place.PlaceButton("Game Over Menu Button", across(190, 700, at[21]),
+                      std::min(std::max(kButtonTextSize * share, kLeastText), at[21].length));
+}
+
+// --- duel -------------------------------------------------------------------------------
+
+// The near player's half: the lower one. Its objects are laid out in it and turned for
+// the far player.
+struct Half {
+    Rect rect;  // the near half, in the view
+    bool wide;
+};
+
+Half NearHalf(const Shape& s) {
+    return {{0, s.h / 2.0f, s.w, s.h / 2.0f}, s.w / (s.h / 2.0f) > 1.6f};
+}
+
+// The tall half's first picture: 1080 x 960 below the middle line; the wide half's:
+// 1920 x 600, with the scores beside the question and the answers beside it.
+constexpr Rect kTallHalf{0, 960, 1080, 960};
+constexpr Rect kWideHalf{0, 0, 1920, 600};
+
+struct DuelPlaces {
+    Rect scoreCaption, score, clockCaption, clock, name, card, question;
+    std::array<Rect, 4> answers;
+    Rect ready, count, winnerText, winnerName, glow;
+    std::array<Rect, 6> particles;
+    Rect halfCard, halfTitle;
+    std::array<Rect, 3> pauseButtons;
+    std::array<Rect, 2> resultScores, resultOwners, resultButtons;
+};
+
+DuelPlaces TallPlaces() {
+    return {.scoreCaption = {40, 990, 300, 50},
+            .score = {40, 1040, 300, 100},
+            .clockCaption = {740, 990, 300, 50},
+            .clock = {740, 1040, 300, 100},
+            .name = {350, 1030, 380, 80},
+            .card = {40, 1160, 1000, 190},
+            .question = {60, 1170, 960, 170},
+            .answers = {{{40, 1380, 480, 200},
+                         {560, 1380, 480, 200},
+                         {40, 1610, 480, 200},
+                         {560, 1610, 480, 200}}},
+            .ready = {40, 1080, 1000, 160},
+            .count = {340, 1300, 400, 400},
+            .winnerText = {40, 1210, 1000, 200},
+            .winnerName = {40, 1410, 1000, 80},
+            .glow = {20, 1200, 1040, 300},
+            .particles = {{{90, 1020, 220, 220},
+                           {430, 1020, 220, 220},
+                           {770, 1020, 220, 220},
+                           {90, 1560, 220, 220},
+                           {430, 1560, 220, 220},
+                           {770, 1560, 220, 220}}},
+            .halfCard = {90, 1000, 900, 800},
+            .halfTitle = {90, 1020, 900, 120},
+            .pauseButtons = {{{190, 1160, 700, 170}, {190, 1380, 700, 170}, {190, 1600, 700, 170}}},
+            .resultScores = {{{140, 1150, 380, 120}, {560, 1150, 380, 120}}},
+            .resultOwners = {{{140, 1270, 380, 60}, {560, 1270, 380, 60}}},
+            .resultButtons = {{{190, 1360, 700, 170}, {190, 1570, 700, 170}}}};
+}
+
+DuelPlaces WidePlaces() {
+    // Kept clear of the middle line by 90, where the pause button sits.
+    return {.scoreCaption = {40, 90, 300, 56},
+            .score = {40, 146, 300, 110},
+            .clockCaption = {40, 290, 300, 56},
+            .clock = {40, 346, 300, 110},
+            .name = {40, 480, 300, 80},
+            .card = {380, 90, 600, 470},
+            .question = {400, 100, 560, 450},
+            .answers = {{{1020, 90, 430, 220},
+                         {1470, 90, 430, 220},
+                         {1020, 340, 430, 220},
+                         {1470, 340, 430, 220}}},
+            .ready = {100, 120, 1000, 160},
+            .count = {1200, 100, 460, 460},
+            .winnerText = {100, 140, 1720, 200},
+            .winnerName = {100, 360, 1720, 90},
+            .glow = {60, 110, 1800, 370},
+            .particles = {{{200, 110, 220, 220},
+                           {850, 110, 220, 220},
+                           {1500, 110, 220, 220},
+                           {200, 360, 220, 220},
+                           {850, 360, 220, 220},
+                           {1500, 360, 220, 220}}},
+            .halfCard = {60, 90, 1800, 480},
+            .halfTitle = {90, 110, 600, 120},
+            .pauseButtons = {{{760, 120, 500, 190}, {1300, 120, 500, 190}, {760, 350, 500, 190}}},
+            .resultScores = {{{90, 250, 290, 120}, {400, 250, 290, 120}}},
+            .resultOwners = {{{90, 380, 290, 70}, {400, 380, 290, 70}}},
+            .resultButtons = {{{760, 150, 1040, 180}, {760, 360, 1040, 180}}}};
+}
+
+void DuelLayout(Placer& place, const Shape& s) {
+    const Half near = NearHalf(s);
+    const DuelPlaces p = near.wide ? WidePlaces() : TallPlaces();
+    const Frame f = near.wide ? FitIn(near.rect, kWideHalf) : FitIn(near.rect, kTallHalf);
+    const platform::View view{s.w, s.h, 0.5f};
+    // Each thing of the near half, and its turned copy for the far player.
+    const auto both = [&](const std::string& name1, const std::string& name2, auto&& placeOne) {
+        placeOne(name1);
+        GameObject* one = place.Object(name1);
+        GameObject* two = place.Object(name2);
+        if (one != nullptr && two != nullptr) {
+            two->rect = platform::TurnedIn(view, one->rect);
+            if (auto* l1 = one->GetComponent<platform::Label>()) {
+                if (auto* l2 = two->GetComponent<platform::Label>()) {
+                    l2->fontSize = l1->fontSize;
+                }
+            }
+        }
+    };
+    const auto text = [&](const std::string& base, const std::string& far, Rect r, float size) {
+        both(base, far, [&](const std::string& n) { PlaceText(place, n, f, r, size); });
+    };
+    const auto box = [&](const std::string& base, const std::string& far, Rect r) {
+        both(base, far, [&](const std::string& n) { place.Place(n, f.Map(r)); });
+    };
+    const auto button = [&](const std::string& base, const std::string& far, Rect r, float size) {
+        both(base, far, [&](const std::string& n) { PlaceButton(place, n, f, r, size); });
+        both(base + " Text", far + " Text", [](const std::string&) {});
+    };
+
+    for (const char* half : {"Player 1 Half", "Ready 1", "Result 1", "Duel Result 1", "Paused 1"}) {
+        std::string far = half;
+        far.back() = '2';
+        place.Place(half, near.rect);
+        place.Place(far, platform::TurnedIn(view, near.rect));
+    }
+    text("Score Caption 1", "Score Caption 2", p.scoreCaption, kCaptionSize * 0.8f);
+    text("Score 1", "Score 2", p.score, 96);
+    text("Clock Caption 1", "Clock Caption 2", p.clockCaption, kCaptionSize * 0.8f);
+    box("Clock 1 Warning", "Clock 2 Warning", p.clock);
+    text("Clock 1", "Clock 2", p.clock, 96);
+    box("Question Card 1", "Question Card 2", p.card);
+    text("Question 1", "Question 2", p.question, 64);
+    for (int i = 0; i < 4; ++i) {
+        const std::string n = std::to_string(i + 1);
+        button("Guess 1-" + n, "Guess 2-" + n, p.answers[static_cast<std::size_t>(i)], 96);
+    }
+    // The pause button on the middle line, clear of both halves' names.
+    const float pause = std::max(120.0f * f.s, kLeastTarget);
+    const Rect pauseRect = near.wide ? Rect{(s.w - pause) / 2.0f, (s.h - pause) / 2.0f, pause, pause}
+                                     : Rect{(s.w - pause) / 2.0f, (s.h - pause) / 2.0f, pause, pause};
+    place.PlaceButton("Pause Button", pauseRect, std::min(f.Text(kButtonTextSize), pause));
+    both("Player Name 1", "Player Name 2", [&](const std::string& n) {
+        Rect r = f.Grown(p.name, 0.0f, f.Text(kCaptionSize));
+        if (!near.wide) {
+            // Below the pause button, which stands on the middle line.
+            r.y = std::max(r.y, pauseRect.y + pauseRect.h + 4.0f);
+        }
+        place.Place(n, r, f.Text(kCaptionSize));
+    });
+
+    text("Ready Text 1", "Ready Text 2", p.ready, kTitleSize);
+    text("Count 1", "Count 2", p.count, 300);
+    box("Glow 1", "Glow 2", p.glow);
+    text("Winner Text 1", "Winner Text 2", p.winnerText, 140);
+    text("Winner Name 1", "Winner Name 2", p.winnerName, kButtonTextSize);
+    for (int i = 0; i < 6; ++i) {
+        const std::string n = std::to_string(i + 1);
+        box("Particles 1-" + n, "Particles 2-" + n, p.particles[static_cast<std::size_t>(i)]);
+    }
+
+    for (const auto& [card, title, far] :
+         {std::tuple{"Duel Result Card", "Duel Result Title", " 2"},
+          std::tuple{"Pause Card", "Pause Title", " 2"}}) {
+        box(card, std::string(card) + far, p.halfCard);
+        text(title, std::string(title) + far, p.halfTitle, kTitleSize);
+    }
+    const std::array<const char*, 3> pauseButtons{"Resume Button", "Restart Button",
+                                                  "Pause Menu Button"};
+    for (std::size_t i = 0; i < pauseButtons.size(); ++i) {
+        button(pauseButtons[i], std::string(pauseButtons[i]) + " 2", p.pauseButtons[i],
+               kButtonTextSize);
+    }
+    for (int owner : {1, 2}) {
+        const std::string n = std::to_string(owner);
+        const auto slot = static_cast<std::size_t>(owner - 1);
+        text("Duel Result Score " + n, "Duel Result Score " + n + " 2", p.resultScores[slot],
+             kTitleSize);
+        text("Duel Result Owner " + n, "Duel Result Owner " + n + " 2", p.resultOwners[slot],
+             kCaptionSize * 0.8f);
+    }
+    button("Duel Play Again Button", "Duel Play Again Button 2", p.resultButtons[0],
+           kButtonTextSize);
+    button("Duel Menu Button", "Duel Menu Button 2", p.resultButtons[1], kButtonTextSize);
+}
+
+}  // namespace
+
+void LayOutPlayScene(platform::Engine& engine, const platform::View& view) {
+    Placer place(engine);
+    const Shape s = ShapeOf(view);
+    for (const char* name : {"Background", "Original Canvas", "Animation Canvas", "Pause Panel",
+                             "Duel Result Animation", "Duel Result Panel"}) {
+        place.Fill(name);
+    }
+    if (IsDuelScene(engine.ActiveSceneName())) {
+        DuelLayout(place, s);
+        return;
+    }
+    SinglePlayerArea(place, s);
+    const Frame whole = FitIn({0, 0, s.w, s.h}, {0, 0, 1080, 1920});
+    PlaceText(place, "Ready Text", whole, {40, 860, 1000, 200}, kTitleSize);
+    PausePanel(place, s);
+    GameOverPanel(place, s);
+}
+
+}  // namespace mathquiz::scenes
