@@ -13,6 +13,7 @@
 #include "menus/RecordsBoard.h"
 #include "platform/Controls.h"
 #include "platform/Layout.h"
+#include "platform/LocalizedText.h"
 #include "scenes/ScreenLayouts.h"
 
 namespace mathquiz::scenes {
@@ -275,20 +276,20 @@ void LayOutSettings(platform::Engine& engine, const platform::View& view) {
 
     // A column: the title, five rows of a heading and two buttons, the back button and
     // the note at the foot.
-    std::vector<Span> pieces = {Gap(130, s.ky, 24), Piece(170, s.ky, 80), Gap(30, s.ky, 8)};
+    std::vector<Span> pieces = {Gap(130, s.ky, 16), Piece(170, s.ky, 64), Gap(30, s.ky, 6)};
     for (std::size_t i = 0; i < kSettingsRows.size(); ++i) {
         if (i > 0) {
-            pieces.push_back(Gap(16, s.ky, 14));
+            pieces.push_back(Gap(16, s.ky, 10));
         }
         pieces.push_back(Piece(80, s.ky, 44));
-        pieces.push_back(Gap(10, s.ky, 14));
+        pieces.push_back(Gap(10, s.ky, 8));
         pieces.push_back(Piece(150, s.ky, kLeastTarget));
     }
-    pieces.push_back(Gap(1630 - 1594, s.ky, 16));
+    pieces.push_back(Gap(1630 - 1594, s.ky, 12));
     pieces.push_back(Piece(140, s.ky, kLeastTarget));
-    pieces.push_back(Gap(20, s.ky, 6));
+    pieces.push_back(Gap(20, s.ky, 4));
     pieces.push_back(Piece(110, s.ky, 72));
-    pieces.push_back(Gap(20, s.ky, 6));
+    pieces.push_back(Gap(20, s.ky, 4));
     const std::vector<Placed> at = Flow(0, s.h, pieces);
     const Rect title = Across(s, 40, at[1]);
     place.Place("Title", title, TextSize(kTitleSize, s.k, title.h));
@@ -323,10 +324,12 @@ void LayOutHowToPlay(platform::Engine& engine, const platform::View& view) {
         HeadingOnTheLeft(place, s, nullptr, 0, true);
         box = RightSide(s);
     } else {
-        const std::vector<Span> pieces = {Gap(130, s.ky, 24), Piece(170, s.ky, 80),
-                                          Gap(20, s.ky, 8),   Piece(1280, s.ky, 400),
-                                          Gap(20, s.ky, 16),  Piece(150, s.ky, kLeastTarget),
-                                          Gap(150, s.ky, 24)};
+        // The card takes all the room the rest leaves it at their least.
+        const float cardLeast = std::min(1280.0f, s.h - 212.0f);
+        const std::vector<Span> pieces = {Gap(130, s.ky, 16),  Piece(170, s.ky, 64),
+                                          Gap(20, s.ky, 8),    Piece(1280, s.ky, cardLeast),
+                                          Gap(20, s.ky, 8),    Piece(150, s.ky, kLeastTarget),
+                                          Gap(150, s.ky, 16)};
         const std::vector<Placed> at = Flow(0, s.h, pieces);
         const Rect title = Across(s, 40, at[1]);
         place.Place("Title", title, TextSize(kTitleSize, s.k, title.h));
@@ -335,22 +338,44 @@ void LayOutHowToPlay(platform::Engine& engine, const platform::View& view) {
         place.PlaceButton("Back Button", back, TextSize(kButtonTextSize, s.k, back.h));
     }
     place.Place("How To Play Card", box);
-    // Two columns of sections where the card is wide, else one below the other.
+    // Two columns of sections where the card is wide, else one below the other; below
+    // the first pictures' size each section's share of the card follows the length of
+    // its text.
     const int columns = s.wide ? 2 : 1;
     const int rows = (count + columns - 1) / std::max(columns, 1);
     const float inset = 40.0f * std::max(s.kw, 0.5f);
-    const Rect inner{box.x + inset, box.y + 20.0f * s.ky, box.w - 2 * inset, box.h - 40.0f * s.ky};
-    // The body's text: its first size across the whole view's width, never under the least.
+    const Rect inner{box.x + inset, box.y + 20.0f * s.ky, box.w - 2 * inset, box.h - 32.0f * s.ky};
     const float bodySize = std::max(40.0f * s.k, kLeastText);
     const float headingSize = std::max(56.0f * s.k, kLeastText + 8.0f);
-    for (int i = 0; i < count; ++i) {
-        const Rect cell = platform::GridCell(inner, columns, rows, i, inset, 0.0f);
-        const float headingH = std::min(72.0f * std::max(s.k, 0.7f), cell.h * 0.3f);
-        place.Place(sections[static_cast<std::size_t>(i)] + " Heading",
-                    {cell.x, cell.y, cell.w, headingH}, std::min(headingSize, headingH));
-        place.Place(sections[static_cast<std::size_t>(i)] + " Text",
-                    {cell.x, cell.y + headingH, cell.w, cell.h - headingH - 4.0f * s.ky}, bodySize);
+    const float headingH = std::max(72.0f * s.k, headingSize * 1.15f);
+    std::vector<float> weights(static_cast<std::size_t>(count), 1.0f);
+    if (s.k < 1.0f) {
+        for (int i = 0; i < count; ++i) {
+            const GameObject* text = place.Object(sections[static_cast<std::size_t>(i)] + " Text");
+            // The longer of its two languages, which it may be shown in.
+            const auto* words = text ? text->GetComponent<platform::LocalizedText>() : nullptr;
+            const std::size_t length =
+                words ? std::max(words->turkish.size(), words->english.size()) : 0;
+            weights[static_cast<std::size_t>(i)] = static_cast<float>(length) + 60.0f;
+        }
     }
+    for (int column = 0; column < columns; ++column) {
+        float total = 0.0f;
+        for (int i = column; i < count; i += columns) {
+            total += weights[static_cast<std::size_t>(i)];
+        }
+        const float w = (inner.w - inset * static_cast<float>(columns - 1)) / static_cast<float>(columns);
+        const float x = inner.x + static_cast<float>(column) * (w + inset);
+        float y = inner.y;
+        for (int i = column; i < count; i += columns) {
+            const float h = inner.h * weights[static_cast<std::size_t>(i)] / std::max(total, 1.0f);
+            const std::string& name = sections[static_cast<std::size_t>(i)];
+            place.Place(name + " Heading", {x, y, w, headingH}, std::min(headingSize, headingH));
+            place.Place(name + " Text", {x, y + headingH, w, h - headingH - 4.0f * s.ky}, bodySize);
+            y += h;
+        }
+    }
+    (void)rows;
 }
 
 namespace {
@@ -370,7 +395,7 @@ void PlaceTable(Placer& place, Rect card, const Shape& s, float k) {
     const float rowH = 88.0f * scaleY;
     const float wayX = card.x + 10.0f * scaleX;
     // A narrow table gives the ways' names more of its width.
-    const float wayW = (card.w < 800.0f ? 400.0f : 330.0f) * scaleX;
+    const float wayW = (card.w < 800.0f ? 375.0f : 330.0f) * scaleX;
     const float cellX = wayX + wayW;
     const float cellW = (card.x + card.w - 30.0f * scaleX - cellX) / 3.0f;
     for (std::size_t d = 0; d < RecordsBoard::kDifficulties.size(); ++d) {
@@ -420,7 +445,8 @@ void PlaceConfirm(Placer& place, const Shape& s) {
     const float textH = std::max(220.0f * k, 3.2f * TextSize(kSubtitleSize, s.k, 1e9f));
     const float buttonH = std::max(160.0f * k, kLeastTarget);
     const float h = 40.0f * k + textH + 60.0f * k + buttonH + 80.0f * k;
-    const Rect card{(s.w - w) / 2.0f, (s.h - h) / 2.0f, w, h};
+    // A little above the middle, where the first picture has it.
+    const Rect card{(s.w - w) / 2.0f, (s.h - h) * (620.0f / 1360.0f), w, h};
     place.Place("Clear Confirm Card", card);
     const float inset = 40.0f * std::min(1.0f, w / 900.0f);
     place.Place("Clear Confirm Text", {card.x + inset, card.y + 40.0f * k, card.w - 2 * inset, textH},
@@ -481,17 +507,19 @@ void LayOutRecords(platform::Engine& engine, const platform::View& view) {
 
     // A column: the title, the note, the table, the recent games, the two buttons.
     const std::vector<Span> pieces = {Gap(130, s.ky, 24),  Piece(170, s.ky, 80),
-                                      Piece(70, s.ky, 44), Gap(10, s.ky, 6),
+                                      Piece(70, s.ky, 44), Gap(10, s.ky, 4),
                                       Piece(750, s.ky, 600), Gap(20, s.ky, 10),
                                       Piece(64, s.ky, 44),  Gap(6, s.ky, 4),
-                                      Piece(374, s.ky, 68), Gap(6, s.ky, 8),
+                                      Piece(374, s.ky, 68), Gap(6, s.ky, 4),
                                       Piece(150, s.ky, kLeastTarget), Gap(170, s.ky, 24)};
     const std::vector<Placed> at = Flow(0, s.h, pieces);
     place.Place("Title", Across(s, 40, at[1]), TextSize(kTitleSize, s.k, at[1].length));
     place.Place("Records Note", Across(s, 60, at[2]), TextSize(44.0f, s.k, at[2].length));
     // The table keeps its text readable: at least the least text, its rows as tall as
     // that needs.
-    PlaceTable(place, Across(s, 40, at[4]), s, std::max(s.k, 0.8f));
+    // A narrow table takes nearly the whole width.
+    PlaceTable(place, s.w < 1080.0f ? Across(s, 12, at[4]) : Across(s, 40, at[4]), s,
+               std::max(s.k, 0.8f));
     PlaceRecent(place, Across(s, 60, at[6]), Across(s, 60, at[8]), s, std::max(s.k, 1.0f));
     const Placed buttons = at[10];
     const float m = 120.0f * s.kw;

@@ -211,7 +211,7 @@ void GameOverPanel(Placer& place, const Shape& s) {
     // lines keep room to wrap once at the least text size.
     const float share = std::min(1.0f, s.w / 1080.0f);
     const float size = std::max(40.0f * share, kLeastText);
-    const float lineLeast = 2.3f * size;
+    const float lineLeast = 2.2f * size;
     const std::vector<Span> pieces = {
         {170, 24, true},       {30, 12, true},         {120, 80, false},   {10, 4, true},
         {64, 40, false},       {140, 70, false},       {10, 4, true},      {70, 40, false},
