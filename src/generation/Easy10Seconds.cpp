@@ -1,14 +1,11 @@
 #include "generation/Easy10Seconds.h"
 
-#include "generation/EasyMixed.h"
+#include "generation/Progression.h"
 
 namespace mathquiz {
 
 void Easy10Seconds::easy10Seconds() {
-    EasyMixed = GetComponent<mathquiz::EasyMixed>();
-    if (EasyMixed != nullptr) {
-        EasyMixed->easyMixed();
-    }
+    CallSibling(*this, EasyMixed, &mathquiz::EasyMixed::easyMixed);
 }
 
 }  // namespace mathquiz

@@ -2,11 +2,10 @@
 // Easy10Seconds: the questions of the easy ten-second scene. The clock belongs to the game
 // loop; every question is the easy mixed one, made by EasyMixed.
 
+#include "generation/EasyMixed.h"
 #include "platform/Component.h"
 
 namespace mathquiz {
-
-class EasyMixed;
 
 class Easy10Seconds : public platform::Component {
   public:

@@ -1,21 +1,16 @@
 #pragma once
-// EasyAddition: makes the questions of the easy addition progression. Each call counts
-// the question in AdditionCount, draws the addends of its band into MaxNumberList, sets
-// DigitChoices and hands over to GenerateDigits, which writes the question text and
-// the sum into result.
+// EasyAddition: makes the questions of the easy addition progression, the row
+// kEasyAddition of SceneBands: each call counts the question in AdditionCount, draws the
+// addends of its band and hands over to GenerateDigits, which writes the question
+// text and the sum into result.
 
-#include "platform/Component.h"
+#include "generation/OperandGenerator.h"
+#include "generation/SceneBands.h"
 
 namespace mathquiz {
 
-class TestingQuestions;
-class GenerateDigits;
-
-class EasyAddition : public platform::Component {
+class EasyAddition : public OperandGenerator<kEasyAddition> {
   public:
-    mathquiz::TestingQuestions* TestingQuestions = nullptr;  // the game state
-    mathquiz::GenerateDigits* GenerateDigits = nullptr;      // the question composer
-
     // Makes one question; looks both siblings up again first.
     void easyAddition();
 };

@@ -1,32 +1,18 @@
 #pragma once
-// EasyDivision: makes the questions of the easy division progression. Each call counts
-// the question in DivisionCount, sets DigitChoices (in the first two bands also
-// FixedVariableFactor) and draws the dividend into MaxNumberList[0]; from question 11
-// on, a prime dividend is drawn again from the redraw range of the current count.
-// FindingFactors then picks the divisors among the dividend's own divisors and
-// GenerateDigits writes the question and its result.
+// EasyDivision: makes the questions of the easy division progression, the row
+// kEasyDivision of SceneBands, as every division generator does (DivisionGenerator).
+// Its first two bands also set FixedVariableFactor and let a prime dividend
+// stay; from question 11 on a prime dividend is drawn again.
 
-#include "platform/Component.h"
+#include "generation/DivisionGenerator.h"
+#include "generation/SceneBands.h"
 
 namespace mathquiz {
 
-class TestingQuestions;
-class GenerateDigits;
-class FindingFactors;
-
-class EasyDivision : public platform::Component {
+class EasyDivision : public DivisionGenerator<kEasyDivision> {
   public:
-    mathquiz::TestingQuestions* TestingQuestions = nullptr;  // the game state
-    mathquiz::GenerateDigits* GenerateDigits = nullptr;      // the question composer
-    mathquiz::FindingFactors* FindingFactors = nullptr;      // the divisor choice
-
     // Makes one question; looks the three siblings up again first.
     void easyDivision();
-    // Draws prime dividends again until one is not prime, then chooses the divisors
-    // and composes the question.
-    void Minimize();
-    // Draws MaxNumberList[0] again from the redraw range of the current DivisionCount.
-    void getRandomRange();
 };
 
 }  // namespace mathquiz

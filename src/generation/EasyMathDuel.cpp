@@ -1,14 +1,11 @@
 #include "generation/EasyMathDuel.h"
 
-#include "generation/EasyMixed.h"
+#include "generation/Progression.h"
 
 namespace mathquiz {
 
 void EasyMathDuel::EasyDuel() {
-    easyMixed = GetComponent<mathquiz::EasyMixed>();
-    if (easyMixed != nullptr) {
-        easyMixed->easyMixed();
-    }
+    CallSibling(*this, easyMixed, &mathquiz::EasyMixed::easyMixed);
 }
 
 }  // namespace mathquiz

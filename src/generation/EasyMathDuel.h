@@ -1,12 +1,11 @@
 #pragma once
-// EasyMathDuel: the questions of the easy duel scene. Every question is the easy mixed
-// one, made by EasyMixed; the composer writes its text for both players.
+// EasyMathDuel: the questions of the easy duel scene. Every question is the easy mixed one, made by
+// EasyMixed; the composer writes its text for both players.
 
+#include "generation/EasyMixed.h"
 #include "platform/Component.h"
 
 namespace mathquiz {
-
-class EasyMixed;
 
 class EasyMathDuel : public platform::Component {
   public:

@@ -1,21 +1,16 @@
 #pragma once
-// EasyMultiplication: makes the questions of the easy multiplication progression. Each call counts
-// the question in MultiplicationCount, draws the factors of its band into MaxNumberList, sets
-// DigitChoices and hands over to GenerateDigits, which writes the question text and
-// the product into result.
+// EasyMultiplication: makes the questions of the easy multiplication progression, the row
+// kEasyMultiplication of SceneBands: each call counts the question in MultiplicationCount, draws
+// the factors of its band and hands over to GenerateDigits, which writes the question text and the
+// product into result.
 
-#include "platform/Component.h"
+#include "generation/OperandGenerator.h"
+#include "generation/SceneBands.h"
 
 namespace mathquiz {
 
-class TestingQuestions;
-class GenerateDigits;
-
-class EasyMultiplication : public platform::Component {
+class EasyMultiplication : public OperandGenerator<kEasyMultiplication> {
   public:
-    mathquiz::TestingQuestions* TestingQuestions = nullptr;  // the game state
-    mathquiz::GenerateDigits* GenerateDigits = nullptr;      // the question composer
-
     // Makes one question; looks both siblings up again first.
     void easyMultiplication();
 };

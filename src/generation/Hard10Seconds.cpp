@@ -1,14 +1,11 @@
 #include "generation/Hard10Seconds.h"
 
-#include "generation/HardMixed.h"
+#include "generation/Progression.h"
 
 namespace mathquiz {
 
 void Hard10Seconds::hard10Seconds() {
-    HardMixed = GetComponent<mathquiz::HardMixed>();
-    if (HardMixed != nullptr) {
-        HardMixed->hardMixed();
-    }
+    CallSibling(*this, HardMixed, &mathquiz::HardMixed::hardMixed);
 }
 
 }  // namespace mathquiz

@@ -2,11 +2,10 @@
 // Hard10Seconds: the questions of the hard ten-second scene. The clock belongs to the game
 // loop; every question is the hard mixed one, made by HardMixed.
 
+#include "generation/HardMixed.h"
 #include "platform/Component.h"
 
 namespace mathquiz {
-
-class HardMixed;
 
 class Hard10Seconds : public platform::Component {
   public:

@@ -1,14 +1,11 @@
 #include "generation/HardMathDuel.h"
 
-#include "generation/HardMixed.h"
+#include "generation/Progression.h"
 
 namespace mathquiz {
 
 void HardMathDuel::HardDeul() {
-    HardMixed = GetComponent<mathquiz::HardMixed>();
-    if (HardMixed != nullptr) {
-        HardMixed->hardMixed();
-    }
+    CallSibling(*this, HardMixed, &mathquiz::HardMixed::hardMixed);
 }
 
 }  // namespace mathquiz

@@ -1,12 +1,11 @@
 #pragma once
-// HardMathDuel: the questions of the hard duel scene. Every question is the hard mixed
-// one, made by HardMixed; the composer writes its text for both players.
+// HardMathDuel: the questions of the hard duel scene. Every question is the hard mixed one, made by
+// HardMixed; the composer writes its text for both players.
 
+#include "generation/HardMixed.h"
 #include "platform/Component.h"
 
 namespace mathquiz {
-
-class HardMixed;
 
 class HardMathDuel : public platform::Component {
   public:

@@ -1,21 +1,16 @@
 #pragma once
-// HardSubtraction: makes the questions of the hard subtraction progression. Each call counts
-// the question in SubtractionCount, draws the minuend and subtrahends of its band into
-// MaxNumberList, sets DigitChoices and hands over to GenerateDigits, which writes the question text
-// and the difference into result.
+// HardSubtraction: makes the questions of the hard subtraction progression, the row
+// kHardSubtraction of SceneBands: each call counts the question in SubtractionCount, draws the
+// minuend and subtrahends of its band and hands over to GenerateDigits, which writes the question
+// text and the difference into result.
 
-#include "platform/Component.h"
+#include "generation/OperandGenerator.h"
+#include "generation/SceneBands.h"
 
 namespace mathquiz {
 
-class TestingQuestions;
-class GenerateDigits;
-
-class HardSubtraction : public platform::Component {
+class HardSubtraction : public OperandGenerator<kHardSubtraction> {
   public:
-    mathquiz::TestingQuestions* TestingQuestions = nullptr;  // the game state
-    mathquiz::GenerateDigits* GenerateDigits = nullptr;      // the question composer
-
     // Makes one question; looks both siblings up again first.
     void hardSubtraction();
 };

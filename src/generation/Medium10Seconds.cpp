@@ -1,14 +1,11 @@
 #include "generation/Medium10Seconds.h"
 
-#include "generation/MediumMixed.h"
+#include "generation/Progression.h"
 
 namespace mathquiz {
 
 void Medium10Seconds::medium10Seconds() {
-    MediumMixed = GetComponent<mathquiz::MediumMixed>();
-    if (MediumMixed != nullptr) {
-        MediumMixed->mediumMixed();
-    }
+    CallSibling(*this, MediumMixed, &mathquiz::MediumMixed::mediumMixed);
 }
 
 }  // namespace mathquiz

@@ -2,11 +2,10 @@
 // Medium10Seconds: the questions of the medium ten-second scene. The clock belongs to the game
 // loop; every question is the medium mixed one, made by MediumMixed.
 
+#include "generation/MediumMixed.h"
 #include "platform/Component.h"
 
 namespace mathquiz {
-
-class MediumMixed;
 
 class Medium10Seconds : public platform::Component {
   public:

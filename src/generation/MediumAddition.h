@@ -1,21 +1,16 @@
 #pragma once
-// MediumAddition: makes the questions of the medium addition progression. Each call counts
-// the question in AdditionCount, draws the addends of its band into MaxNumberList, sets
-// DigitChoices and hands over to GenerateDigits, which writes the question text and
-// the sum into result.
+// MediumAddition: makes the questions of the medium addition progression, the row
+// kMediumAddition of SceneBands: each call counts the question in AdditionCount, draws the
+// addends of its band and hands over to GenerateDigits, which writes the question
+// text and the sum into result.
 
-#include "platform/Component.h"
+#include "generation/OperandGenerator.h"
+#include "generation/SceneBands.h"
 
 namespace mathquiz {
 
-class TestingQuestions;
-class GenerateDigits;
-
-class MediumAddition : public platform::Component {
+class MediumAddition : public OperandGenerator<kMediumAddition> {
   public:
-    mathquiz::TestingQuestions* TestingQuestions = nullptr;  // the game state
-    mathquiz::GenerateDigits* GenerateDigits = nullptr;      // the question composer
-
     // Makes one question; looks both siblings up again first.
     void mediumAddition();
 };

@@ -1,14 +1,11 @@
 #include "generation/MediumMathDuel.h"
 
-#include "generation/MediumMixed.h"
+#include "generation/Progression.h"
 
 namespace mathquiz {
 
 void MediumMathDuel::MediumDuel() {
-    MediumMixed = GetComponent<mathquiz::MediumMixed>();
-    if (MediumMixed != nullptr) {
-        MediumMixed->mediumMixed();
-    }
+    CallSibling(*this, MediumMixed, &mathquiz::MediumMixed::mediumMixed);
 }
 
 }  // namespace mathquiz

@@ -1,12 +1,11 @@
 #pragma once
-// MediumMathDuel: the questions of the medium duel scene. Every question is the medium mixed
-// one, made by MediumMixed; the composer writes its text for both players.
+// MediumMathDuel: the questions of the medium duel scene. Every question is the medium mixed one,
+// made by MediumMixed; the composer writes its text for both players.
 
+#include "generation/MediumMixed.h"
 #include "platform/Component.h"
 
 namespace mathquiz {
-
-class MediumMixed;
 
 class MediumMathDuel : public platform::Component {
   public:

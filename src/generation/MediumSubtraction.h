@@ -1,21 +1,16 @@
 #pragma once
-// MediumSubtraction: makes the questions of the medium subtraction progression. Each call counts
-// the question in SubtractionCount, draws the minuend and subtrahends of its band into
-// MaxNumberList, sets DigitChoices and hands over to GenerateDigits, which writes the question text
-// and the difference into result.
+// MediumSubtraction: makes the questions of the medium subtraction progression, the row
+// kMediumSubtraction of SceneBands: each call counts the question in SubtractionCount, draws the
+// minuend and subtrahends of its band and hands over to GenerateDigits, which writes the question
+// text and the difference into result.
 
-#include "platform/Component.h"
+#include "generation/OperandGenerator.h"
+#include "generation/SceneBands.h"
 
 namespace mathquiz {
 
-class TestingQuestions;
-class GenerateDigits;
-
-class MediumSubtraction : public platform::Component {
+class MediumSubtraction : public OperandGenerator<kMediumSubtraction> {
   public:
-    mathquiz::TestingQuestions* TestingQuestions = nullptr;  // the game state
-    mathquiz::GenerateDigits* GenerateDigits = nullptr;      // the question composer
-
     // Makes one question; looks both siblings up again first.
     void mediumSubtraction();
 };

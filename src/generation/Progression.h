@@ -1,9 +1,10 @@
 #pragma once
 // The shape of an operation's progression: bands of question numbers, each with its
 // layout code and the range of every operand, and the wrap and restart values that
-// make the later bands repeat for as long as a game lasts. Each generator holds its
-// own table; this header holds what they share: the tables' shapes and the steps that
-// make a question from a table, and the mixed draw that picks an operation's generator.
+// make the later bands repeat for as long as a game lasts. The rows of the twelve
+// single-operation scenes are in SceneBands; OperandGenerator and DivisionGenerator
+// make the questions of a row. This header holds what every generator shares: the
+// rows' shapes, the band lookup and the sibling lookups.
 
 #include <array>
 #include <span>
@@ -12,6 +13,7 @@
 
 namespace mathquiz {
 
+// The siblings every generator looks up.
 class TestingQuestions;
 class GenerateDigits;
 class FindingFactors;
@@ -40,10 +42,13 @@ struct DivisionBand {
     DrawRange redraw{};           // the range of a redraw while the count is in this band
 };
 
+// The row of one single-operation scene: the operation's own counter in the game
+// state and the progression it walks.
 template <class Band>
 struct Progression {
-    int wrap = 0;     // the question number that sets the count back
-    int restart = 0;  // the count it is set back to
+    int TestingQuestions::*count = nullptr;  // AdditionCount, ..., DivisionCount
+    int wrap = 0;                            // the question number that sets the count back
+    int restart = 0;                         // the count it is set back to
     std::span<const Band> bands;
 };
 
@@ -76,9 +81,6 @@ constexpr int OperandCount(int layout) {
     return (layout - 1) % 3 + 2;
 }
 
-// Counts the question, sets DigitChoices and draws the band's operands, index 0 first.
-void DrawBand(TestingQuestions& state, int& count, const Progression<OperandBand>& progression);
-
 // Looks each sibling up again on the generator's own object and stores it in its field.
 // True when every one of them is there.
 template <class... Siblings>
@@ -87,65 +89,14 @@ bool FindSiblings(const platform::Component& generator, Siblings*&... fields) {
     return ((fields != nullptr) && ...);
 }
 
-// One question of an addition, subtraction or multiplication generator: looks the game
-// state and the composer up again, counts the question in the operation's own counter,
-// draws its band and composes it. Makes nothing when either sibling is missing.
-void MakeOperandQuestion(const platform::Component& generator, TestingQuestions*& state,
-                         GenerateDigits*& composer, int TestingQuestions::*count,
-                         const Progression<OperandBand>& progression);
-
-// One question of a division generator: looks the three siblings up again, counts the
-// question in DivisionCount, sets DigitChoices (and FixedVariableFactor where the band
-// sets it) and draws the dividend. A band without prime rejection lets a prime dividend
-// stay and goes straight to the divisor choice and the composer; every other band
-// rejects primes first. Makes nothing when a sibling is missing.
-void MakeDivisionQuestion(const platform::Component& generator, TestingQuestions*& state,
-                          GenerateDigits*& composer, FindingFactors*& factors,
-                          const Progression<DivisionBand>& progression);
-
-// The prime rejection: draws prime dividends again from the redraw range of the current
-// DivisionCount until one is not prime, then chooses the divisors and composes the
-// question.
-void RejectPrimes(TestingQuestions& state, GenerateDigits& composer, FindingFactors& factors,
-                  const Progression<DivisionBand>& progression);
-
-// Draws MaxNumberList[0] again from the redraw range of the current DivisionCount.
-void RedrawDividend(TestingQuestions& state, const Progression<DivisionBand>& progression);
-
-// One operation a mixed draw can name: its code in FunctionNumber and the question of
-// its generator, which is called only when the generator is there.
-template <class Generator>
-struct MixedOperation {
-    MixedOperation(int operationCode, Generator* operationGenerator,
-                   void (Generator::*operationQuestion)())
-        : code(operationCode), generator(operationGenerator), makeQuestion(operationQuestion) {}
-
-    void MakeIfDrawn(int drawn) const {
-        if (drawn == code && generator != nullptr) {
-            (generator->*makeQuestion)();
-        }
+// Looks the sibling up again, stores it in its field and, when it is there, calls
+// its operation once.
+template <class Sibling>
+void CallSibling(const platform::Component& generator, Sibling*& field,
+                 void (Sibling::*operation)()) {
+    if (FindSiblings(generator, field)) {
+        (field->*operation)();
     }
-
-    int code;
-    Generator* generator;
-    void (Generator::*makeQuestion)();
-};
-
-// Draws an index into FunctionNumber from `indices`, records the code found there in
-// CheckFunctionNumber and returns it.
-int DrawOperationCode(TestingQuestions& state, DrawRange indices);
-
-// The mixed selection: draws this question's operation, records its code and calls the
-// generator of that code once; a code no operation has calls nothing. Does nothing
-// without the game state.
-template <class... Generators>
-void MakeMixedQuestion(TestingQuestions* state, DrawRange indices,
-                       const MixedOperation<Generators>&... operations) {
-    if (state == nullptr) {
-        return;
-    }
-    const int drawn = DrawOperationCode(*state, indices);
-    (operations.MakeIfDrawn(drawn), ...);
 }
 
 }  // namespace mathquiz

@@ -43,12 +43,18 @@ TEST(KeyMapTest, SdlKeysAreTheGamesKeys) {
 class WindowKeysTest : public test::PlayFixture {
   protected:
     // The window's handling of one key going down: what its press ran, if anything.
-    std::optional<std::string> Down(SDL_Keycode key, bool repeat = false) {
+    std::optional<std::string> Down(SDL_Keycode key, bool repeat = false,
+                                    Uint16 modifiers = KMOD_NONE) {
         SDL_KeyboardEvent event{};
         event.type = SDL_KEYDOWN;
         event.repeat = repeat ? 1 : 0;
         event.keysym.sym = key;
+        event.keysym.mod = modifiers;
         return HandleKeyDown(event, keyboard, engine);
+    }
+    std::string Ring() const {
+        const platform::GameObject* ring = keyboard.Ring(engine);
+        return ring != nullptr ? ring->name : "";
     }
     enum class Reach { Paused, GameOver, DuelResult };
     // Plays the loaded scene until the panel is up.
@@ -158,15 +164,54 @@ TEST_F(WindowKeysTest, AHeldKeyRepeatsTheRingsMovesButNeverAPress) {
     Load("EasyAddition");
     Run(1.1f);
     EXPECT_EQ(Down(SDLK_TAB), std::nullopt);
-    EXPECT_EQ(keyboard.Ring(engine)->name, "Pause Button");
+    EXPECT_EQ(Ring(), "Pause Button");
     EXPECT_EQ(Down(SDLK_TAB, /*repeat=*/true), std::nullopt);
     EXPECT_EQ(Down(SDLK_TAB, /*repeat=*/true), std::nullopt);
-    EXPECT_EQ(keyboard.Ring(engine)->name, "Guess 2");
-    EXPECT_EQ(Down(SDLK_RETURN, /*repeat=*/true), std::nullopt);
-    EXPECT_EQ(Down(SDLK_2, /*repeat=*/true), std::nullopt);
+    EXPECT_EQ(Ring(), "Guess 2");
+    // Held Shift+Tab and arrows walk on as well, each its own way.
+    const struct {
+        SDL_Keycode key;
+        Uint16 modifiers;
+        const char* ring;
+    } held[] = {
+        {SDLK_TAB, KMOD_LSHIFT, "Guess 1"}, {SDLK_RIGHT, KMOD_NONE, "Guess 2"},
+        {SDLK_DOWN, KMOD_NONE, "Guess 4"},  {SDLK_LEFT, KMOD_NONE, "Guess 3"},
+        {SDLK_UP, KMOD_NONE, "Guess 1"},
+    };
+    for (const auto& h : held) {
+        SCOPED_TRACE(SDL_GetKeyName(h.key));
+        EXPECT_EQ(Down(h.key, /*repeat=*/true, h.modifiers), std::nullopt);
+        EXPECT_EQ(Ring(), h.ring);
+    }
+    for (SDL_Keycode key : {SDLK_RETURN, SDLK_SPACE, SDLK_1, SDLK_p, SDLK_ESCAPE}) {
+        EXPECT_EQ(Down(key, /*repeat=*/true), std::nullopt) << SDL_GetKeyName(key);
+    }
     EXPECT_EQ(q().TrueCounter + q().WrongCounter, 0);
-    EXPECT_EQ(Down(SDLK_RETURN), "Guess 2");
+    EXPECT_EQ(engine.timeScale(), 1.0f);
+    EXPECT_EQ(Down(SDLK_RETURN), "Guess 1");
     EXPECT_EQ(q().TrueCounter + q().WrongCounter, 1);
+}
+
+TEST(KeyMapTest, F11SwitchesFullScreenOnceWhileHeld) {
+    const struct {
+        Uint32 type;
+        SDL_Keycode key;
+        bool repeat;
+        bool toggles;
+    } cases[] = {
+        {SDL_KEYDOWN, SDLK_F11, false, true},
+        {SDL_KEYDOWN, SDLK_F11, true, false},
+        {SDL_KEYUP, SDLK_F11, false, false},
+        {SDL_KEYDOWN, SDLK_TAB, false, false},
+    };
+    for (const auto& c : cases) {
+        SDL_KeyboardEvent event{};
+        event.type = c.type;
+        event.repeat = c.repeat ? 1 : 0;
+        event.keysym.sym = c.key;
+        EXPECT_EQ(TogglesFullscreen(event), c.toggles)
+            << SDL_GetKeyName(c.key) << (c.repeat ? " held" : "");
+    }
 }
 
 TEST_F(WindowKeysTest, AnswerKeysPressTheAnswerInPlay) {

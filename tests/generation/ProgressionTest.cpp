@@ -5,7 +5,7 @@
 // scene name that differs only in letter case makes no question.
 //
 // The bands are written here as the game's rules state them, first and last question
-// number of each band, apart from the generators' own tables.
+// number of each band, apart from the game's own rows in SceneBands.
 
 #include <gtest/gtest.h>
 

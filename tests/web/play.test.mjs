@@ -4,7 +4,7 @@
 import { test, before, after } from "node:test";
 import assert from "node:assert/strict";
 import {
-  serveSite, openBrowser, openGame, until, find, click, pagePoint, centre, rightAnswer, phone,
+  serveSite, openBrowser, openGame, until, state, find, click, pagePoint, centre, rightAnswer, phone,
 } from "./harness.mjs";
 
 let server;
@@ -64,6 +64,30 @@ test("keys press the same buttons as on the desktop", async () => {
     await until(page, (s) => s.game.TrueCounter === 1, "the key's answer to count");
     await page.keyboard.press("Escape");
     await until(page, (s) => s.timeScale === 0 && find(s, "Resume Button"), "the pause panel");
+  } finally {
+    await browser.close();
+  }
+});
+
+test("a held Tab walks the focus ring on, and a held Escape pauses only once", async () => {
+  const browser = await openBrowser();
+  try {
+    const page = await openGame(browser.context, server.url + "?seed=15&scene=EasyAddition");
+    const asked = await until(page, (s) => s.game && s.game.Guess1.interactable && rightAnswer(s), "the first question");
+    // Held down, Tab comes again with event.repeat: the Pause button, Guess 1, Guess 2.
+    for (let i = 0; i < 3; ++i) await page.keyboard.down("Tab");
+    await page.keyboard.up("Tab");
+    await page.keyboard.press("Enter");
+    const answered = await until(page, (s) => s.game.TrueCounter + s.game.WrongCounter === 1, "Guess 2 to be pressed");
+    assert.equal(answered.game.TrueCounter, rightAnswer(asked) === "Guess 2" ? 1 : 0, "the answer was Guess 2's");
+    assert.equal(answered.timeScale, 1, "the ring went past the Pause button");
+
+    await page.keyboard.down("Escape");
+    await until(page, (s) => s.timeScale === 0 && find(s, "Resume Button"), "the pause panel");
+    await page.keyboard.down("Escape");   // the key repeat: no resume
+    await page.keyboard.up("Escape");
+    await page.waitForTimeout(200);
+    assert.equal((await state(page)).timeScale, 0, "a held Escape leaves the game paused");
   } finally {
     await browser.close();
   }

@@ -116,6 +116,11 @@ std::optional<Key> KeyNamed(std::string_view name) {
     return std::nullopt;
 }
 
+bool RepeatsWhenHeld(Key key) {
+    return key == Key::Tab || key == Key::BackTab || key == Key::Up || key == Key::Down ||
+           key == Key::Left || key == Key::Right;
+}
+
 std::vector<GameObject*> Keyboard::Focusable(const Engine& engine) {
     std::vector<GameObject*> buttons;
     engine.ForEachObject([&](GameObject& object) {

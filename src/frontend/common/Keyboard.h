@@ -52,6 +52,11 @@ enum class Key {
 // Nothing for a key the game does not use.
 std::optional<Key> KeyNamed(std::string_view name);
 
+// Whether the key acts again while it is held down (the system's key repeat): the keys
+// that move the focus ring do, so a held Tab or arrow walks on; a held key that presses
+// (an answer, Enter, Space, Escape, P) presses once.
+bool RepeatsWhenHeld(Key key);
+
 class Keyboard {
   public:
     // Handles one key press on the engine's current screen, at once (between frames).

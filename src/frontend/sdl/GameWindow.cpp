@@ -30,6 +30,7 @@
 
 #include "frontend/DesktopHost.h"
 #include "frontend/audio/SdlAudio.h"
+#include "frontend/common/FramePacer.h"
 #include "frontend/common/FrameSignature.h"
 #include "frontend/common/Letterbox.h"
 #include "frontend/common/Pointers.h"
@@ -61,13 +62,8 @@ constexpr int kDefaultHeight = 960;
 // The smallest window the screens are laid out for: 320 points on its short side.
 constexpr int kMinimumWidth = 320;
 constexpr int kMinimumHeight = 320;
-// The frame rate where the display gives none and where presenting does not wait for
-// the display (no vsync, as under Xvfb).
-constexpr int kFallbackRefresh = 60;
 // While nothing moves the loop sleeps until an event comes, waking now and then.
-constexpr int kIdleWakeMilliseconds = 1000;
-// A frame never steps the game by more than this, however long the last one took.
-constexpr float kLongestStep = platform::kLongestFrame;
+constexpr int kIdleWakeMilliseconds = static_cast<int>(kLongestRest * 1000.0);
 // However long a sound still plays, the quit waits no longer than this.
 constexpr double kLongestQuitWait = 0.5;
 
@@ -75,6 +71,11 @@ double MonotonicSeconds() {
     timespec now{};
     clock_gettime(CLOCK_MONOTONIC, &now);
     return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
+
+// SDL's performance counter, in seconds.
+double CounterSeconds(std::uint64_t counter) {
+    return static_cast<double>(counter) / static_cast<double>(SDL_GetPerformanceFrequency());
 }
 
 //-------------------------------------------------------------------------------------
@@ -121,13 +122,14 @@ class GameWindow {
         FollowWindowSize();
         engine_.LoadSceneNow(firstScene_);
         const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
-        std::uint64_t last = SDL_GetPerformanceCounter();
-        std::uint64_t lastDraw = last;
-        double sleptQuiet = 0.0;  // real seconds of the last quiet sleep, stepped at once
+        std::uint64_t lastDraw = SDL_GetPerformanceCounter();
+        FramePacer pacer(CounterSeconds(lastDraw));
+        Pace pace;
         while (!Finished()) {
             // Input: sleep while nothing moves, else take what has come.
             SDL_Event event;
-            if (!Busy() && !mustDraw_ && SDL_WaitEventTimeout(&event, kIdleWakeMilliseconds)) {
+            if (pace.rest == Pace::Rest::Idle && !mustDraw_ &&
+                SDL_WaitEventTimeout(&event, kIdleWakeMilliseconds)) {
                 HandleEvent(event);
             }
             while (SDL_PollEvent(&event)) {
@@ -140,13 +142,8 @@ class GameWindow {
             // Update: one frame of the game on real time; after a sleep through a quiet
             // stretch, one frame over all of it.
             const std::uint64_t frameStart = SDL_GetPerformanceCounter();
-            const float step =
-                std::clamp(static_cast<float>(static_cast<double>(frameStart - last) / frequency),
-                           0.0f, kLongestStep + static_cast<float>(sleptQuiet));
-            last = frameStart;
-            sleptQuiet = 0.0;
             FollowWindowSize();
-            engine_.Frame(step);
+            engine_.Frame(pacer.Step(CounterSeconds(frameStart)));
             for (const platform::Event& happened : engine_.TakeEvents()) {
                 OnEngineEvent(happened);
             }
@@ -189,14 +186,12 @@ class GameWindow {
             // than a frame (a clock whose figure holds), sleep until its next change or
             // an input; else a present with vsync has waited for the display already, and
             // otherwise wait out the frame at the display's rate (sixty without vsync).
-            if (Busy()) {
-                const double quiet = Quiet();
-                if (quiet > 1.0 / FrameRate()) {
-                    SleepThrough(quiet);
-                    sleptQuiet = quiet;
-                } else if (!(presented && vsync_)) {
-                    WaitUntil(frameStart + static_cast<std::uint64_t>(frequency / FrameRate()));
-                }
+            // While nothing moves, the next turn sleeps until an input.
+            pace = pacer.After(engine_, renderer_->Fading(), 1.0 / FrameRate());
+            if (pace.rest == Pace::Rest::Quiet) {
+                SleepThrough(pace.seconds);
+            } else if (pace.rest == Pace::Rest::NextFrame && !(presented && vsync_)) {
+                WaitUntil(frameStart + static_cast<std::uint64_t>(frequency / FrameRate()));
             }
         }
         // The game's own quit (the Exit button) lets the click of its press be heard: it
@@ -214,14 +209,11 @@ class GameWindow {
     //---------------------------------------------------------------------------------
     // [SECTION] GameWindow: pacing and the letterbox
     //---------------------------------------------------------------------------------
-    // Something changes from frame to frame without input: a button's fade, or what the
-    // engine runs on its own (a wait, an animation, confetti, a running clock; nothing of
-    // it while the game stands still).
-    bool Busy() const { return renderer_->Fading() || engine_.HasTimedWork(); }
-
+    // The display's frame rate; sixty where presenting does not wait for the display (no
+    // vsync, as under Xvfb).
     double FrameRate() const {
         if (!vsync_) {
-            return kFallbackRefresh;
+            return kUsualRefresh;
         }
         SDL_DisplayMode mode{};
         const int display = SDL_GetWindowDisplayIndex(window_);
@@ -229,20 +221,7 @@ class GameWindow {
             mode.refresh_rate > 0) {
             return mode.refresh_rate;
         }
-        return kFallbackRefresh;
-    }
-
-    // Real seconds for which the game will change nothing on its own: none while a
-    // button's colour fades; what the engine says otherwise.
-    double Quiet() const {
-        if (renderer_->Fading()) {
-            return 0.0;
-        }
-        const double quiet = engine_.QuietFor();
-        if (std::isinf(quiet)) {
-            return static_cast<double>(kIdleWakeMilliseconds) / 1000.0;
-        }
-        return quiet;
+        return kUsualRefresh;
     }
 
     enum class WakeOn { Deadline, FirstInput };
@@ -386,12 +365,11 @@ class GameWindow {
                              FromTouch(event.tfinger.x, event.tfinger.y));
                 break;
             case SDL_KEYDOWN:
-                if (event.key.repeat != 0) {
-                    break;
-                }
-                if (event.key.keysym.sym == SDLK_F11) {
+                // The system's key repeat reaches the keyboard, which lets a held key
+                // move the focus ring on and press nothing again.
+                if (TogglesFullscreen(event.key)) {
                     ToggleFullscreen();
-                } else {
+                } else if (event.key.keysym.sym != SDLK_F11) {
                     HandleKeyDown(event.key, keyboard_, engine_);
                 }
                 break;

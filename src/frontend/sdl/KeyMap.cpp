@@ -62,12 +62,14 @@ std::optional<std::string> HandleKeyDown(const SDL_KeyboardEvent& event, Keyboar
     }
     const std::optional<Key> key = KeyOf(event.keysym.sym, event.keysym.mod);
     // A key held down repeats only the ring's moves; it never presses again.
-    const bool moves = key == Key::Tab || key == Key::BackTab || key == Key::Up ||
-                       key == Key::Down || key == Key::Left || key == Key::Right;
-    if (!key || (event.repeat != 0 && !moves)) {
+    if (!key || (event.repeat != 0 && !RepeatsWhenHeld(*key))) {
         return std::nullopt;
     }
     return keyboard.Press(engine, *key);
+}
+
+bool TogglesFullscreen(const SDL_KeyboardEvent& event) {
+    return event.type == SDL_KEYDOWN && event.repeat == 0 && event.keysym.sym == SDLK_F11;
 }
 
 }  // namespace mathquiz::frontend

@@ -1,5 +1,7 @@
 #include "frontend/web/CanvasPainter.h"
 
+#include <cstddef>
+
 #include "frontend/web/Page.h"
 
 namespace mathquiz::web {
@@ -13,31 +15,31 @@ float CanvasMeasure::Width(std::string_view text, int pixelHeight, bool bold) {
 }
 
 void CanvasPainter::Paint(const frontend::DrawList& list) {
-    // One command: kind, r, g, b, a, x, y, w, h, radius, pixel height, scale, flags
-    // (1 bold, 2 turned), text offset, text length, then four points.
+    // Each command as its paint record (PaintRecord.h), field by field.
     commands_.assign(list.size() * kPaintStride, 0.0f);
     texts_.clear();
     float* out = commands_.data();
     for (const frontend::DrawCommand& c : list) {
-        out[0] = static_cast<float>(c.kind);
-        out[1] = c.color.r;
-        out[2] = c.color.g;
-        out[3] = c.color.b;
-        out[4] = c.color.a;
-        out[5] = c.x;
-        out[6] = c.y;
-        out[7] = c.w;
-        out[8] = c.h;
-        out[9] = c.radius;
-        out[10] = static_cast<float>(c.pixelHeight);
-        out[11] = c.scale;
-        out[12] = static_cast<float>((c.bold ? 1 : 0) | (c.turned ? 2 : 0));
-        out[13] = static_cast<float>(texts_.size());
-        out[14] = static_cast<float>(c.text.size());
+        out[PaintOffset("kind")] = static_cast<float>(c.kind);
+        out[PaintOffset("red")] = c.color.r;
+        out[PaintOffset("green")] = c.color.g;
+        out[PaintOffset("blue")] = c.color.b;
+        out[PaintOffset("alpha")] = c.color.a;
+        out[PaintOffset("x")] = c.x;
+        out[PaintOffset("y")] = c.y;
+        out[PaintOffset("width")] = c.w;
+        out[PaintOffset("height")] = c.h;
+        out[PaintOffset("radius")] = c.radius;
+        out[PaintOffset("pixelHeight")] = static_cast<float>(c.pixelHeight);
+        out[PaintOffset("scale")] = c.scale;
+        out[PaintOffset("flags")] =
+            static_cast<float>((c.bold ? kPaintBold : 0) | (c.turned ? kPaintTurned : 0));
+        out[PaintOffset("textOffset")] = static_cast<float>(texts_.size());
+        out[PaintOffset("textLength")] = static_cast<float>(c.text.size());
         texts_ += c.text;
-        for (int i = 0; i < 4; ++i) {
-            out[15 + 2 * i] = c.points[i].x;
-            out[16 + 2 * i] = c.points[i].y;
+        for (std::size_t i = 0; i < c.points.size(); ++i) {
+            out[PaintOffset("points") + 2 * i] = c.points[i].x;
+            out[PaintOffset("points") + 2 * i + 1] = c.points[i].y;
         }
         out += kPaintStride;
     }

@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "frontend/web/PaintRecord.h"
+
 namespace mathquiz::web {
 
 // The canvas's size in device pixels.
@@ -15,8 +17,8 @@ int CanvasHeight();
 float CanvasCssWidth();
 float CanvasCssHeight();
 
-// Draws one frame: `count` commands of kPaintStride floats each, their texts in `texts`.
-inline constexpr int kPaintStride = 24;
+// Draws one frame: `count` paint records of kPaintStride floats each, their texts in
+// `texts`.
 void Paint(const float* commands, int count, const std::string& texts);
 
 float TextWidth(std::string_view text, int pixelHeight, bool bold);

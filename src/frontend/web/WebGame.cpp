@@ -8,7 +8,6 @@
 
 #include <emscripten.h>
 
-#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
@@ -19,6 +18,7 @@
 #include <vector>
 
 #include "frontend/common/BrowserAddress.h"
+#include "frontend/common/FramePacer.h"
 #include "frontend/common/FrameSignature.h"
 #include "frontend/common/Keyboard.h"
 #include "frontend/common/Letterbox.h"
@@ -44,10 +44,8 @@ using frontend::Letterbox;
 using frontend::Pointers;
 using platform::GameObject;
 
-// A frame never steps the game by more than this, however long the last one took.
-constexpr float kLongestStep = 0.25f;
 // The display's frame, about: a quiet stretch shorter than this is not slept through.
-constexpr double kFrameSeconds = 1.0 / 60.0;
+constexpr double kFrameSeconds = 1.0 / frontend::kUsualRefresh;
 // The test hook keeps at most this many events between two state queries.
 constexpr std::size_t kKeptEvents = 4096;
 
@@ -131,7 +129,8 @@ class WebGame {
         : settings_(storage_, Console),
           records_(storage_, Console),
           engine_(scenes::BuildList()),
-          walk_(measure_) {
+          walk_(measure_),
+          pacer_(NowSeconds()) {
         engine_.SetSettings(settings_);
         engine_.SetRecords(records_);
         engine_.SetHost(&host_);
@@ -139,20 +138,17 @@ class WebGame {
         SettlePageLanguage(settings_);
         FollowCanvasSize();
         engine_.LoadSceneNow(FirstScene(engine_));
-        last_ = lastDraw_ = NowSeconds();
+        // The first frame steps from here, not over the time the screen took to build.
+        lastDraw_ = NowSeconds();
+        pacer_.Step(lastDraw_);
     }
 
     // One turn of the main loop: a frame of the game, a drawing when the picture
     // changed, and sleep when nothing will move until the next input.
     void Tick() {
-        // After a sleep through a quiet stretch, one frame over all of it.
         const double now = NowSeconds();
-        const float step = std::clamp(static_cast<float>(now - last_), 0.0f,
-                                      kLongestStep + static_cast<float>(sleptQuiet_));
-        last_ = now;
-        sleptQuiet_ = 0.0;
         FollowCanvasSize();
-        engine_.Frame(step);
+        engine_.Frame(pacer_.Step(now));
         for (platform::Event& happened : engine_.TakeEvents()) {
             if (happened.kind == platform::Event::Kind::Load) {
                 // A press begun on the screen that was left ends nowhere.
@@ -180,23 +176,18 @@ class WebGame {
             }
             FrameDrawn(static_cast<float>((NowSeconds() - now) * 1000.0));
         }
-        if (mustDraw_) {
+        // While nothing moves, sleep until the next input; where the game will change
+        // nothing for longer than a frame (a clock whose figure holds), until its next
+        // change or an input; else on to the next animation frame.
+        const frontend::Pace pace = pacer_.After(engine_, walk_.Fading(), kFrameSeconds);
+        if (pace.rest == frontend::Pace::Rest::NextFrame) {
             return;
         }
-        if (!walk_.Fading() && !engine_.HasTimedWork()) {
-            emscripten_pause_main_loop();
-            sleeping_ = true;
-            return;
-        }
-        // Where the game will change nothing for longer than a frame (a clock whose figure
-        // holds), sleep until its next change or an input.
-        const double quiet = walk_.Fading() ? 0.0 : engine_.QuietFor();
-        if (quiet > kFrameSeconds && !std::isinf(quiet)) {
-            emscripten_pause_main_loop();
-            sleeping_ = true;
-            sleptQuiet_ = quiet;
+        emscripten_pause_main_loop();
+        sleeping_ = true;
+        if (pace.rest == frontend::Pace::Rest::Quiet) {
             emscripten_async_call(WakeAfterQuiet, this,
-                                  static_cast<int>(std::lround(quiet * 1000.0)));
+                                  static_cast<int>(std::lround(pace.seconds * 1000.0)));
         }
     }
 
@@ -246,10 +237,12 @@ class WebGame {
         Wake();
     }
 
-    // A key by the browser's name for it; true when the game uses that key.
-    bool Key(const char* name) {
+    // A key by the browser's name for it, `held` when it is the browser's key repeat;
+    // true when the game uses that key. A held key moves the focus ring on but never
+    // presses again.
+    bool Key(const char* name, bool held) {
         const std::optional<frontend::Key> key = frontend::KeyNamed(name);
-        if (key) {
+        if (key && (!held || frontend::RepeatsWhenHeld(*key))) {
             keyboard_.Press(engine_, *key);
             mustDraw_ = true;
             Wake();
@@ -302,13 +295,12 @@ class WebGame {
     frontend::Keyboard keyboard_;          // the keys, and the focus ring they move
     std::vector<platform::Event> events_;  // since the last state query
     std::string state_;
-    double last_ = 0.0;
+    frontend::FramePacer pacer_;
     double lastDraw_ = 0.0;
     std::uint64_t drawnSignature_ = 0;
     bool mustDraw_ = true;
     bool drawnOnce_ = false;
     bool sleeping_ = false;
-    double sleptQuiet_ = 0.0;  // real seconds of a quiet sleep, stepped at once after it
 };
 
 WebGame* game = nullptr;
@@ -334,8 +326,8 @@ EMSCRIPTEN_KEEPALIVE void mq_mouse_left() {
     mathquiz::web::game->MouseLeft();
 }
 
-EMSCRIPTEN_KEEPALIVE int mq_key(const char* name) {
-    return mathquiz::web::game->Key(name) ? 1 : 0;
+EMSCRIPTEN_KEEPALIVE int mq_key(const char* name, int held) {
+    return mathquiz::web::game->Key(name, held != 0) ? 1 : 0;
 }
 
 EMSCRIPTEN_KEEPALIVE void mq_hidden() {

@@ -1,17 +1,21 @@
 #!/usr/bin/env python3
 """Puts the browser build's site together in one folder that any static server can serve.
 
-The page's own files are copied; the game's and the sound worker's scripts and modules are
-copied beside them; Comfortaa is subset to the letters the game writes (Latin and Turkish)
-and compressed to WOFF2; the home-screen icons are drawn by the game's own icon code (the
-build's icon tool, run with node) and written as PNG; and the service worker gets the list
-of every file and a cache name made from their contents, so each build replaces the last.
+The page's own files are copied, the page's script with the paint record's layout written
+into it (from the build's paint record tool, run with node, so that the script reads each
+draw command's floats exactly where the game's painter wrote them); the game's and the
+sound worker's scripts and modules are copied beside them; Comfortaa is subset to the
+letters the game writes (Latin and Turkish) and compressed to WOFF2; the home-screen icons
+are drawn by the game's own icon code (the build's icon tool, run with node) and written as
+PNG; and the service worker gets the list of every file and a cache name made from their
+contents, so each build replaces the last.
 """
 
 import argparse
 import hashlib
 import json
 import os
+import re
 import shutil
 import struct
 import subprocess
@@ -23,6 +27,11 @@ import zlib
 # middle dot, the signs × and ÷, dashes, quotes, the ellipsis and the minus sign.
 UNICODES = ("U+0020-007E,U+00A0,U+00B7,U+00C7,U+00D6,U+00D7,U+00DC,U+00E7,U+00F6,U+00F7,"
             "U+00FC,U+011E-011F,U+0130-0131,U+015E-015F,U+2013-2014,U+2018-201D,U+2026,U+2212")
+
+# Where the page's script takes the paint record's layout, and the names by which it reads
+# the record's fields, kinds and flags.
+PAINT_RECORD = "@PAINT_RECORD@"
+PAINT_NAMES = (("field", "kField"), ("kind", "kKind"), ("flag", "kFlag"))
 
 ICONS = [("icon-192.png", 192, False), ("icon-512.png", 512, False),
          ("icon-maskable-512.png", 512, True)]
@@ -56,9 +65,38 @@ def subset_font(source, target):
     subset.save_font(font, target, options)
 
 
+def paint_record(node, tool):
+    """The paint record's layout as the game's painter writes it: stride, field offsets,
+    kinds and flags, each a whole number."""
+    output = subprocess.run([node, tool], check=True, capture_output=True, text=True).stdout
+    record = json.loads(output)
+    numbers = [record["stride"]] + [value for group in ("field", "kind", "flag")
+                                    for value in record[group].values()]
+    if not all(isinstance(value, int) and value >= 0 for value in numbers):
+        sys.exit("make_site: the paint record tool wrote %r" % output)
+    return record
+
+
+def write_page_script(source, target, record):
+    with open(source, encoding="utf-8") as page:
+        script = page.read()
+    if script.count(PAINT_RECORD) != 1:
+        sys.exit("make_site: %s must hold %s exactly once" % (source, PAINT_RECORD))
+    # Every field, kind and flag that the script reads by name is one the painter writes.
+    for group, alias in PAINT_NAMES:
+        for name in sorted(set(re.findall(r"\b%s\.(\w+)" % alias, script))):
+            if name not in record[group]:
+                sys.exit("make_site: %s reads %s.%s, which the paint record has not"
+                         % (source, alias, name))
+    with open(target, "w", encoding="utf-8") as page:
+        page.write(script.replace(PAINT_RECORD, json.dumps(record, separators=(",", ":"))))
+    shutil.copystat(source, target)
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__)
-    for name in ("out", "site", "game", "clips", "node", "icon-tool", "fonts", "work"):
+    for name in ("out", "site", "game", "clips", "node", "icon-tool", "paint-record-tool",
+                 "fonts", "work"):
         parser.add_argument("--" + name, required=True)
     args = parser.parse_args()
 
@@ -67,8 +105,11 @@ def main():
     os.makedirs(os.path.join(out, "icons"), exist_ok=True)
     os.makedirs(args.work, exist_ok=True)
 
+    record = paint_record(args.node, args.paint_record_tool)
     for name in sorted(os.listdir(args.site)):
-        if name != "sw.js":
+        if name == "page.js":
+            write_page_script(os.path.join(args.site, name), os.path.join(out, name), record)
+        elif name != "sw.js":
             shutil.copy2(os.path.join(args.site, name), os.path.join(out, name))
     for script in (args.game, args.clips):
         base = os.path.splitext(script)[0]

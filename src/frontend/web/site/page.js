@@ -19,6 +19,12 @@
   let running = false;
 
   // ---- drawing ---------------------------------------------------------------------
+  // The paint record, as the game's painter writes it (PaintRecord.h): the floats of one
+  // draw command (stride), the offset of each field by name, the kinds of command and the
+  // bits of the flags field. The site's build writes it in.
+  const kPaint = @PAINT_RECORD@;
+  const { stride: kStride, field: kField, kind: kKind, flag: kFlag } = kPaint;
+
   // Each face's size is chosen so that a line (ascent plus descent) is as many pixels
   // high as the game asks, as on the desktop.
   const faces = [null, null];
@@ -41,7 +47,8 @@
     }
   }
   function colour(F, o) {
-    return `rgba(${F[o]},${F[o + 1]},${F[o + 2]},${F[o + 3] / 255})`;
+    const r = F[o + kField.red], g = F[o + kField.green], b = F[o + kField.blue];
+    return `rgba(${r},${g},${b},${F[o + kField.alpha] / 255})`;
   }
 
   const page = {
@@ -52,21 +59,21 @@
       setFont(pixels, bold ? 1 : 0);
       return ctx.measureText(text).width;
     },
-    // One frame: 24 floats a command (see CanvasPainter.cpp), texts beside them.
+    // One frame: a paint record a command, texts beside them.
     paint(F, U8, base, count, texts) {
       currentFont = "";
       for (let i = 0; i < count; ++i) {
-        const o = base + i * 24;
-        const kind = F[o];
-        ctx.fillStyle = colour(F, o + 1);
-        const x = F[o + 5], y = F[o + 6], w = F[o + 7], h = F[o + 8];
-        if (kind === 0) {            // Fill
+        const o = base + i * kStride;
+        const kind = F[o + kField.kind];
+        ctx.fillStyle = colour(F, o);
+        const x = F[o + kField.x], y = F[o + kField.y], w = F[o + kField.width], h = F[o + kField.height];
+        if (kind === kKind.Fill) {
           ctx.fillRect(x, y, w, h);
-        } else if (kind === 1) {     // RoundedRect, on whole pixels
+        } else if (kind === kKind.RoundedRect) {   // on whole pixels
           const x0 = Math.round(x), y0 = Math.round(y);
           const x1 = Math.round(x + w), y1 = Math.round(y + h);
           if (x1 <= x0 || y1 <= y0) continue;
-          const r = Math.max(0, Math.min(Math.round(F[o + 9]), Math.floor(Math.min(x1 - x0, y1 - y0) / 2)));
+          const r = Math.max(0, Math.min(Math.round(F[o + kField.radius]), Math.floor(Math.min(x1 - x0, y1 - y0) / 2)));
           if (r === 0) {
             ctx.fillRect(x0, y0, x1 - x0, y1 - y0);
           } else {
@@ -74,10 +81,11 @@
             ctx.roundRect(x0, y0, x1 - x0, y1 - y0, r);
             ctx.fill();
           }
-        } else if (kind === 2) {     // Text
-          const bold = F[o + 12] & 1, turned = F[o + 12] & 2;
-          const text = decoder.decode(U8.subarray(texts + F[o + 13], texts + F[o + 13] + F[o + 14]));
-          setFont(F[o + 10] * F[o + 11], bold);
+        } else if (kind === kKind.Text) {
+          const bold = F[o + kField.flags] & kFlag.bold ? 1 : 0, turned = F[o + kField.flags] & kFlag.turned;
+          const start = texts + F[o + kField.textOffset];
+          const text = decoder.decode(U8.subarray(start, start + F[o + kField.textLength]));
+          setFont(F[o + kField.pixelHeight] * F[o + kField.scale], bold);
           const baseline = h * face(bold).ascent;
           if (turned) {
             ctx.save();
@@ -88,18 +96,20 @@
           } else {
             ctx.fillText(text, x, y + baseline);
           }
-        } else if (kind === 3) {     // Stroke with round ends
+        } else if (kind === kKind.Stroke) {   // with round ends
+          const p = o + kField.points;
           ctx.strokeStyle = ctx.fillStyle;
-          ctx.lineWidth = F[o + 9];
+          ctx.lineWidth = F[o + kField.radius];
           ctx.lineCap = "round";
           ctx.beginPath();
-          ctx.moveTo(F[o + 15], F[o + 16]);
-          ctx.lineTo(F[o + 17], F[o + 18]);
+          ctx.moveTo(F[p], F[p + 1]);
+          ctx.lineTo(F[p + 2], F[p + 3]);
           ctx.stroke();
-        } else if (kind === 4) {     // Quad
+        } else if (kind === kKind.Quad) {
+          const p = o + kField.points;
           ctx.beginPath();
-          ctx.moveTo(F[o + 15], F[o + 16]);
-          for (let k = 1; k < 4; ++k) ctx.lineTo(F[o + 15 + 2 * k], F[o + 16 + 2 * k]);
+          ctx.moveTo(F[p], F[p + 1]);
+          for (let k = 1; k < 4; ++k) ctx.lineTo(F[p + 2 * k], F[p + 2 * k + 1]);
           ctx.closePath();
           ctx.fill();
         }
@@ -300,11 +310,15 @@
     if (running && event.pointerType === "mouse") Module._mq_mouse_left();
   });
   canvas.addEventListener("contextmenu", (event) => event.preventDefault());
+  // A held key comes again and again with event.repeat: the game lets it move the focus
+  // ring on and press nothing; the page keeps the browser from acting on any game key.
   window.addEventListener("keydown", (event) => {
     sound.unlock();
-    if (!running || event.repeat || event.ctrlKey || event.metaKey || event.altKey) return;
+    if (!running || event.ctrlKey || event.metaKey || event.altKey) return;
     const name = event.key === "Tab" && event.shiftKey ? "Shift+Tab" : event.key;
-    if (Module.ccall("mq_key", "number", ["string"], [name])) event.preventDefault();
+    if (Module.ccall("mq_key", "number", ["string", "number"], [name, event.repeat ? 1 : 0])) {
+      event.preventDefault();
+    }
   });
 
   document.addEventListener("visibilitychange", () => {
