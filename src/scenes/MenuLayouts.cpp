@@ -78,8 +78,10 @@ Rect RightSide(const Shape& s) {
 void HeadingOnTheLeft(Placer& place, const Shape& s, const char* subtitle, float subtitleSize,
                       bool back) {
     const Rect left = LeftSide(s);
+    // Room for a long title to take two lines beside the content.
+    const float titleSize = TextSize(kTitleSize, s.k, 1e9f);
     const std::vector<Span> pieces = {Gap(0, 1, 0),
-                                      Piece(170, s.k, 80),
+                                      {2.1f * titleSize, 80, false},
                                       Piece(90, s.k, 50),
                                       Gap(40, s.k, 16),
                                       Piece(back ? 150 : 0, s.k, back ? kLeastTarget : 0),
@@ -93,7 +95,8 @@ void HeadingOnTheLeft(Placer& place, const Shape& s, const char* subtitle, float
     }
     if (back) {
         const float w = std::min(left.w, 600.0f * std::max(s.k, 0.6f));
-        place.PlaceButton("Back Button", {left.x + (left.w - w) / 2.0f, at[4].start, w, at[4].length},
+        place.PlaceButton("Back Button",
+                          {left.x + (left.w - w) / 2.0f, at[4].start, w, at[4].length},
                           TextSize(kButtonTextSize, s.k, at[4].length));
     }
 }
@@ -151,7 +154,8 @@ void LayOutMenu(platform::Engine& engine, const platform::View& view) {
         const float total = h * static_cast<float>(rows) + gap * static_cast<float>(rows - 1);
         const Rect grid{right.x, right.y + (right.h - total) / 2.0f, right.w, total};
         for (std::size_t i = 0; i < buttons.size(); ++i) {
-            const Rect cell = platform::GridCell(grid, columns, rows, static_cast<int>(i), 40.0f * s.k, gap);
+            const Rect cell =
+                platform::GridCell(grid, columns, rows, static_cast<int>(i), 40.0f * s.k, gap);
             place.PlaceButton(buttons[i], cell, TextSize(kButtonTextSize, s.k, cell.h));
         }
         return;
@@ -196,14 +200,19 @@ namespace {
 // its caption beside the check.
 void PlaceSwitch(Placer& place, const std::string& name, Rect rect, const Shape& s) {
     const float ring = std::max(12.0f * s.k, 6.0f);
-    const float checkPlace = 100.0f * std::max(s.k, 0.7f);
+    const float checkPlace = std::min(100.0f * std::max(s.k, 0.7f), rect.w * 0.25f);
     const float inset = 20.0f * std::max(s.k, 0.5f);
-    place.Place(name + " Ring", {rect.x - ring, rect.y - ring, rect.w + 2 * ring, rect.h + 2 * ring});
+    place.Place(name + " Ring",
+                {rect.x - ring, rect.y - ring, rect.w + 2 * ring, rect.h + 2 * ring});
     place.Place(name, rect);
-    place.Place(name + " Text", {rect.x + checkPlace, rect.y, rect.w - checkPlace - inset, rect.h},
-                TextSize(kSmallButtonTextSize, s.k, rect.h));
+    // A narrow switch writes its caption smaller: "English" and "Kapalı" are some four
+    // times as wide as their text is high.
+    const Rect caption{rect.x + checkPlace, rect.y, rect.w - checkPlace - inset, rect.h};
+    place.Place(name + " Text", caption,
+                std::max(std::min(TextSize(kSmallButtonTextSize, s.k, rect.h), caption.w / 4.3f),
+                         kLeastText));
     place.Place(name + " Check", {rect.x + inset, rect.y, checkPlace - inset, rect.h},
-                TextSize(88.0f, s.k, rect.h));
+                std::min(TextSize(88.0f, s.k, rect.h), (checkPlace - inset) / 0.8f));
 }
 
 struct SettingsRow {
@@ -224,7 +233,11 @@ constexpr std::array<SettingsRow, 5> kSettingsRows{{
 // One row of the settings: its heading above its two buttons side by side.
 void PlaceSettingsRow(Placer& place, const SettingsRow& row, Rect heading, Rect pair,
                       const Shape& s) {
-    place.Place(row.heading, heading, TextSize(kSubtitleSize, s.k, heading.h));
+    // "Sosyal medya bağlantıları", the longest heading, is some fourteen times as wide as
+    // its text is high.
+    place.Place(
+        row.heading, heading,
+        std::max(std::min(TextSize(kSubtitleSize, s.k, heading.h), heading.w / 14.5f), kLeastText));
     const float gap = 40.0f * std::max(s.kw, 0.6f);
     const float w = (pair.w - gap) / 2.0f;
     const Rect left{pair.x, pair.y, w, pair.h};
@@ -233,8 +246,11 @@ void PlaceSettingsRow(Placer& place, const SettingsRow& row, Rect heading, Rect 
         PlaceSwitch(place, row.left, left, s);
         PlaceSwitch(place, row.right, right, s);
     } else {
-        place.PlaceButton(row.left, left, TextSize(kSmallButtonTextSize, s.k, left.h));
-        place.PlaceButton(row.right, right, TextSize(kSmallButtonTextSize, s.k, right.h));
+        // "Instagram" is some five times as wide as its text is high.
+        const float size =
+            std::max(std::min(TextSize(kSmallButtonTextSize, s.k, left.h), w / 5.2f), kLeastText);
+        place.PlaceButton(row.left, left, size);
+        place.PlaceButton(row.right, right, size);
     }
 }
 
@@ -255,19 +271,26 @@ void LayOutSettings(platform::Engine& engine, const platform::View& view) {
         const Rect note{left.x, left.y + left.h - noteH, left.w, noteH};
         place.Place("Saved Note", note);
         place.Place("Saved Note Text", note, TextSize(kSubtitleSize, s.k, note.h / 2.2f));
+        // The rows in two columns, three above one another.
+        const int columns = 2;
+        const int rows = 3;
         std::vector<Span> pieces;
-        for (std::size_t i = 0; i < kSettingsRows.size(); ++i) {
-            pieces.push_back(Gap(i == 0 ? 0 : 40, s.k, i == 0 ? 0 : 16));
+        for (int i = 0; i < rows; ++i) {
+            pieces.push_back(Gap(i == 0 ? 0 : 40, s.k, i == 0 ? 0 : 12));
             pieces.push_back(Piece(80, s.k, 44));
-            pieces.push_back(Gap(10, s.k, 14));
+            pieces.push_back(Gap(10, s.k, 8));
             pieces.push_back(Piece(150, s.k, kLeastTarget));
         }
+        pieces.push_back(Gap(0, 1, 0));
         const std::vector<Placed> at = Flow(right.y, right.h, pieces);
+        const float gapX = 60.0f * s.k;
+        const float w = std::min((right.w - gapX) / 2.0f, 840.0f);
         for (std::size_t i = 0; i < kSettingsRows.size(); ++i) {
-            const Placed heading = at[4 * i + 1];
-            const Placed pair = at[4 * i + 3];
-            const float w = std::min(right.w, 840.0f * std::max(s.k, 0.9f));
-            const float x = right.x + (right.w - w) / 2.0f;
+            const auto column = static_cast<float>(static_cast<int>(i) % columns);
+            const auto row = static_cast<std::size_t>(static_cast<int>(i) / columns);
+            const Placed heading = at[4 * row + 1];
+            const Placed pair = at[4 * row + 3];
+            const float x = right.x + column * (w + gapX);
             PlaceSettingsRow(place, kSettingsRows[i], {x, heading.start, w, heading.length},
                              {x, pair.start, w, pair.length}, s);
         }
@@ -326,9 +349,9 @@ void LayOutHowToPlay(platform::Engine& engine, const platform::View& view) {
     } else {
         // The card takes all the room the rest leaves it at their least.
         const float cardLeast = std::min(1280.0f, s.h - 212.0f);
-        const std::vector<Span> pieces = {Gap(130, s.ky, 16),  Piece(170, s.ky, 64),
-                                          Gap(20, s.ky, 8),    Piece(1280, s.ky, cardLeast),
-                                          Gap(20, s.ky, 8),    Piece(150, s.ky, kLeastTarget),
+        const std::vector<Span> pieces = {Gap(130, s.ky, 16), Piece(170, s.ky, 64),
+                                          Gap(20, s.ky, 8),   Piece(1280, s.ky, cardLeast),
+                                          Gap(20, s.ky, 8),   Piece(150, s.ky, kLeastTarget),
                                           Gap(150, s.ky, 16)};
         const std::vector<Placed> at = Flow(0, s.h, pieces);
         const Rect title = Across(s, 40, at[1]);
@@ -338,10 +361,9 @@ void LayOutHowToPlay(platform::Engine& engine, const platform::View& view) {
         place.PlaceButton("Back Button", back, TextSize(kButtonTextSize, s.k, back.h));
     }
     place.Place("How To Play Card", box);
-    // Two columns of sections where the card is wide, else one below the other; below
-    // the first pictures' size each section's share of the card follows the length of
-    // its text.
-    const int columns = s.wide ? 2 : 1;
+    // The sections one below the other; below the first pictures' size each section's
+    // share of the card follows the length of its text.
+    const int columns = 1;
     const int rows = (count + columns - 1) / std::max(columns, 1);
     const float inset = 40.0f * std::max(s.kw, 0.5f);
     const Rect inner{box.x + inset, box.y + 20.0f * s.ky, box.w - 2 * inset, box.h - 32.0f * s.ky};
@@ -349,7 +371,7 @@ void LayOutHowToPlay(platform::Engine& engine, const platform::View& view) {
     const float headingSize = std::max(56.0f * s.k, kLeastText + 8.0f);
     const float headingH = std::max(72.0f * s.k, headingSize * 1.15f);
     std::vector<float> weights(static_cast<std::size_t>(count), 1.0f);
-    if (s.k < 1.0f) {
+    if (s.wide || s.k < 1.0f) {
         for (int i = 0; i < count; ++i) {
             const GameObject* text = place.Object(sections[static_cast<std::size_t>(i)] + " Text");
             // The longer of its two languages, which it may be shown in.
@@ -364,7 +386,8 @@ void LayOutHowToPlay(platform::Engine& engine, const platform::View& view) {
         for (int i = column; i < count; i += columns) {
             total += weights[static_cast<std::size_t>(i)];
         }
-        const float w = (inner.w - inset * static_cast<float>(columns - 1)) / static_cast<float>(columns);
+        const float w =
+            (inner.w - inset * static_cast<float>(columns - 1)) / static_cast<float>(columns);
         const float x = inner.x + static_cast<float>(column) * (w + inset);
         float y = inner.y;
         for (int i = column; i < count; i += columns) {
@@ -383,7 +406,7 @@ namespace {
 // The records screen's table: the way of playing of each row, and a cell per difficulty.
 void PlaceTable(Placer& place, Rect card, const Shape& s, float k) {
     place.Place("Records Board", card);
-    const float textSize = std::max(40.0f * k, kLeastText);
+    float textSize = std::max(40.0f * k, kLeastText);
     // The first pictures: a header of 80 and seven rows 92 apart (88 high), from 10 below
     // the card's top; the way's column 330 wide at 10 from the card's left (which is at
     // 40), three cells of 210.
@@ -395,9 +418,11 @@ void PlaceTable(Placer& place, Rect card, const Shape& s, float k) {
     const float rowH = 88.0f * scaleY;
     const float wayX = card.x + 10.0f * scaleX;
     // A narrow table gives the ways' names more of its width.
-    const float wayW = (card.w < 800.0f ? 375.0f : 330.0f) * scaleX;
+    const float wayW = (card.w < 800.0f ? 360.0f : 330.0f) * scaleX;
     const float cellX = wayX + wayW;
     const float cellW = (card.x + card.w - 30.0f * scaleX - cellX) / 3.0f;
+    // "Medium", in bold, is some four times as wide as its text is high.
+    textSize = std::max(std::min(textSize, cellW / 4.1f), kLeastText);
     for (std::size_t d = 0; d < RecordsBoard::kDifficulties.size(); ++d) {
         place.Place(std::string("Difficulty ") + RecordsBoard::kDifficulties[d].english,
                     {cellX + static_cast<float>(d) * cellW, top, cellW, headerH},
@@ -432,7 +457,8 @@ void PlaceRecent(Placer& place, Rect heading, Rect lines, const Shape& s, float 
         // The lines that find no room stay out of sight.
         const bool room = static_cast<int>(i) < fit;
         line->SetActive(room);
-        place.Place(name, {lines.x, lines.y + static_cast<float>(i) * (lineH + 2.0f * k), lines.w, lineH},
+        place.Place(name,
+                    {lines.x, lines.y + static_cast<float>(i) * (lineH + 2.0f * k), lines.w, lineH},
                     size);
     }
     (void)s;
@@ -449,7 +475,8 @@ void PlaceConfirm(Placer& place, const Shape& s) {
     const Rect card{(s.w - w) / 2.0f, (s.h - h) * (620.0f / 1360.0f), w, h};
     place.Place("Clear Confirm Card", card);
     const float inset = 40.0f * std::min(1.0f, w / 900.0f);
-    place.Place("Clear Confirm Text", {card.x + inset, card.y + 40.0f * k, card.w - 2 * inset, textH},
+    place.Place("Clear Confirm Text",
+                {card.x + inset, card.y + 40.0f * k, card.w - 2 * inset, textH},
                 TextSize(kSubtitleSize, s.k, textH / 3.0f));
     const float gap = 40.0f * std::min(1.0f, w / 900.0f);
     const float bw = (card.w - 2 * inset - gap) / 2.0f;
@@ -490,15 +517,26 @@ void LayOutRecords(platform::Engine& engine, const platform::View& view) {
         place.PlaceButton("Clear Records Button", {x, at[4].start, w, at[4].length},
                           TextSize(kSmallButtonTextSize, s.k, at[4].length));
         place.PlaceButton("Back Button", {x, at[6].start, w, at[6].length},
-                          TextSize(kSmallButtonTextSize, s.k, at[6].length));
+                          TextSize(kButtonTextSize, s.k, at[6].length));
         const Rect right = RightSide(s);
         const float gap = 40.0f * s.k;
-        const float tableW = std::min(right.w * 0.58f, 1000.0f);
+        const float headingH = std::max(64.0f * s.k, 44.0f);
+        if (right.w < 1300.0f) {
+            // Too narrow for both side by side: the recent games under the table.
+            const float tableH = std::max(right.h * 0.66f, std::min(right.h, 600.0f));
+            PlaceTable(place, {right.x, right.y, right.w, tableH}, s, std::max(s.k, 0.8f));
+            const float y = right.y + tableH + gap / 2.0f;
+            PlaceRecent(
+                place, {right.x, y, right.w, headingH},
+                {right.x, y + headingH + 6.0f, right.w, right.y + right.h - y - headingH - 6.0f}, s,
+                std::max(s.k, 0.8f));
+            return;
+        }
+        const float tableW = std::min(right.w * 0.64f, 1000.0f);
         const float tableH = std::min(right.h, 750.0f * std::max(s.k, 0.95f));
         PlaceTable(place, {right.x, right.y + (right.h - tableH) / 2.0f, tableW, tableH}, s,
                    std::max(s.k, 0.8f));
         const Rect recent{right.x + tableW + gap, right.y, right.w - tableW - gap, right.h};
-        const float headingH = std::max(64.0f * s.k, 44.0f);
         PlaceRecent(place, {recent.x, recent.y, recent.w, headingH},
                     {recent.x, recent.y + headingH + 6.0f, recent.w, recent.h - headingH - 6.0f}, s,
                     std::max(s.k, 0.8f));
@@ -506,12 +544,18 @@ void LayOutRecords(platform::Engine& engine, const platform::View& view) {
     }
 
     // A column: the title, the note, the table, the recent games, the two buttons.
-    const std::vector<Span> pieces = {Gap(130, s.ky, 24),  Piece(170, s.ky, 80),
-                                      Piece(70, s.ky, 44), Gap(10, s.ky, 4),
-                                      Piece(750, s.ky, 600), Gap(20, s.ky, 10),
-                                      Piece(64, s.ky, 44),  Gap(6, s.ky, 4),
-                                      Piece(374, s.ky, 68), Gap(6, s.ky, 4),
-                                      Piece(150, s.ky, kLeastTarget), Gap(170, s.ky, 24)};
+    const std::vector<Span> pieces = {Gap(130, s.ky, 24),
+                                      Piece(170, s.ky, 80),
+                                      Piece(70, s.ky, 44),
+                                      Gap(10, s.ky, 4),
+                                      Piece(750, s.ky, 600),
+                                      Gap(20, s.ky, 10),
+                                      Piece(64, s.ky, 44),
+                                      Gap(6, s.ky, 4),
+                                      Piece(374, s.ky, 68),
+                                      Gap(6, s.ky, 4),
+                                      Piece(150, s.ky, kLeastTarget),
+                                      Gap(170, s.ky, 24)};
     const std::vector<Placed> at = Flow(0, s.h, pieces);
     place.Place("Title", Across(s, 40, at[1]), TextSize(kTitleSize, s.k, at[1].length));
     place.Place("Records Note", Across(s, 60, at[2]), TextSize(44.0f, s.k, at[2].length));
@@ -528,7 +572,7 @@ void LayOutRecords(platform::Engine& engine, const platform::View& view) {
     place.PlaceButton("Clear Records Button", {m, buttons.start, w, buttons.length},
                       TextSize(kSmallButtonTextSize, s.k, buttons.length));
     place.PlaceButton("Back Button", {m + w + gap, buttons.start, w, buttons.length},
-                      TextSize(kSmallButtonTextSize, s.k, buttons.length));
+                      TextSize(kButtonTextSize, s.k, buttons.length));
 }
 
 }  // namespace mathquiz::scenes

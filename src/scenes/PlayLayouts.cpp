@@ -87,7 +87,8 @@ void PlaceMarks(Placer& place, const std::string& name, const Frame& f, Rect des
         const std::string mark = name + " " + std::to_string(i + 1);
         const Rect disc{row.x + static_cast<float>(i) * (size + gap), row.y, size, size};
         place.Place(mark, disc);
-        place.Place(mark + " Centre", {disc.x + ring, disc.y + ring, size - 2 * ring, size - 2 * ring});
+        place.Place(mark + " Centre",
+                    {disc.x + ring, disc.y + ring, size - 2 * ring, size - 2 * ring});
         if (GameObject* object = place.Object(mark)) {
             if (auto* image = object->GetComponent<platform::Image>()) {
                 image->cornerRadius = size / 2.0f;
@@ -200,10 +201,11 @@ void GameOverPanel(Placer& place, const Shape& s) {
                     std::max(kCaptionSize * k, kLeastText));
         const float lineH = std::max(88.0f * k, 2.3f * size);
         for (int i = 0; i < 3; ++i) {
-            place.Place("Review " + std::to_string(i + 1),
-                        {inner.x, inner.y + headingH + 10.0f + static_cast<float>(i) * (lineH + 4.0f),
-                         inner.w, lineH},
-                        size);
+            place.Place(
+                "Review " + std::to_string(i + 1),
+                {inner.x, inner.y + headingH + 10.0f + static_cast<float>(i) * (lineH + 4.0f),
+                 inner.w, lineH},
+                size);
         }
         return;
     }
@@ -213,12 +215,18 @@ void GameOverPanel(Placer& place, const Shape& s) {
     const float size = std::max(40.0f * share, kLeastText);
     const float lineLeast = 2.2f * size;
     const std::vector<Span> pieces = {
-        {170, 24, true},       {30, 12, true},         {120, 80, false},   {10, 4, true},
-        {64, 40, false},       {140, 70, false},       {10, 4, true},      {70, 40, false},
-        {6, 4, true},          {96, 60, false},        {14, 8, true},      {64, 40, false},
-        {6, 4, true},          {88, lineLeast, false}, {4, 4, true},       {88, lineLeast, false},
-        {4, 4, true},          {88, lineLeast, false}, {38, 12, true},     {170, kLeastTarget, false},
-        {50, 16, true},        {170, kLeastTarget, false}, {40, 16, true}, {380, 24, true},
+        {170, 24, true},  {30, 12, true},
+        {120, 80, false}, {10, 4, true},
+        {64, 40, false},  {140, 70, false},
+        {10, 4, true},    {70, 40, false},
+        {6, 4, true},     {96, 60, false},
+        {14, 8, true},    {64, 40, false},
+        {6, 4, true},     {88, lineLeast, false},
+        {4, 4, true},     {88, lineLeast, false},
+        {4, 4, true},     {88, lineLeast, false},
+        {38, 12, true},   {170, kLeastTarget, false},
+        {50, 16, true},   {170, kLeastTarget, false},
+        {40, 16, true},   {380, 24, true},
     };
     std::vector<Span> scaled = pieces;
     for (Span& piece : scaled) {
@@ -226,7 +234,8 @@ void GameOverPanel(Placer& place, const Shape& s) {
     }
     const std::vector<Placed> at = Flow(0, s.h, scaled);
     const float cardX = 60.0f * share;
-    const Rect cardRect{cardX, at[1].start, s.w - 2 * cardX, at[22].start + at[22].length - at[1].start};
+    const Rect cardRect{cardX, at[1].start, s.w - 2 * cardX,
+                        at[22].start + at[22].length - at[1].start};
     place.Place("Game Over Card", cardRect);
     (void)card;
     const auto across = [&](float designX, float designW, const Placed& down) {
@@ -395,8 +404,9 @@ void DuelLayout(Placer& place, const Shape& s) {
     }
     // The pause button on the middle line, clear of both halves' names.
     const float pause = std::max(120.0f * f.s, kLeastTarget);
-    const Rect pauseRect = near.wide ? Rect{(s.w - pause) / 2.0f, (s.h - pause) / 2.0f, pause, pause}
-                                     : Rect{(s.w - pause) / 2.0f, (s.h - pause) / 2.0f, pause, pause};
+    const Rect pauseRect = near.wide
+                               ? Rect{(s.w - pause) / 2.0f, (s.h - pause) / 2.0f, pause, pause}
+                               : Rect{(s.w - pause) / 2.0f, (s.h - pause) / 2.0f, pause, pause};
     place.PlaceButton("Pause Button", pauseRect, std::min(f.Text(kButtonTextSize), pause));
     both("Player Name 1", "Player Name 2", [&](const std::string& n) {
         Rect r = f.Grown(p.name, 0.0f, f.Text(kCaptionSize));

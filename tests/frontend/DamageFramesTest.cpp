@@ -51,7 +51,8 @@ class DamageFramesTest : public test::PlayFixture {
         parts = std::make_unique<Output>(width, height, fonts);
         ASSERT_TRUE(whole->renderer && parts->renderer) << SDL_GetError();
         // The view follows the window, as the window's own loop has it.
-        engine.SetView(platform::ViewOfWindow(static_cast<float>(width), static_cast<float>(height)));
+        engine.SetView(
+            platform::ViewOfWindow(static_cast<float>(width), static_cast<float>(height)));
         box = FitView(engine.view(), width, height);
     }
 

@@ -38,8 +38,8 @@ struct Size {
 };
 
 const Size kSizes[] = {
-    {320, 568},   {390, 844},  {820, 1180}, {844, 390}, {2560, 1600},  // phones, tablet, screen
-    {540, 960},   {1280, 720}, {700, 500},                             // desktop windows
+    {320, 568}, {390, 844},  {820, 1180}, {844, 390}, {2560, 1600},  // phones, tablet, screen
+    {540, 960}, {1280, 720}, {700, 500},                             // desktop windows
 };
 
 // The panels that lie over a screen, each shown in its turn over what lies beneath.
@@ -65,7 +65,8 @@ class FontMeasure {
         TTF_Font* probe = TTF_OpenFont(file.c_str(), 100);
         const float perPixel = 100.0f / static_cast<float>(std::max(1, TTF_FontHeight(probe)));
         TTF_CloseFont(probe);
-        TTF_Font* font = TTF_OpenFont(file.c_str(), std::max(1, static_cast<int>(pixelHeight * perPixel + 0.5f)));
+        TTF_Font* font = TTF_OpenFont(file.c_str(),
+                                      std::max(1, static_cast<int>(pixelHeight * perPixel + 0.5f)));
         if (font != nullptr && bold && files_.bold == files_.regular) {
             TTF_SetFontStyle(font, TTF_STYLE_BOLD);
         }
@@ -205,9 +206,9 @@ class LayoutRulesTest : public ::testing::Test {
             }
         }
         for (const auto& root : engine.sceneRoots()) {
-            const bool panel = std::find_if(std::begin(kPanels), std::end(kPanels), [&](const char* n) {
-                                   return root->name == n;
-                               }) != std::end(kPanels);
+            const bool panel =
+                std::find_if(std::begin(kPanels), std::end(kPanels),
+                             [&](const char* n) { return root->name == n; }) != std::end(kPanels);
             if (panel) {
                 panels.push_back(root.get());
                 continue;

@@ -14,11 +14,11 @@ TEST(ViewTest, TheShortSideIsTwoUnitsPerCssPixelWithinItsLimits) {
         float width, height, cssPerUnit;
     };
     const Case cases[] = {
-        {540, 960, 1080, 1920, 0.5f},       // the default window: today's portrait view
-        {1080, 1920, 1080, 1920, 1.0f},     // the same shape larger: the same layout grown
-        {320, 568, 640, 1136, 0.5f},        // the smallest phone
-        {390, 844, 780, 1688, 0.5f},        // a tall phone
-        {844, 390, 1688, 780, 0.5f},        // the same phone held sideways
+        {540, 960, 1080, 1920, 0.5f},    // the default window: today's portrait view
+        {1080, 1920, 1080, 1920, 1.0f},  // the same shape larger: the same layout grown
+        {320, 568, 640, 1136, 0.5f},     // the smallest phone
+        {390, 844, 780, 1688, 0.5f},     // a tall phone
+        {844, 390, 1688, 780, 0.5f},     // the same phone held sideways
         {820, 1180, 1080, 1180 * 1080.0f / 820, 820 / 1080.0f},  // a tablet
         {2560, 1600, 1728, 1080, 1600 / 1080.0f},                // a large screen
         {200, 300, 640, 960, 200 / 640.0f},  // smaller than the layouts are made for

@@ -14,9 +14,9 @@
 namespace mathquiz::frontend {
 
 struct Letterbox {
-    float x = 0.0f;      // left edge of the view, in output pixels
-    float y = 0.0f;      // top edge of the view, in output pixels
-    float scale = 1.0f;  // output pixels per unit
+    float x = 0.0f;              // left edge of the view, in output pixels
+    float y = 0.0f;              // top edge of the view, in output pixels
+    float scale = 1.0f;          // output pixels per unit
     float viewWidth = 1080.0f;   // units
     float viewHeight = 1920.0f;  // units
 

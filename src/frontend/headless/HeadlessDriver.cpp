@@ -376,9 +376,10 @@ Json Driver::Resize(const Command& command) {
     windowHeight_ = height;
     engine_.SetView(WindowView());
     const platform::View& view = engine_.view();
-    return Json{{"ok", true},
-                {"view", {{"width", ShortestDecimal(view.width)},
-                          {"height", ShortestDecimal(view.height)}}}};
+    return Json{
+        {"ok", true},
+        {"view",
+         {{"width", ShortestDecimal(view.width)}, {"height", ShortestDecimal(view.height)}}}};
 }
 
 Json Driver::Quit() {

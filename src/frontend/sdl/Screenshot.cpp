@@ -139,10 +139,8 @@ bool SaveScreenshot(const platform::Engine& engine, const FontFiles& fonts, cons
         return false;
     }
     const platform::View& view = engine.view();
-    const int width =
-        size.width > 0 ? size.width : static_cast<int>(std::lround(view.width));
-    const int height =
-        size.height > 0 ? size.height : static_cast<int>(std::lround(view.height));
+    const int width = size.width > 0 ? size.width : static_cast<int>(std::lround(view.width));
+    const int height = size.height > 0 ? size.height : static_cast<int>(std::lround(view.height));
     const SurfacePtr surface(
         SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32));
     if (!surface) {

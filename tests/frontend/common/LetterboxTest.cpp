@@ -18,9 +18,9 @@ TEST(LetterboxTest, TheViewOfAWindowFillsItsOutput) {
         float scale;        // pixels per unit
     };
     const Case cases[] = {
-        {540, 960, 0.5f},     // the default window
-        {1920, 1080, 1.0f},   // landscape
-        {320, 568, 0.5f},     // the smallest phone
+        {540, 960, 0.5f},    // the default window
+        {1920, 1080, 1.0f},  // landscape
+        {320, 568, 0.5f},    // the smallest phone
         {2560, 1600, 1600.0f / 1080.0f},
     };
     for (const Case& c : cases) {
