@@ -582,10 +582,10 @@ TEST(DriverViewTest, ResizeLaysTheGameOutForTheWindowAndTheStateReportsIt) {
     send(R"({"cmd":"screenshot","path":"a.png"})");
     EXPECT_EQ(shots, (std::vector<std::pair<int, int>>{{5120, 3200}}));
 
-    for (const char* bad : {R"({"cmd":"resize","width":0,"height":100})",
-                            R"({"cmd":"resize","width":100,"height":8193})",
-                            R"({"cmd":"resize","width":"100","height":100})",
-                            R"({"cmd":"resize","width":100})"}) {
+    for (const char* bad :
+         {R"({"cmd":"resize","width":0,"height":100})",
+          R"({"cmd":"resize","width":100,"height":8193})",
+          R"({"cmd":"resize","width":"100","height":100})", R"({"cmd":"resize","width":100})"}) {
         SCOPED_TRACE(bad);
         EXPECT_EQ(send(bad)["ok"], false);
         EXPECT_EQ(engine.view().width, 1728.0f);
