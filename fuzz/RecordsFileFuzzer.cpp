@@ -11,7 +11,7 @@
 #include <string>
 
 #include "StoreFiles.h"
-#include "platform/FileRecordStore.h"
+#include "progress/FileRecordStore.h"
 
 namespace {
 
@@ -32,8 +32,8 @@ const fs::path& Folder() {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    using platform::FileRecordStore;
-    using platform::Records;
+    using mathquiz::FileRecordStore;
+    using mathquiz::Records;
     const std::string input(reinterpret_cast<const char*>(data), size);
     const fs::path file = fuzzing::WriteAlone(Folder(), "records.json", input);
 
@@ -45,19 +45,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
 
     // Written out, what was read is read again the same.
-    const std::string text = platform::RecordsToText(store.Get());
+    const std::string text = mathquiz::RecordsToText(store.Get());
     if (text.size() > FileRecordStore::kMaxFileSize) {
         Fail("the records written are larger than the reader takes");
     }
     std::string problem;
-    const auto again = platform::RecordsFromText(text, problem);
+    const auto again = mathquiz::RecordsFromText(text, problem);
     if (!again || !(*again == store.Get())) {
         Fail("the records written do not read back the same");
     }
 
     // The next game is kept, and read back by the next start.
     Records next = store.Get();
-    platform::SceneTally& tally = next.scenes["EasyAddition"];
+    mathquiz::SceneTally& tally = next.scenes["EasyAddition"];
     tally.played = tally.played < 1000 ? tally.played + 1 : tally.played;
     next.history.push_front({"2026-12-24 17:05", "EasyAddition", 3, 3, 1, 12.5, 0, 0});
     store.Put(next);

@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "answering/RenderingQuestionAnswers.h"
+#include "menus/Languages.h"
 #include "platform/Engine.h"
-#include "platform/Localization.h"
 #include "quiz/ButtonActivities.h"
 #include "quiz/GameRules.h"
 #include "quiz/SceneGroups.h"
@@ -39,8 +39,8 @@ void GetAnswersGuesses1::getAnswersGuesses1() {
 
     q.PlayWrongSound();
     const std::string shown = std::to_string(q.result);
-    const auto message = platform::TextFor(engine().Settings(), "Doğru Cevap " + shown + ".",
-                                           "The correct answer was " + shown + ".");
+    const auto message = TextFor(engine().Settings(), "Doğru Cevap " + shown + ".",
+                                 "The correct answer was " + shown + ".");
     if (message && q.Answers != nullptr) {
         q.Answers->SetText(*message);
     }

@@ -11,6 +11,7 @@
 #include "frontend/headless/HeadlessDriver.h"
 #include "frontend/sdl/GameWindow.h"
 #include "frontend/sdl/Screenshot.h"
+#include "platform/AtomicFile.h"
 #include "platform/ShortText.h"
 #include "scenes/SceneList.h"
 
@@ -45,6 +46,9 @@ std::optional<std::uint64_t> ParseSeed(const std::string& text) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    // A store that cannot be written past the file-size limit is reported and the game
+    // goes on, as with a full disc.
+    platform::IgnoreFileSizeSignal();
     // Named here, not after argv[0], so that --help shows "mathquiz" wherever it runs from.
     CLI::App app{"mathquiz: an arithmetic quiz game", "mathquiz"};
     app.set_version_flag("--version", "mathquiz " MATHQUIZ_VERSION, "print the version and exit");

@@ -1,11 +1,12 @@
 #include "menus/ClickSound.h"
 
+#include "menus/SoundSwitches.h"
 #include "platform/Engine.h"
 
 namespace mathquiz {
 
 void ClickSound::playClickSound() {
-    if (engine().Settings().GetInt("isSoundOn") == 1 && PlayClickSound != nullptr) {
+    if (IsSoundOn(engine().Settings()) && PlayClickSound != nullptr) {
         PlayClickSound->Play();
     }
 }

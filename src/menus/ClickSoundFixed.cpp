@@ -1,12 +1,13 @@
 #include "menus/ClickSoundFixed.h"
 
+#include "menus/SoundSwitches.h"
 #include "platform/Engine.h"
 
 namespace mathquiz {
 
 void ClickSoundFixed::PlayClickSound() {
     engine().DontDestroyOnLoad(gameObject());
-    if (engine().Settings().GetInt("isSoundOn") == 1 && ClickSound != nullptr) {
+    if (IsSoundOn(engine().Settings()) && ClickSound != nullptr) {
         ClickSound->Play();
     }
     StartCoroutine(wait());

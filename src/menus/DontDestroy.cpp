@@ -1,5 +1,6 @@
 #include "menus/DontDestroy.h"
 
+#include "menus/SoundSwitches.h"
 #include "platform/Engine.h"
 #include "platform/Media.h"
 
@@ -17,21 +18,21 @@ void DontDestroy::Awake() {
 void DontDestroy::Start() {
     platform::SettingsStore& settings = engine().Settings();
     platform::SoundSource* music = GetComponent<platform::SoundSource>();
-    if (!settings.HasKey("isMusicOn")) {
-        settings.SetInt("isMusicOn", 1);
+    if (!settings.HasKey(kMusicKey)) {
+        settings.SetInt(kMusicKey, 1);
         if (music != nullptr) {
             music->Play();
         }
     } else if (music != nullptr) {
-        const int musicOn = settings.GetInt("isMusicOn");
-        if (musicOn == 0) {
-            music->Stop();
-        } else if (musicOn == 1) {
+        // A value that is neither switch leaves the music as it is.
+        if (IsMusicOn(settings)) {
             music->Play();
+        } else if (settings.GetInt(kMusicKey) == 0) {
+            music->Stop();
         }
     }
-    if (!settings.HasKey("isSoundOn")) {
-        settings.SetInt("isSoundOn", 1);
+    if (!settings.HasKey(kSoundKey)) {
+        settings.SetInt(kSoundKey, 1);
     }
     engine().SetScreenSleepTimeout(platform::kNeverSleep);
 }

@@ -1,8 +1,13 @@
 #include "menus/LoadScene.h"
 
+#include <string>
+
 #include "platform/Engine.h"
+#include "scenes/SceneList.h"
 
 namespace mathquiz {
+
+using scenes::Screen;
 
 void LoadScene::Start() {
     CheckingScene = engine().ActiveSceneName();
@@ -12,14 +17,23 @@ void LoadScene::Start() {
 void LoadScene::LoadMainScene() {
     // A load asked for during a press takes effect at the end of this frame: the
     // button that asked must outlive its own press.
-    engine().LoadScene(0);
+    engine().LoadScene(scenes::kMainMenu);
 }
 
 void LoadScene::ExitGame() {
     engine().Quit();
 }
 
-void LoadScene::Transit(const char* trigger, int index) {
+void LoadScene::Go(Screen to) {
+    Transit(std::string(scenes::Row(scenes::Row(to).above).leaving), scenes::Index(to));
+}
+
+void LoadScene::Back(Screen from) {
+    const scenes::ScreenRow& row = scenes::Row(from);
+    Transit(std::string(row.leaving), scenes::Index(row.above));
+}
+
+void LoadScene::Transit(const std::string& trigger, int index) {
     if (transition != nullptr) {
         transition->SetTrigger(trigger);
     }
@@ -39,118 +53,121 @@ platform::Continuation LoadScene::WaitHalfSecond() {
 }
 
 void LoadScene::LoadSettingToMainMenu() {
-    Transit("SettingsMenu", 0);
+    Back(Screen::Settings);
 }
 void LoadScene::LoadHowToPlayToMainMenu() {
-    Transit("HowToPlay", 0);
+    Back(Screen::HowToPlayScreen);
 }
 void LoadScene::LoadFourOperationMenuToMainMenu() {
-    Transit("FourOperationMenu", 0);
+    Back(Screen::FourOperations);
 }
+// The mixed, ten-second and duel menus share it: each goes back as a difficulty menu
+// below the main menu.
 void LoadScene::LoadDifficultMenuToMainMenu() {
-    Transit("DifficultMenu", 0);
+    Back(Screen::MixedMenu);
 }
 void LoadScene::MainMenuToLoadFourOperations() {
-    Transit("MainMenu", 1);
+    Go(Screen::FourOperations);
 }
+// The four single-operation menus share it: each goes back to the four-operation menu.
 void LoadScene::AdditionMenuToLoadFourOperations() {
-    Transit("DifficultMenu", 1);
+    Back(Screen::AdditionMenu);
 }
 void LoadScene::LoadAdditionMenuScene() {
-    Transit("FourOperationMenu", 2);
+    Go(Screen::AdditionMenu);
 }
 void LoadScene::EasyAdditionScene() {
-    Transit("DifficultMenu", 3);
+    Go(Screen::EasyAddition);
 }
 void LoadScene::MediumAdditionScene() {
-    Transit("DifficultMenu", 4);
+    Go(Screen::MediumAddition);
 }
 void LoadScene::HardAdditionScene() {
-    Transit("DifficultMenu", 5);
+    Go(Screen::HardAddition);
 }
 void LoadScene::LoadASubtractionMenuScene() {
-    Transit("FourOperationMenu", 6);
+    Go(Screen::SubtractionMenu);
 }
 void LoadScene::EasySubtractionScene() {
-    Transit("DifficultMenu", 7);
+    Go(Screen::EasySubtraction);
 }
 void LoadScene::MediumSubtractionScene() {
-    Transit("DifficultMenu", 8);
+    Go(Screen::MediumSubtraction);
 }
 void LoadScene::HardSubtractionScene() {
-    Transit("DifficultMenu", 9);
+    Go(Screen::HardSubtraction);
 }
 void LoadScene::LoadMultiplicationMenuScene() {
-    Transit("FourOperationMenu", 10);
+    Go(Screen::MultiplicationMenu);
 }
 void LoadScene::EasyMultiplicationScene() {
-    Transit("DifficultMenu", 11);
+    Go(Screen::EasyMultiplication);
 }
 void LoadScene::MediumMultiplicationScene() {
-    Transit("DifficultMenu", 12);
+    Go(Screen::MediumMultiplication);
 }
 void LoadScene::HardMultiplicationScene() {
-    Transit("DifficultMenu", 13);
+    Go(Screen::HardMultiplication);
 }
 void LoadScene::LoadDivisionMenuScene() {
-    Transit("FourOperationMenu", 14);
+    Go(Screen::DivisionMenu);
 }
 void LoadScene::EasyDivisionScene() {
-    Transit("DifficultMenu", 15);
+    Go(Screen::EasyDivision);
 }
 void LoadScene::MediumDivisionScene() {
-    Transit("DifficultMenu", 16);
+    Go(Screen::MediumDivision);
 }
 void LoadScene::HardDivisionScene() {
-    Transit("DifficultMenu", 17);
+    Go(Screen::HardDivision);
 }
 void LoadScene::LoadMixedMenuScene() {
-    Transit("MainMenu", 18);
+    Go(Screen::MixedMenu);
 }
 void LoadScene::EasyMixedScene() {
-    Transit("DifficultMenu", 19);
+    Go(Screen::EasyMixed);
 }
 void LoadScene::MediumMixedScene() {
-    Transit("DifficultMenu", 20);
+    Go(Screen::MediumMixed);
 }
 void LoadScene::HardMixedScene() {
-    Transit("DifficultMenu", 21);
+    Go(Screen::HardMixed);
 }
 void LoadScene::Load10SecondsMenuScene() {
-    Transit("MainMenu", 22);
+    Go(Screen::TenSecondsMenu);
 }
 void LoadScene::Easy10SecondsScene() {
-    Transit("DifficultMenu", 23);
+    Go(Screen::Easy10Seconds);
 }
 void LoadScene::Medium10SecondsScene() {
-    Transit("DifficultMenu", 24);
+    Go(Screen::Medium10Seconds);
 }
 void LoadScene::Hard10SecondsScene() {
-    Transit("DifficultMenu", 25);
+    Go(Screen::Hard10Seconds);
 }
 void LoadScene::SettingsScene() {
-    Transit("MainMenu", 26);
+    Go(Screen::Settings);
 }
 void LoadScene::HowToPlayScene() {
-    Transit("MainMenu", 27);
+    Go(Screen::HowToPlayScreen);
 }
 void LoadScene::LoadMathDuelScene() {
-    Transit("MainMenu", 28);
+    Go(Screen::DuelMenu);
 }
 void LoadScene::EasyMathDuelScene() {
-    Transit("DifficultMenu", 29);
+    Go(Screen::EasyMathDuel);
 }
 void LoadScene::MediumMathDuelScene() {
-    Transit("DifficultMenu", 30);
+    Go(Screen::MediumMathDuel);
 }
 void LoadScene::HardMathDuelScene() {
-    Transit("DifficultMenu", 31);
+    Go(Screen::HardMathDuel);
 }
 void LoadScene::RecordsScene() {
-    Transit("MainMenu", 32);
+    Go(Screen::Records);
 }
 void LoadScene::LoadRecordsToMainMenu() {
-    Transit("Records", 0);
+    Back(Screen::Records);
 }
 
 }  // namespace mathquiz

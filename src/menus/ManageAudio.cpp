@@ -1,5 +1,6 @@
 #include "menus/ManageAudio.h"
 
+#include "menus/SoundSwitches.h"
 #include "platform/Engine.h"
 #include "platform/Media.h"
 
@@ -18,14 +19,14 @@ void ManageAudio::Update(float /*dt*/) {
         return;
     }
     const platform::SettingsStore& settings = engine().Settings();
-    if (settings.GetInt("isMusicOn") == 1) {
+    if (IsMusicOn(settings)) {
         Recolour(MusicOff, colors1, kSwitchDarkGrey);
         Recolour(MusicOn, colors, kSwitchWhite);
     } else {
         Recolour(MusicOn, colors, kSwitchDarkGrey);
         Recolour(MusicOff, colors1, kSwitchWhite);
     }
-    if (settings.GetInt("isSoundOn") == 1) {
+    if (IsSoundOn(settings)) {
         Recolour(SoundOff, colors1, kSwitchDarkGrey);
         Recolour(SoundOn, colors, kSwitchWhite);
     } else {
@@ -42,22 +43,22 @@ void ManageAudio::PlayMenuMusic() {
     if (music != nullptr) {
         music->Play();
     }
-    engine().Settings().SetInt("isMusicOn", 1);
+    engine().Settings().SetInt(kMusicKey, 1);
 }
 
 void ManageAudio::StopMenuMusic() {
     if (platform::SoundSource* music = Music()) {
         music->Stop();
     }
-    engine().Settings().SetInt("isMusicOn", 0);
+    engine().Settings().SetInt(kMusicKey, 0);
 }
 
 void ManageAudio::PlaySound() {
-    engine().Settings().SetInt("isSoundOn", 1);
+    engine().Settings().SetInt(kSoundKey, 1);
 }
 
 void ManageAudio::StopSound() {
-    engine().Settings().SetInt("isSoundOn", 0);
+    engine().Settings().SetInt(kSoundKey, 0);
 }
 
 platform::SoundSource* ManageAudio::Music() const {

@@ -2,8 +2,9 @@
 
 #include <optional>
 
+#include "menus/Languages.h"
 #include "platform/Engine.h"
-#include "platform/Localization.h"
+#include "progress/RecordStore.h"
 #include "quiz/SceneGroups.h"
 
 namespace mathquiz {
@@ -29,7 +30,7 @@ std::string RecordsBoard::ScreenName(const std::string& scene) const {
     for (std::size_t way = 0; way < kWays; ++way) {
         for (std::size_t d = 0; d < kDifficulties.size(); ++d) {
             if (SceneOf(way, d) == scene) {
-                const auto name = platform::TextFor(
+                const auto name = TextFor(
                     settings, std::string(kDifficulties[d].turkish) + " " + kWayNames[way].turkish,
                     std::string(kDifficulties[d].english) + " " + kWayNames[way].english);
                 return name.value_or(scene);
@@ -48,7 +49,7 @@ void RecordsBoard::Update(float /*dt*/) {
 void RecordsBoard::Refresh() {
     const platform::SettingsStore& settings = engine().Settings();
     written_ = platform::CurrentLanguage(settings);
-    const platform::Records& records = engine().Records().Get();
+    const Records& records = RecordsOf(engine()).Get();
     for (std::size_t way = 0; way < kWays; ++way) {
         for (std::size_t d = 0; d < kDifficulties.size(); ++d) {
             platform::Label* cell = cells[way][d];
@@ -69,18 +70,18 @@ void RecordsBoard::Refresh() {
         }
         std::optional<std::string> line;
         if (i < records.history.size()) {
-            const platform::PlayedGame& game = records.history[i];
+            const PlayedGame& game = records.history[i];
             const std::string head = ShortDate(game.when) + " · " + ScreenName(game.scene) + " · ";
             if (IsDuelScene(game.scene)) {
                 line = head + std::to_string(game.score1) + " : " + std::to_string(game.score2);
             } else {
                 const std::string right = std::to_string(game.right);
                 const std::string wrong = std::to_string(game.wrong);
-                line = platform::TextFor(settings, head + right + " doğru, " + wrong + " yanlış",
-                                         head + right + " right, " + wrong + " wrong");
+                line = TextFor(settings, head + right + " doğru, " + wrong + " yanlış",
+                               head + right + " right, " + wrong + " wrong");
             }
         } else if (i == 0) {
-            line = platform::TextFor(settings, "Henüz oyun yok", "No games yet");
+            line = TextFor(settings, "Henüz oyun yok", "No games yet");
         }
         recent[i]->SetText(line.value_or(""));
     }
@@ -93,7 +94,7 @@ void RecordsBoard::AskToClear() {
 }
 
 void RecordsBoard::ClearRecords() {
-    engine().Records().Put({});
+    RecordsOf(engine()).Put({});
     KeepRecords();
     Refresh();
 }

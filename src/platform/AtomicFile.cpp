@@ -5,7 +5,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <csignal>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
@@ -68,6 +70,18 @@ std::string Timestamp() {
     char text[32];
     std::strftime(text, sizeof text, "%Y%m%d-%H%M%S", &utc);
     return text;
+}
+
+// "." + the file's name + "." + sixteen hexadecimal digits: the names CreateFileBeside gives.
+constexpr std::size_t kTemporaryDigits = 16;
+
+bool IsTemporaryOf(const std::string& name, const std::string& file) {
+    const std::string stem = "." + file + ".";
+    if (name.size() != stem.size() + kTemporaryDigits || name.compare(0, stem.size(), stem) != 0) {
+        return false;
+    }
+    return std::all_of(name.begin() + static_cast<std::ptrdiff_t>(stem.size()), name.end(),
+                       [](char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'); });
 }
 
 bool Exists(const std::string& path) {
@@ -155,7 +169,7 @@ int CreateFileBeside(const std::string& path, std::string& temporary) {
     for (int attempt = 0; attempt < 100; ++attempt) {
         const auto mix = static_cast<std::uint64_t>(::getpid()) * 0x9E3779B97F4A7C15ull ^
                          static_cast<std::uint64_t>(std::time(nullptr)) ^ ++counter;
-        char name[17];
+        char name[kTemporaryDigits + 1];
         std::snprintf(name, sizeof name, "%016llx", static_cast<unsigned long long>(mix));
         temporary = stem + name;
         // Created with 0666, so the umask applies as to any new file.
@@ -209,6 +223,37 @@ bool WriteFileAtomically(const std::string& linkPath, const std::string& bytes,
         ::close(folderFd);
     }
     return true;
+}
+
+int RemoveLeftoverTemporaries(const std::string& linkPath) {
+    const std::string path = ResolveLinks(linkPath);
+    const std::string folder = FolderOf(path);
+    struct stat info {};
+    if (::stat(folder.c_str(), &info) != 0 || !S_ISDIR(info.st_mode)) {
+        return 0;  // no folder yet, so nothing left in it (and the lock would make one)
+    }
+    const FolderLock lock(path);
+    if (!lock.held()) {
+        return 0;
+    }
+    const std::string file = std::filesystem::path(path).filename().string();
+    int removed = 0;
+    std::error_code ec;
+    for (std::filesystem::directory_iterator entry(folder, ec), end; !ec && entry != end;
+         entry.increment(ec)) {
+        const std::string name = entry->path().filename().string();
+        std::error_code typeError;
+        const bool regular =
+            entry->symlink_status(typeError).type() == std::filesystem::file_type::regular;
+        if (IsTemporaryOf(name, file) && regular && ::unlink(entry->path().c_str()) == 0) {
+            ++removed;
+        }
+    }
+    return removed;
+}
+
+void IgnoreFileSizeSignal() {
+    std::signal(SIGXFSZ, SIG_IGN);
 }
 
 std::string MoveAside(const std::string& linkPath, std::string& error) {

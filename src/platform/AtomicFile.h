@@ -60,8 +60,20 @@ int CreateFileBeside(const std::string& path, std::string& temporary);
 // Replaces the file at path (after its links) with bytes, creating its folder when
 // needed; the file keeps its permissions, and a new one gets the usual ones (0666 less
 // the umask). On failure returns false with the reason in error, and the old file is as
-// it was.
+// it was, with no temporary file left beside it.
 bool WriteFileAtomically(const std::string& path, const std::string& bytes, std::string& error);
+
+// Removes the temporary files that writes of the file at path (after its links) left
+// beside it, named as CreateFileBeside names them, when their game was killed in the
+// middle of a write. It takes the folder's lock, which every store holds while it writes,
+// so a temporary that another running game is writing now is never one of them; where no
+// lock can be held, nothing is removed. Returns how many were removed.
+int RemoveLeftoverTemporaries(const std::string& path);
+
+// Makes a write past the process's file-size limit (ulimit -f) fail with EFBIG, as a full
+// disc fails one, instead of ending the program with SIGXFSZ. Each program that writes the
+// stores calls it once at its start.
+void IgnoreFileSizeSignal();
 
 // Renames the file at path (after its links) to "<file>.damaged-<UTC time>" (with a
 // number after it when that name is taken). Returns the new name, or the empty string with the

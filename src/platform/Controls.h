@@ -8,6 +8,7 @@
 
 #include "platform/Component.h"
 #include "platform/Geometry.h"
+#include "platform/Role.h"
 
 namespace platform {
 
@@ -60,6 +61,7 @@ class Button : public Component {
   public:
     ColorBlock colors;
     std::function<void()> onClick;  // the bound press operation
+    Role role;                      // what it is for, as the keyboard finds it
 
     bool interactable() const { return interactable_; }
     void SetInteractable(bool on) { interactable_ = on; }

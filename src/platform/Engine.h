@@ -1,8 +1,8 @@
 #pragma once
 // The engine: the build list of scenes, the active scene and the objects that are
 // kept alive across loads, frames, game time and the time scale, hit testing of
-// presses, and the services the game reaches (settings, the host application,
-// sound output). Everything runs on one thread.
+// presses, and the services the game reaches (settings, the stores the game owns, the
+// host application, sound output). Everything runs on one thread.
 //
 // One frame, in this order: presses queued by the front end are delivered; components
 // not started yet are started; every component's Update(dt); every continuation whose
@@ -11,24 +11,38 @@
 // real duration itself for a component that always runs (ProcessMode::Always).
 
 #include <concepts>
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "platform/Component.h"
 #include "platform/GameObject.h"
 #include "platform/Geometry.h"
-#include "platform/RecordStore.h"
 #include "platform/SettingsStore.h"
 #include "platform/View.h"
 
 namespace platform {
 
 class SoundSource;
+
+namespace detail {
+inline std::size_t NextStoreTypeId() {
+    static std::size_t next = 0;
+    return next++;
+}
+// A small dense number per store class, the index of its slot.
+template <class T>
+std::size_t StoreTypeId() {
+    static const std::size_t id = NextStoreTypeId();
+    return id;
+}
+}  // namespace detail
 
 // One entry of the build list: a scene's name, the setup that fills it with objects,
 // components and their wiring, and the layout that places its objects in a view of any
@@ -94,9 +108,13 @@ class Engine {
     SettingsStore& Settings() { return *settings_; }
     const SettingsStore& Settings() const { return *settings_; }
     void SetSettings(SettingsStore& store) { settings_ = &store; }
-    RecordStore& Records() { return *records_; }
-    const RecordStore& Records() const { return *records_; }
-    void SetRecords(RecordStore& store) { records_ = &store; }
+    // The stores the game owns (its records, and what it keeps later), one of each class
+    // T, found by that class. A front end hands in the ones it keeps; one it does not is
+    // made at the first ask, as a Made, and lives as long as the engine.
+    template <class T>
+    void SetStore(T& store);
+    template <class T, std::derived_from<T> Made = T>
+    T& Store() const;
     Host& host() { return *host_; }
     void SetHost(Host* host) { host_ = host; }
     void SetAudioOutput(AudioOutput* output) { audio_ = output; }
@@ -210,8 +228,11 @@ class Engine {
     std::vector<SceneDefinition> buildList_;
     MemorySettingsStore defaultSettings_;
     SettingsStore* settings_ = &defaultSettings_;
-    MemoryRecordStore defaultRecords_;
-    RecordStore* records_ = &defaultRecords_;
+    struct StoreSlot {
+        void* store = nullptr;       // a T, for the class whose number is the slot's index
+        std::shared_ptr<void> made;  // the store made at the first ask, when none was handed in
+    };
+    mutable std::vector<StoreSlot> stores_;
     Host defaultHost_;
     Host* host_ = &defaultHost_;
     AudioOutput* audio_ = nullptr;
@@ -254,6 +275,30 @@ int Engine::CountComponents() const {
         }
     });
     return count;
+}
+
+template <class T>
+void Engine::SetStore(T& store) {
+    const std::size_t id = detail::StoreTypeId<T>();
+    if (stores_.size() <= id) {
+        stores_.resize(id + 1);
+    }
+    stores_[id].store = &store;
+}
+
+template <class T, std::derived_from<T> Made>
+T& Engine::Store() const {
+    const std::size_t id = detail::StoreTypeId<T>();
+    if (stores_.size() <= id) {
+        stores_.resize(id + 1);
+    }
+    StoreSlot& slot = stores_[id];
+    if (slot.store == nullptr) {
+        auto made = std::make_shared<Made>();
+        slot.store = static_cast<T*>(made.get());
+        slot.made = std::move(made);
+    }
+    return *static_cast<T*>(slot.store);
 }
 
 }  // namespace platform

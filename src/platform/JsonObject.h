@@ -10,7 +10,7 @@
 namespace platform {
 
 // The object the text holds; nothing, with the reason in problem, for text that is not
-// JSON or whose JSON is not an object.
+// JSON (a NUL byte anywhere in it included) or whose JSON is not an object.
 std::optional<nlohmann::json> ParseJsonObject(std::string_view text, std::string& problem);
 
 }  // namespace platform

@@ -12,40 +12,39 @@ void SetLanguage(SettingsStore& store, const std::string& language) {
     store.SetString(kLanguageKey, language);
 }
 
-std::optional<std::string> TextFor(const SettingsStore& store, std::string turkish,
-                                   std::string english) {
-    const std::string language = CurrentLanguage(store);
-    if (language == kTurkish) {
-        return turkish;
-    }
-    if (language == kEnglish) {
-        return english;
-    }
-    return std::nullopt;
-}
-
-std::string SystemLanguage(const EnvironmentLookup& environment) {
+std::string SystemLanguage(const LanguageList& languages, const EnvironmentLookup& environment) {
     for (const char* variable : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
         const std::string locale = environment(variable);
-        if (!locale.empty()) {
-            return locale.starts_with("tr") ? kTurkish : kEnglish;
+        if (locale.empty()) {
+            continue;
+        }
+        for (const Language& language : languages.spoken) {
+            if (locale.starts_with(language.localePrefix)) {
+                return language.name;
+            }
+        }
+        return languages.fallback;
+    }
+    return languages.fallback;
+}
+
+bool IsSpoken(const LanguageList& languages, const std::string& language) {
+    for (const Language& spoken : languages.spoken) {
+        if (language == spoken.name) {
+            return true;
         }
     }
-    return kEnglish;
+    return false;
 }
 
-bool IsKnownLanguage(const std::string& language) {
-    return language == kTurkish || language == kEnglish;
-}
-
-void SettleLanguage(SettingsStore& store, std::ostream& diagnostics,
+void SettleLanguage(SettingsStore& store, const LanguageList& languages, std::ostream& diagnostics,
                     const EnvironmentLookup& environment) {
     if (!store.HasKey(kLanguageKey)) {
-        SetLanguage(store, SystemLanguage(environment));
+        SetLanguage(store, SystemLanguage(languages, environment));
         return;
     }
     const std::string stored = CurrentLanguage(store);
-    if (IsKnownLanguage(stored)) {
+    if (IsSpoken(languages, stored)) {
         return;
     }
     // A hand-edited file may hold anything: show enough of it to be found, cut at a
@@ -59,10 +58,15 @@ void SettleLanguage(SettingsStore& store, std::ostream& diagnostics,
         }
         shown = shown.substr(0, cut) + "...";
     }
-    const std::string chosen = SystemLanguage(environment);
-    diagnostics << "mathquiz: the stored language \"" << shown
-                << "\" is not one the game speaks (\"" << kTurkish << "\" or \"" << kEnglish
-                << "\"); using " << chosen << ", from the system's language\n";
+    // The spoken names as a reader says them: "A", "B" or "C".
+    std::string names;
+    for (std::size_t i = 0; i < languages.spoken.size(); ++i) {
+        names += i == 0 ? "" : (i + 1 == languages.spoken.size() ? " or " : ", ");
+        names += std::string("\"") + languages.spoken[i].name + "\"";
+    }
+    const std::string chosen = SystemLanguage(languages, environment);
+    diagnostics << "mathquiz: the stored language \"" << shown << "\" is not one the game speaks ("
+                << names << "); using " << chosen << ", from the system's language\n";
     SetLanguage(store, chosen);
 }
 

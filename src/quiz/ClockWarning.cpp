@@ -4,6 +4,7 @@
 #include <numbers>
 #include <string>
 
+#include "menus/SoundSwitches.h"
 #include "platform/Engine.h"
 #include "quiz/GameRules.h"
 #include "quiz/TestingQuestions.h"
@@ -42,7 +43,7 @@ void ClockWarning::Update(float dt) {
     const int shown = running ? ShownSeconds(clock) : -1;
     const bool warn = shown >= 0 && shown <= lastSeconds;
     if (warn && shown != lastShown_ && shown >= 1 && tick != nullptr &&
-        engine().Settings().GetInt("isSoundOn") == 1) {
+        IsSoundOn(engine().Settings())) {
         tick->Play();
     }
     lastShown_ = shown;

@@ -1,7 +1,7 @@
 #include "quiz/GameOverPOP.h"
 
+#include "menus/Languages.h"
 #include "platform/Engine.h"
-#include "platform/Localization.h"
 #include "quiz/GameRules.h"
 #include "quiz/NewGame.h"
 #include "quiz/RecordKeeper.h"
@@ -46,8 +46,8 @@ void GameOverPOP::GameOverDuel() {
     Show(q.mathDuelWinnerAnim, true);
 
     const platform::SettingsStore& settings = engine().Settings();
-    const auto winner = platform::TextFor(settings, "KAZANAN", "WINNER");
-    const auto draw = platform::TextFor(settings, "BERABERE", "DRAW");
+    const auto winner = TextFor(settings, "KAZANAN", "WINNER");
+    const auto draw = TextFor(settings, "BERABERE", "DRAW");
     if (first > second) {
         transition->SetTrigger("Winner1");
         if (winner) {

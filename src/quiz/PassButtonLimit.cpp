@@ -2,8 +2,8 @@
 
 #include <string>
 
+#include "menus/Languages.h"
 #include "platform/Engine.h"
-#include "platform/Localization.h"
 #include "quiz/ButtonActivities.h"
 #include "quiz/GameRules.h"
 #include "quiz/TestingQuestions.h"
@@ -19,7 +19,7 @@ void PassButtonLimit::passQuestion() {
 
     if (q.PassCounter > kPassesPerGame) {
         const auto message =
-            platform::TextFor(settings, "( Hiç Hakkın kalmadı )", "( You can no longer use )");
+            TextFor(settings, "( Hiç Hakkın kalmadı )", "( You can no longer use )");
         if (message) {
             SetText(q.PassButtonLimit, *message);
         }
@@ -30,7 +30,7 @@ void PassButtonLimit::passQuestion() {
     q.TimeLeft = kTenSecondsClockStart;  // for the question that follows the pass
     const std::string left = std::to_string(kPassesPerGame - q.PassCounter);
     const auto message =
-        platform::TextFor(settings, "( " + left + " hakkın kaldı )", "( " + left + " left )");
+        TextFor(settings, "( " + left + " hakkın kaldı )", "( " + left + " left )");
     if (message) {
         SetText(q.PassButtonLimit, *message);
     }

@@ -5,8 +5,9 @@
 #include <limits>
 #include <utility>
 
+#include "menus/Languages.h"
 #include "platform/Engine.h"
-#include "platform/Localization.h"
+#include "progress/RecordStore.h"
 #include "quiz/GameRules.h"
 #include "quiz/SceneGroups.h"
 #include "quiz/TestingQuestions.h"
@@ -83,10 +84,10 @@ void RecordKeeper::GameEnded() {
     const std::string& scene = q.sceneName();
     const bool duel = IsDuelScene(scene);
 
-    platform::Records records = engine().Records().Get();
-    platform::SceneTally& tally = records.scenes[scene];
+    Records records = RecordsOf(engine()).Get();
+    SceneTally& tally = records.scenes[scene];
     const int previousBest = tally.best;
-    platform::PlayedGame game;
+    PlayedGame game;
     game.when = engine().host().LocalDateTime();
     game.scene = scene;
     game.seconds = std::round(seconds_ * 10.0) / 10.0;  // tenths of a second
@@ -115,7 +116,7 @@ void RecordKeeper::GameEnded() {
     Add(tally.right, game.right);
     Add(tally.wrong, game.wrong);
     records.history.push_front(std::move(game));
-    engine().Records().Put(std::move(records));
+    RecordsOf(engine()).Put(std::move(records));
     if (!duel) {
         FillPanel(previousBest);
     }
@@ -125,7 +126,7 @@ void RecordKeeper::FillPanel(int previousBest) {
     const mathquiz::TestingQuestions& q = *TestingQuestions;
     const platform::SettingsStore& settings = engine().Settings();
     const std::string best = std::to_string(std::max(previousBest, q.TrueCounter));
-    if (const auto text = platform::TextFor(settings, "En iyi: " + best, "Best: " + best)) {
+    if (const auto text = TextFor(settings, "En iyi: " + best, "Best: " + best)) {
         SetText(bestScore, *text);
     }
     const bool beaten = q.TrueCounter > previousBest;
@@ -144,11 +145,10 @@ std::vector<std::string> RecordKeeper::ReviewLines() const {
     std::vector<std::string> lines;
     for (const Mistake& m : mistakes_) {
         const std::string asked = m.question + " = " + std::to_string(m.result);
-        const auto line =
-            m.chosen.empty()
-                ? platform::TextFor(settings, asked + " (Süre doldu)", asked + " (Time's up)")
-                : platform::TextFor(settings, asked + " (senin cevabın: " + m.chosen + ")",
-                                    asked + " (you said " + m.chosen + ")");
+        const auto line = m.chosen.empty()
+                              ? TextFor(settings, asked + " (Süre doldu)", asked + " (Time's up)")
+                              : TextFor(settings, asked + " (senin cevabın: " + m.chosen + ")",
+                                        asked + " (you said " + m.chosen + ")");
         if (line) {
             lines.push_back(*line);
         }

@@ -7,6 +7,7 @@
 #include "answering/GenerateGuessesList.h"
 #include "answering/GetAnswersGuesses.h"
 #include "generation/CheckingScenes.h"
+#include "menus/SoundSwitches.h"
 #include "platform/Engine.h"
 #include "quiz/ButtonActivities.h"
 #include "quiz/GameOverPOP.h"
@@ -190,7 +191,7 @@ void TestingQuestions::DuelClock(float dt) {
 }
 
 void TestingQuestions::PlaySound(SoundSource* source) {
-    if (source != nullptr && engine().Settings().GetInt("isSoundOn") == 1) {
+    if (source != nullptr && IsSoundOn(engine().Settings())) {
         source->Play();
     }
 }

@@ -13,7 +13,7 @@
 #include "menus/RecordsBoard.h"
 #include "platform/Controls.h"
 #include "platform/Layout.h"
-#include "platform/LocalizedText.h"
+#include "menus/LocalizedText.h"
 #include "scenes/ScreenLayouts.h"
 
 namespace mathquiz::scenes {
@@ -375,7 +375,7 @@ void LayOutHowToPlay(platform::Engine& engine, const platform::View& view) {
         for (int i = 0; i < count; ++i) {
             const GameObject* text = place.Object(sections[static_cast<std::size_t>(i)] + " Text");
             // The longer of its two languages, which it may be shown in.
-            const auto* words = text ? text->GetComponent<platform::LocalizedText>() : nullptr;
+            const auto* words = text ? text->GetComponent<LocalizedText>() : nullptr;
             const std::size_t length =
                 words ? std::max(words->turkish.size(), words->english.size()) : 0;
             weights[static_cast<std::size_t>(i)] = static_cast<float>(length) + 60.0f;

@@ -5,7 +5,6 @@
 #include <memory>
 #include <string>
 #include <utility>
-#include <vector>
 
 #include "menus/ClickSound.h"
 #include "menus/ClickSoundFixed.h"
@@ -21,6 +20,7 @@
 #include "platform/Animator.h"
 #include "platform/Controls.h"
 #include "platform/Media.h"
+#include "scenes/SceneList.h"
 #include "scenes/SceneParts.h"
 
 namespace mathquiz::scenes {
@@ -89,6 +89,9 @@ constexpr float kOpeningSeconds = 0.7f;
 
 using Operation = void (LoadScene::*)();
 
+// The way one screen up, which Escape takes too.
+constexpr platform::Role kBackRole{.kind = platform::Role::Kind::Back};
+
 // --- building blocks ------------------------------------------------------------------
 
 Rect Column(float y, float height) {
@@ -119,14 +122,14 @@ LabelledButton AddMenuButton(GameObject& parent, const std::string& name, Rect r
 }
 
 // The screen's content with its navigation and transition animation. The animator
-// brings the content in when the screen loads and fades it out on every trigger that
-// the screen's buttons fire.
-struct Screen {
+// brings the content in when the screen loads and fades it out on the trigger that the
+// table of screens gives it for being left.
+struct MenuScreen {
     GameObject& root;
     LoadScene& load;
 };
 
-platform::AnimatorController Transitions(const std::vector<std::string>& leavingTriggers) {
+platform::AnimatorController Transitions(const std::string& leavingTrigger) {
     platform::AnimatorController controller;
     controller.entry = "Entering";
     controller.State(
@@ -142,19 +145,18 @@ platform::AnimatorController Transitions(const std::vector<std::string>& leaving
                       .length = kLeaveSeconds,
                       .clip = platform::AnimationClip().Animate(
                           "", AnimatedProperty::Alpha, {{0.0f, 1.0f}, {kLeaveSeconds, 0.0f}})});
-    for (const std::string& trigger : leavingTriggers) {
-        controller.On(trigger, "Leaving");
-    }
+    controller.On(leavingTrigger, "Leaving");
     return controller;
 }
 
-Screen MakeScreen(platform::Engine& engine, const std::vector<std::string>& leavingTriggers,
-                  const std::string& turkishTitle, const std::string& englishTitle) {
+MenuScreen MakeScreen(platform::Engine& engine, const std::string& turkishTitle,
+                      const std::string& englishTitle) {
     Background(engine);
     GameObject& root = engine.CreateObject("Screen");
     root.rect = kFullCanvas;
     auto& animator = root.AddComponent<platform::Animator>();
-    animator.controller = Transitions(leavingTriggers);
+    const ScreenRow* row = RowAt(engine.ActiveSceneIndex());
+    animator.controller = Transitions(row != nullptr ? std::string(row->leaving) : std::string());
     auto& load = root.AddComponent<LoadScene>();
     load.transition = &animator;
     Caption(root, "Title", kTitle, kTitleSize, turkishTitle, englishTitle, true);
@@ -182,7 +184,7 @@ ClickSound& StayingClick(platform::Engine& engine) {
 }
 
 // A button's press that leaves the screen: the click, then the transition.
-std::function<void()> Leave(Screen& screen, ClickSoundFixed& click, Operation operation) {
+std::function<void()> Leave(MenuScreen& screen, ClickSoundFixed& click, Operation operation) {
     LoadScene* load = &screen.load;
     ClickSoundFixed* sound = &click;
     return [load, sound, operation] {
@@ -213,7 +215,7 @@ struct MainMenuButton {
 }  // namespace
 
 void SetupMainMenu(platform::Engine& engine) {
-    Screen screen = MakeScreen(engine, {"MainMenu"}, "Matematik Oyunu", "Math Quiz");
+    MenuScreen screen = MakeScreen(engine, "Matematik Oyunu", "Math Quiz");
     // One second in, "Start" plays the opening: the title springs up once.
     screen.load.transition->controller.State(
         {.name = "Opening",
@@ -250,12 +252,13 @@ void SetupMainMenu(platform::Engine& engine) {
     if (engine.CanQuit()) {
         AddMenuButton(screen.root, "Exit Button",
                       Row(static_cast<int>(buttons.size()), kMainFirstY, kMainHeight, kMainGap),
-                      kRose, "Çıkış", "Exit", Leave(screen, click, &LoadScene::ExitGame));
+                      kRose, "Çıkış", "Exit", Leave(screen, click, &LoadScene::ExitGame))
+            .button.role = {.kind = platform::Role::Kind::Quit};
     }
 }
 
 void SetupFourOperationsMenu(platform::Engine& engine) {
-    Screen screen = MakeScreen(engine, {"FourOperationMenu"}, "Dört İşlem", "Four Operations");
+    MenuScreen screen = MakeScreen(engine, "Dört İşlem", "Four Operations");
     Caption(screen.root, "Subtitle", kSubtitle, kSubtitleSize, "Bir işlem seç",
             "Choose an operation");
     ClickSoundFixed& click = LeavingClick(engine);
@@ -274,16 +277,17 @@ void SetupFourOperationsMenu(platform::Engine& engine) {
                       b.turkish, b.english, Leave(screen, click, b.operation));
     }
     AddMenuButton(screen.root, "Back Button", kBack, kBlue, "Geri", "Back",
-                  Leave(screen, click, &LoadScene::LoadFourOperationMenuToMainMenu));
+                  Leave(screen, click, &LoadScene::LoadFourOperationMenuToMainMenu))
+        .button.role = kBackRole;
 }
 
 namespace {
 
-// The seven difficulty menus by build index: their title and where each button leads.
+// The seven difficulty menus: their title and where each button leads.
 // The four single-operation menus sit below the four-operation menu and go back to it;
 // the mixed, ten-second and duel menus sit below the main menu and go back there.
 struct DifficultyMenu {
-    int index;
+    Screen screen;
     const char* turkish;
     const char* english;
     Operation easy;
@@ -293,23 +297,27 @@ struct DifficultyMenu {
 };
 
 constexpr std::array<DifficultyMenu, 7> kDifficultyMenus{{
-    {2, "Toplama", "Addition", &LoadScene::EasyAdditionScene, &LoadScene::MediumAdditionScene,
-     &LoadScene::HardAdditionScene, &LoadScene::AdditionMenuToLoadFourOperations},
-    {6, "Çıkarma", "Subtraction", &LoadScene::EasySubtractionScene,
+    {Screen::AdditionMenu, "Toplama", "Addition", &LoadScene::EasyAdditionScene,
+     &LoadScene::MediumAdditionScene, &LoadScene::HardAdditionScene,
+     &LoadScene::AdditionMenuToLoadFourOperations},
+    {Screen::SubtractionMenu, "Çıkarma", "Subtraction", &LoadScene::EasySubtractionScene,
      &LoadScene::MediumSubtractionScene, &LoadScene::HardSubtractionScene,
      &LoadScene::AdditionMenuToLoadFourOperations},
-    {10, "Çarpma", "Multiplication", &LoadScene::EasyMultiplicationScene,
+    {Screen::MultiplicationMenu, "Çarpma", "Multiplication", &LoadScene::EasyMultiplicationScene,
      &LoadScene::MediumMultiplicationScene, &LoadScene::HardMultiplicationScene,
      &LoadScene::AdditionMenuToLoadFourOperations},
-    {14, "Bölme", "Division", &LoadScene::EasyDivisionScene, &LoadScene::MediumDivisionScene,
-     &LoadScene::HardDivisionScene, &LoadScene::AdditionMenuToLoadFourOperations},
-    {18, "Karışık", "Mixed", &LoadScene::EasyMixedScene, &LoadScene::MediumMixedScene,
-     &LoadScene::HardMixedScene, &LoadScene::LoadDifficultMenuToMainMenu},
-    {22, "10 Saniye", "Ten Seconds", &LoadScene::Easy10SecondsScene,
+    {Screen::DivisionMenu, "Bölme", "Division", &LoadScene::EasyDivisionScene,
+     &LoadScene::MediumDivisionScene, &LoadScene::HardDivisionScene,
+     &LoadScene::AdditionMenuToLoadFourOperations},
+    {Screen::MixedMenu, "Karışık", "Mixed", &LoadScene::EasyMixedScene,
+     &LoadScene::MediumMixedScene, &LoadScene::HardMixedScene,
+     &LoadScene::LoadDifficultMenuToMainMenu},
+    {Screen::TenSecondsMenu, "10 Saniye", "Ten Seconds", &LoadScene::Easy10SecondsScene,
      &LoadScene::Medium10SecondsScene, &LoadScene::Hard10SecondsScene,
      &LoadScene::LoadDifficultMenuToMainMenu},
-    {28, "Düello", "Duel", &LoadScene::EasyMathDuelScene, &LoadScene::MediumMathDuelScene,
-     &LoadScene::HardMathDuelScene, &LoadScene::LoadDifficultMenuToMainMenu},
+    {Screen::DuelMenu, "Düello", "Duel", &LoadScene::EasyMathDuelScene,
+     &LoadScene::MediumMathDuelScene, &LoadScene::HardMathDuelScene,
+     &LoadScene::LoadDifficultMenuToMainMenu},
 }};
 
 }  // namespace
@@ -317,14 +325,14 @@ constexpr std::array<DifficultyMenu, 7> kDifficultyMenus{{
 void SetupDifficultyMenu(platform::Engine& engine) {
     const DifficultyMenu* menu = nullptr;
     for (const DifficultyMenu& candidate : kDifficultyMenus) {
-        if (candidate.index == engine.ActiveSceneIndex()) {
+        if (Index(candidate.screen) == engine.ActiveSceneIndex()) {
             menu = &candidate;
         }
     }
     if (menu == nullptr) {
         return;
     }
-    Screen screen = MakeScreen(engine, {"DifficultMenu"}, menu->turkish, menu->english);
+    MenuScreen screen = MakeScreen(engine, menu->turkish, menu->english);
     Caption(screen.root, "Subtitle", kSubtitle, kSubtitleSize, "Bir zorluk seç",
             "Choose a difficulty");
     ClickSoundFixed& click = LeavingClick(engine);
@@ -340,7 +348,8 @@ void SetupDifficultyMenu(platform::Engine& engine) {
                       b.turkish, b.english, Leave(screen, click, b.operation));
     }
     AddMenuButton(screen.root, "Back Button", kBack, kBlue, "Geri", "Back",
-                  Leave(screen, click, menu->back));
+                  Leave(screen, click, menu->back))
+        .button.role = kBackRole;
 }
 
 namespace {
@@ -405,7 +414,7 @@ void SetupSettings(platform::Engine& engine) {
     LanguageChoice* l = &language;
     CommunicationButtons* c = &links;
 
-    Screen screen = MakeScreen(engine, {"SettingsMenu"}, "Ayarlar", "Settings");
+    MenuScreen screen = MakeScreen(engine, "Ayarlar", "Settings");
     ClickSoundFixed& leavingClick = LeavingClick(engine);
     ClickSound& click = StayingClick(engine);
     GameObject& root = screen.root;
@@ -448,7 +457,8 @@ void SetupSettings(platform::Engine& engine) {
     linksChoice.links = &followUs;
 
     AddMenuButton(root, "Back Button", kSettingsBack, kBlue, "Geri", "Back",
-                  Leave(screen, leavingClick, &LoadScene::LoadSettingToMainMenu));
+                  Leave(screen, leavingClick, &LoadScene::LoadSettingToMainMenu))
+        .button.role = kBackRole;
     SavedNote(root);
 }
 
@@ -489,7 +499,7 @@ constexpr std::array<HowToPlaySection, 4> kHowToPlay{{
 }  // namespace
 
 void SetupHowToPlay(platform::Engine& engine) {
-    Screen screen = MakeScreen(engine, {"HowToPlay"}, "Nasıl Oynanır?", "How to Play");
+    MenuScreen screen = MakeScreen(engine, "Nasıl Oynanır?", "How to Play");
     GameObject& card = Card(screen.root, "How To Play Card", kHowCard, kCard, kRadius);
     for (std::size_t i = 0; i < kHowToPlay.size(); ++i) {
         const HowToPlaySection& s = kHowToPlay[i];
@@ -504,7 +514,8 @@ void SetupHowToPlay(platform::Engine& engine) {
     }
     ClickSoundFixed& click = LeavingClick(engine);
     AddMenuButton(screen.root, "Back Button", kBack, kBlue, "Geri", "Back",
-                  Leave(screen, click, &LoadScene::LoadHowToPlayToMainMenu));
+                  Leave(screen, click, &LoadScene::LoadHowToPlayToMainMenu))
+        .button.role = kBackRole;
 }
 
 namespace {
@@ -537,7 +548,7 @@ constexpr Rect kConfirmNo{560, 940, 390, 160};
 }  // namespace
 
 void SetupRecords(platform::Engine& engine) {
-    Screen screen = MakeScreen(engine, {"Records"}, "Rekorlar", "Records");
+    MenuScreen screen = MakeScreen(engine, "Rekorlar", "Records");
     GameObject& root = screen.root;
     auto& board = root.AddComponent<RecordsBoard>();
     Caption(root, "Records Note", kRecordsNote, 44.0f, "En iyi skor (oyun sayısı)",
@@ -581,7 +592,8 @@ void SetupRecords(platform::Engine& engine) {
     AddMenuButton(root, "Clear Records Button", kClearButton, kRose, "Rekorları Sil",
                   "Clear Records", Stay(click, [b] { b->AskToClear(); }), kSmallButtonTextSize);
     AddMenuButton(root, "Back Button", kRecordsBack, kBlue, "Geri", "Back",
-                  Leave(screen, leavingClick, &LoadScene::LoadRecordsToMainMenu));
+                  Leave(screen, leavingClick, &LoadScene::LoadRecordsToMainMenu))
+        .button.role = kBackRole;
 
     // Asked once more before anything is cleared.
     GameObject& confirm = Panel(engine, "Clear Confirm Panel", kOverlay);
@@ -590,9 +602,11 @@ void SetupRecords(platform::Engine& engine) {
             "Tüm rekorlar ve son oyunlar silinsin mi?", "Clear all records and recent games?",
             true);
     AddMenuButton(confirm, "Clear Yes Button", kConfirmYes, kRose, "Evet, sil", "Yes, clear",
-                  Stay(click, [b] { b->ClearRecords(); }), kSmallButtonTextSize);
+                  Stay(click, [b] { b->ClearRecords(); }), kSmallButtonTextSize)
+        .button.role = {.kind = platform::Role::Kind::Yes};
     AddMenuButton(confirm, "Clear No Button", kConfirmNo, kMint, "Vazgeç", "No, keep",
-                  Stay(click, [b] { b->KeepRecords(); }), kSmallButtonTextSize);
+                  Stay(click, [b] { b->KeepRecords(); }), kSmallButtonTextSize)
+        .button.role = {.kind = platform::Role::Kind::No};
     confirm.SetActive(false);
     board.confirmPanel = &confirm;
 }

@@ -26,6 +26,8 @@ namespace {
 using platform::Color;
 using platform::GameObject;
 using platform::Rect;
+using platform::Role;
+using Kind = platform::Role::Kind;
 
 // The faces of the play screens, from the palette of all screens.
 constexpr Color kAnswerFace = kYellow;
@@ -160,26 +162,33 @@ constexpr std::array<PressOperation, 4> kPlayer2Presses{
 
 // --- building blocks ------------------------------------------------------------------
 
-// A play button: its face also sets its normal tint.
-LabelledButton AddPlayButton(GameObject& parent, const std::string& name, Rect rect, Color face,
-                             float textSize, std::function<void()> onClick) {
+// A play button with its role: its face also sets its normal tint.
+LabelledButton AddPlayButton(GameObject& parent, const std::string& name, Role role, Rect rect,
+                             Color face, float textSize, std::function<void()> onClick) {
     LabelledButton made =
         AddButton(parent, name, rect, face, kRadius, textSize, std::move(onClick));
+    made.button.role = role;
     made.button.colors.normalColor = face;
     made.button.colors.disabledColor = kSwitchedOffTint;
     return made;
 }
 
 // A play button with its caption in both languages.
-LabelledButton AddPlayCaptionButton(GameObject& parent, const std::string& name, Rect rect,
-                                    Color face, std::string turkish, std::string english,
+LabelledButton AddPlayCaptionButton(GameObject& parent, const std::string& name, Role role,
+                                    Rect rect, Color face, std::string turkish, std::string english,
                                     std::function<void()> onClick) {
     LabelledButton made =
         AddCaptionButton(parent, name, rect, face, kRadius, kButtonTextSize, std::move(turkish),
                          std::move(english), std::move(onClick));
+    made.button.role = role;
     made.button.colors.normalColor = face;
     made.button.colors.disabledColor = kSwitchedOffTint;
     return made;
+}
+
+// Answer i (from 0) of the player.
+Role AnswerOf(int player, std::size_t i) {
+    return {.kind = Kind::Answer, .player = player, .place = static_cast<int>(i) + 1};
 }
 
 Rect Below(Rect rect, float by) {
@@ -270,8 +279,9 @@ void SinglePlayerArea(GameObject& area, TestingQuestions& q, bool tenSeconds,
     auto* resume = q.GetComponent<ResumePop>();
     auto* pass = q.GetComponent<PassButtonLimit>();
 
-    LabelledButton pause = AddPlayButton(area, "Pause Button", kPause, kControlFace,
-                                         kButtonTextSize, [resume] { resume->ResumeMenu(); });
+    LabelledButton pause =
+        AddPlayButton(area, "Pause Button", {.kind = Kind::Pause, .player = 1}, kPause,
+                      kControlFace, kButtonTextSize, [resume] { resume->ResumeMenu(); });
     pause.label.SetText("II");
     resume->PauseButton = &pause.button.gameObject();
     Caption(area, "Right Caption", kRightCaption, kCaptionSize, "Doğru", "Right");
@@ -294,9 +304,9 @@ void SinglePlayerArea(GameObject& area, TestingQuestions& q, bool tenSeconds,
 
     std::array<platform::Button*, 4> buttons{};
     for (std::size_t i = 0; i < kAnswers.size(); ++i) {
-        LabelledButton made =
-            AddPlayButton(area, "Guess " + std::to_string(i + 1), kAnswers[i], kAnswerFace,
-                          kAnswerSize, [qp = &q, press = kPlayer1Presses[i]] { (qp->*press)(); });
+        LabelledButton made = AddPlayButton(
+            area, "Guess " + std::to_string(i + 1), AnswerOf(1, i), kAnswers[i], kAnswerFace,
+            kAnswerSize, [qp = &q, press = kPlayer1Presses[i]] { (qp->*press)(); });
         buttons[i] = &made.button;
         q.Guesses[i] = &made.label;
     }
@@ -306,9 +316,9 @@ void SinglePlayerArea(GameObject& area, TestingQuestions& q, bool tenSeconds,
     q.Guess4 = buttons[3];
 
     q.PassButton =
-        &AddPlayCaptionButton(area, "Pass Button", kPassButton, kPassFace, "Pas", "Pass", [pass] {
-             pass->passQuestion();
-         }).button;
+        &AddPlayCaptionButton(area, "Pass Button", {.kind = Kind::Pass, .player = 1}, kPassButton,
+                              kPassFace, "Pas", "Pass", [pass] { pass->passQuestion(); })
+             .button;
     MarksRow(area, "Passes", kPasses, kPassInk, marks.passes);
     q.PassButtonLimit = &Text(area, "Pass Message", kPassMessage, kCaptionSize, true);
 }
@@ -338,10 +348,10 @@ void DuelHalf(GameObject& half, TestingQuestions& q, int player, platform::Sound
     std::array<platform::Button*, 4> buttons{};
     std::array<platform::Label*, 4> labels{};
     for (std::size_t i = 0; i < kDuelAnswers.size(); ++i) {
-        LabelledButton made =
-            AddPlayButton(half, "Guess " + std::to_string(player) + "-" + std::to_string(i + 1),
-                          at(kDuelAnswers[i]), player == 1 ? kAnswerFace : kAnswerFace2,
-                          kDuelAnswerSize, [qp = &q, press = presses[i]] { (qp->*press)(); });
+        LabelledButton made = AddPlayButton(
+            half, "Guess " + std::to_string(player) + "-" + std::to_string(i + 1),
+            AnswerOf(player, i), at(kDuelAnswers[i]), player == 1 ? kAnswerFace : kAnswerFace2,
+            kDuelAnswerSize, [qp = &q, press = presses[i]] { (qp->*press)(); });
         buttons[i] = &made.button;
         labels[i] = &made.label;
     }
@@ -373,8 +383,10 @@ void DuelArea(GameObject& area, TestingQuestions& q, platform::SoundSource& tick
         DuelHalf(half, q, player, tick);
     }
     auto* resume = q.GetComponent<ResumePop>();
-    LabelledButton pause = AddPlayButton(area, "Pause Button", kDuelPause, kControlFace,
-                                         kButtonTextSize, [resume] { resume->ResumeMenu(); });
+    // Between the halves, the pause button is both players'.
+    LabelledButton pause =
+        AddPlayButton(area, "Pause Button", {.kind = Kind::Pause}, kDuelPause, kControlFace,
+                      kButtonTextSize, [resume] { resume->ResumeMenu(); });
     pause.label.SetText("II");
     resume->PauseButton = &pause.button.gameObject();
 }
@@ -425,10 +437,12 @@ void GameOverPanel(platform::Engine& engine, TestingQuestions& q) {
     }
 
     auto* resume = q.GetComponent<ResumePop>();
-    AddPlayCaptionButton(panel, "Play Again Button", kOverButtons[0], kAgainFace, "Tekrar Oyna",
-                         "Play Again", [qp = &q] { qp->playAgainButton(); });
-    AddPlayCaptionButton(panel, "Game Over Menu Button", kOverButtons[1], kControlFace, "Ana Menü",
-                         "Main Menu", [resume] { resume->LoadMainScene(); });
+    AddPlayCaptionButton(panel, "Play Again Button", {.kind = Kind::PlayAgain, .player = 1},
+                         kOverButtons[0], kAgainFace, "Tekrar Oyna", "Play Again",
+                         [qp = &q] { qp->playAgainButton(); });
+    AddPlayCaptionButton(panel, "Game Over Menu Button", {.kind = Kind::MainMenu, .player = 1},
+                         kOverButtons[1], kControlFace, "Ana Menü", "Main Menu",
+                         [resume] { resume->LoadMainScene(); });
     animations::ComesInWhenShown(panel);
     panel.SetActive(false);
 }
@@ -478,10 +492,12 @@ void DuelResult(platform::Engine& engine, TestingQuestions& q) {
             PlayerName(half, "Duel Result Owner " + n + copy, at(kDuelResultOwners[slot]),
                        kCaptionSize * 0.8f, owner);
         }
-        AddPlayCaptionButton(half, "Duel Play Again Button" + copy, at(kDuelResultButtons[0]),
+        AddPlayCaptionButton(half, "Duel Play Again Button" + copy,
+                             {.kind = Kind::PlayAgain, .player = player}, at(kDuelResultButtons[0]),
                              kAgainFace, "Tekrar Oyna", "Play Again",
                              [qp = &q] { qp->PlayAgainButton(); });
-        AddPlayCaptionButton(half, "Duel Menu Button" + copy, at(kDuelResultButtons[1]),
+        AddPlayCaptionButton(half, "Duel Menu Button" + copy,
+                             {.kind = Kind::MainMenu, .player = player}, at(kDuelResultButtons[1]),
                              kControlFace, "Ana Menü", "Main Menu",
                              [resume] { resume->LoadMainScene(); });
     }
@@ -493,12 +509,16 @@ void DuelResult(platform::Engine& engine, TestingQuestions& q) {
 void PauseButtons(GameObject& parent, ResumePop* resume, Rect first, const std::string& copy,
                   int player) {
     const auto at = [player](Rect rect) { return ForPlayer(player, rect); };
-    AddPlayCaptionButton(parent, "Resume Button" + copy, at(first), kAgainFace, "Devam Et",
-                         "Resume", [resume] { resume->ResumeGame(); });
-    AddPlayCaptionButton(parent, "Restart Button" + copy, at(Below(first, 220)), kControlFace,
-                         "Yeniden Başlat", "Restart", [resume] { resume->playAgainButton(); });
-    AddPlayCaptionButton(parent, "Pause Menu Button" + copy, at(Below(first, 440)), kControlFace,
-                         "Ana Menü", "Main Menu", [resume] { resume->LoadMainScene(); });
+    AddPlayCaptionButton(parent, "Resume Button" + copy, {.kind = Kind::Resume, .player = player},
+                         at(first), kAgainFace, "Devam Et", "Resume",
+                         [resume] { resume->ResumeGame(); });
+    AddPlayCaptionButton(parent, "Restart Button" + copy, {.kind = Kind::Restart, .player = player},
+                         at(Below(first, 220)), kControlFace, "Yeniden Başlat", "Restart",
+                         [resume] { resume->playAgainButton(); });
+    AddPlayCaptionButton(parent, "Pause Menu Button" + copy,
+                         {.kind = Kind::MainMenu, .player = player}, at(Below(first, 440)),
+                         kControlFace, "Ana Menü", "Main Menu",
+                         [resume] { resume->LoadMainScene(); });
 }
 
 void PausePanel(platform::Engine& engine, TestingQuestions& q, bool duel) {

@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "platform/LocalizedText.h"
+#include "menus/LocalizedText.h"
 
 namespace mathquiz::scenes {
 
@@ -50,7 +50,7 @@ platform::Label& Text(GameObject& parent, std::string name, Rect rect, float siz
 namespace {
 
 void Localize(platform::Label& label, std::string turkish, std::string english) {
-    auto& text = label.gameObject().AddComponent<platform::LocalizedText>();
+    auto& text = label.gameObject().AddComponent<mathquiz::LocalizedText>();
     text.turkish = std::move(turkish);
     text.english = std::move(english);
 }

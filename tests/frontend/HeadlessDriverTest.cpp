@@ -16,9 +16,9 @@
 #include <vector>
 
 #include "frontend/headless/HeadlessHost.h"
+#include "menus/Languages.h"
 #include "platform/Controls.h"
 #include "platform/FileSettingsStore.h"
-#include "platform/Localization.h"
 #include "quiz/TestingQuestions.h"
 #include "scenes/SceneList.h"
 
@@ -444,7 +444,7 @@ TEST_F(DriverTest, ScreenshotGoesThroughTheFunctionItIsHanded) {
 // key presses only what the player sees, and a tap hides the focus ring.
 TEST(DriverKeyTest, KeysPressWhatIsSeenAndMoveTheRing) {
     platform::Engine engine(scenes::BuildList());
-    platform::SetLanguage(engine.Settings(), platform::kEnglish);
+    platform::SetLanguage(engine.Settings(), mathquiz::kEnglish);
     engine.LoadSceneNow(engine.IndexOfScene("EasySubtraction"));
     std::vector<std::string> ringed;
     Driver driver(engine, [&](const platform::Engine&, const std::string&, std::string&,

@@ -12,8 +12,8 @@
 #include <vector>
 
 #include "frontend/headless/HeadlessDriver.h"
-#include "platform/Localization.h"
-#include "platform/RecordStore.h"
+#include "menus/Languages.h"
+#include "progress/RecordStore.h"
 #include "quiz/ButtonActivities.h"
 #include "scenes/SceneList.h"
 
@@ -25,10 +25,10 @@ using nlohmann::json;
 // The game on the driver, command by command.
 class Game {
   public:
-    explicit Game(platform::RecordStore& records) : engine_(scenes::BuildList()), driver_(engine_) {
+    explicit Game(mathquiz::RecordStore& records) : engine_(scenes::BuildList()), driver_(engine_) {
         ButtonActivities::buttonControl = false;
-        engine_.SetRecords(records);
-        platform::SetLanguage(engine_.Settings(), platform::kEnglish);
+        engine_.SetStore<mathquiz::RecordStore>(records);
+        platform::SetLanguage(engine_.Settings(), mathquiz::kEnglish);
         engine_.LoadSceneNow(scenes::kMainMenu);
     }
 
@@ -72,7 +72,7 @@ class Game {
 };
 
 TEST(HeadlessRecords, EachEndedGameCountsForItsScreenAndHeadsTheHistory) {
-    platform::MemoryRecordStore records;
+    mathquiz::MemoryRecordStore records;
     Game game(records);
     EXPECT_EQ(game.State()["records"], (json{{"history", json::array()}}));
 
@@ -110,7 +110,7 @@ TEST(HeadlessRecords, EachEndedGameCountsForItsScreenAndHeadsTheHistory) {
 }
 
 TEST(HeadlessRecords, DuelsCountWinsDrawsAndTheBestScore) {
-    platform::MemoryRecordStore records;
+    mathquiz::MemoryRecordStore records;
     Game game(records);
     game.Load("EasyMathDuel");
     game.Advance(4.2);
@@ -148,8 +148,8 @@ TEST(HeadlessRecords, DuelsCountWinsDrawsAndTheBestScore) {
 // running over into negative ones.
 TEST(HeadlessRecords, TalliesStopAtTheLargestCount) {
     constexpr int kLargest = std::numeric_limits<int>::max();
-    platform::MemoryRecordStore records;
-    platform::Records full;
+    mathquiz::MemoryRecordStore records;
+    mathquiz::Records full;
     full.scenes["EasyMixed"] = {kLargest, 1, kLargest - 1, kLargest, 0, 0, 0};
     records.Put(full);
     Game game(records);

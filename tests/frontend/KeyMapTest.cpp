@@ -10,6 +10,7 @@
 #include <optional>
 #include <string>
 
+#include "platform/Controls.h"
 #include "quiz/ResumePop.h"
 #include "support/PlayFixture.h"
 
@@ -56,11 +57,13 @@ class WindowKeysTest : public test::PlayFixture {
         const platform::GameObject* ring = keyboard.Ring(engine);
         return ring != nullptr ? ring->name : "";
     }
-    enum class Reach { Paused, GameOver, DuelResult };
-    // Plays the loaded scene until the panel is up.
+    enum class Reach { Playing, Paused, GameOver, DuelResult };
+    // Plays the loaded scene until the panel is up (or the first question is).
     void PlayTo(Reach panel) {
         Run(4.1f);
         switch (panel) {
+            case Reach::Playing:
+                break;
             case Reach::Paused:
                 ASSERT_TRUE(Press("Pause Button"));
                 break;
@@ -157,6 +160,40 @@ TEST_F(WindowKeysTest, EnterPlaysAgainAndEscapeLeavesTheEndPanels) {
         EXPECT_EQ(Down(SDLK_ESCAPE), c.menu);
         Frames(1);
         EXPECT_EQ(engine.ActiveSceneName(), "MainMenu");
+    }
+}
+
+// Keys find buttons by what they are for: a button renamed after its screen was built
+// keeps its key.
+TEST_F(WindowKeysTest, RenamedButtonsKeepTheirKeys) {
+    struct Case {
+        const char* scene;
+        Reach reach;
+        SDL_Keycode key;
+        const char* button;  // the name it was built with
+    };
+    const Case cases[] = {
+        {"EasyAddition", Reach::Playing, SDLK_3, "Guess 3"},
+        {"EasyAddition", Reach::Playing, SDLK_p, "Pass Button"},
+        {"EasyAddition", Reach::Playing, SDLK_ESCAPE, "Pause Button"},
+        {"EasyAddition", Reach::Paused, SDLK_ESCAPE, "Resume Button"},
+        {"EasyAddition", Reach::GameOver, SDLK_RETURN, "Play Again Button"},
+        {"EasyAddition", Reach::GameOver, SDLK_ESCAPE, "Game Over Menu Button"},
+        {"EasyMathDuel", Reach::Playing, SDLK_2, "Guess 1-2"},
+        {"EasyMathDuel", Reach::Playing, SDLK_9, "Guess 2-3"},
+        {"MediumMathDuel", Reach::DuelResult, SDLK_RETURN, "Duel Play Again Button"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.scene) + ": " + c.button);
+        Load(c.scene);
+        PlayTo(c.reach);
+        engine.ForEachObject([](platform::GameObject& object) {
+            if (object.GetComponent<platform::Button>() != nullptr) {
+                object.name = "Renamed " + object.name;
+            }
+        });
+        EXPECT_EQ(Down(c.key), "Renamed " + std::string(c.button));
+        engine.SetTimeScale(1.0f);
     }
 }
 

@@ -21,6 +21,7 @@
 #include "platform/ColorContrast.h"
 #include "platform/Controls.h"
 #include "platform/Engine.h"
+#include "menus/Languages.h"
 #include "platform/Localization.h"
 #include "platform/View.h"
 #include "scenes/SceneList.h"
@@ -231,7 +232,7 @@ class LayoutRulesTest : public ::testing::Test {
 };
 
 TEST_F(LayoutRulesTest, EveryScreenKeepsTheRulesAtEverySize) {
-    for (const char* language : {platform::kEnglish, platform::kTurkish}) {
+    for (const char* language : {mathquiz::kEnglish, mathquiz::kTurkish}) {
         platform::Engine engine(scenes::BuildList());
         platform::SetLanguage(engine.Settings(), language);
         for (const Size& size : kSizes) {

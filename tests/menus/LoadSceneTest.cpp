@@ -1,6 +1,6 @@
-// Moving between screens: every transition operation's trigger and destination, the
-// load a frame after the press, the direct way back, quitting and the main menu's
-// opening trigger.
+// Moving between screens: every transition operation's trigger, destination and the
+// destination's build index, the load a frame after the press, the direct way back,
+// quitting and the main menu's opening trigger.
 
 #include "menus/LoadScene.h"
 
@@ -56,48 +56,49 @@ TEST(LoadScene, EveryTransitionFiresItsTriggerAndLoadsItsSceneOnALaterFrame) {
         const char* name;
         const char* trigger;
         const char* screen;  // the screen it leads to
+        int index;           // that screen's build index, fixed by the game's rules
     };
-#define MQ_TRANSITION(op, trigger, screen) \
-    { &LoadScene::op, #op, trigger, screen }
+#define MQ_TRANSITION(op, trigger, screen, index) \
+    { &LoadScene::op, #op, trigger, screen, index }
     const Transition transitions[] = {
-        MQ_TRANSITION(LoadSettingToMainMenu, "SettingsMenu", "MainMenu"),
-        MQ_TRANSITION(LoadHowToPlayToMainMenu, "HowToPlay", "MainMenu"),
-        MQ_TRANSITION(LoadFourOperationMenuToMainMenu, "FourOperationMenu", "MainMenu"),
-        MQ_TRANSITION(LoadDifficultMenuToMainMenu, "DifficultMenu", "MainMenu"),
-        MQ_TRANSITION(MainMenuToLoadFourOperations, "MainMenu", "FourOperations"),
-        MQ_TRANSITION(AdditionMenuToLoadFourOperations, "DifficultMenu", "FourOperations"),
-        MQ_TRANSITION(LoadAdditionMenuScene, "FourOperationMenu", "AdditionMenu"),
-        MQ_TRANSITION(EasyAdditionScene, "DifficultMenu", "EasyAddition"),
-        MQ_TRANSITION(MediumAdditionScene, "DifficultMenu", "MediumAddition"),
-        MQ_TRANSITION(HardAdditionScene, "DifficultMenu", "HardAddition"),
-        MQ_TRANSITION(LoadASubtractionMenuScene, "FourOperationMenu", "SubtractionMenu"),
-        MQ_TRANSITION(EasySubtractionScene, "DifficultMenu", "EasySubtraction"),
-        MQ_TRANSITION(MediumSubtractionScene, "DifficultMenu", "MediumSubtraction"),
-        MQ_TRANSITION(HardSubtractionScene, "DifficultMenu", "HardSubtraction"),
-        MQ_TRANSITION(LoadMultiplicationMenuScene, "FourOperationMenu", "MultiplicationMenu"),
-        MQ_TRANSITION(EasyMultiplicationScene, "DifficultMenu", "EasyMultiplication"),
-        MQ_TRANSITION(MediumMultiplicationScene, "DifficultMenu", "MediumMultiplication"),
-        MQ_TRANSITION(HardMultiplicationScene, "DifficultMenu", "HardMultiplication"),
-        MQ_TRANSITION(LoadDivisionMenuScene, "FourOperationMenu", "DivisionMenu"),
-        MQ_TRANSITION(EasyDivisionScene, "DifficultMenu", "EasyDivision"),
-        MQ_TRANSITION(MediumDivisionScene, "DifficultMenu", "MediumDivision"),
-        MQ_TRANSITION(HardDivisionScene, "DifficultMenu", "HardDivision"),
-        MQ_TRANSITION(LoadMixedMenuScene, "MainMenu", "MixedMenu"),
-        MQ_TRANSITION(EasyMixedScene, "DifficultMenu", "EasyMixed"),
-        MQ_TRANSITION(MediumMixedScene, "DifficultMenu", "MediumMixed"),
-        MQ_TRANSITION(HardMixedScene, "DifficultMenu", "HardMixed"),
-        MQ_TRANSITION(Load10SecondsMenuScene, "MainMenu", "TenSecondsMenu"),
-        MQ_TRANSITION(Easy10SecondsScene, "DifficultMenu", "Easy10Seconds"),
-        MQ_TRANSITION(Medium10SecondsScene, "DifficultMenu", "Medium10Seconds"),
-        MQ_TRANSITION(Hard10SecondsScene, "DifficultMenu", "Hard10Seconds"),
-        MQ_TRANSITION(SettingsScene, "MainMenu", "Settings"),
-        MQ_TRANSITION(HowToPlayScene, "MainMenu", "HowToPlayScreen"),
-        MQ_TRANSITION(LoadMathDuelScene, "MainMenu", "DuelMenu"),
-        MQ_TRANSITION(EasyMathDuelScene, "DifficultMenu", "EasyMathDuel"),
-        MQ_TRANSITION(MediumMathDuelScene, "DifficultMenu", "MediumMathDuel"),
-        MQ_TRANSITION(HardMathDuelScene, "DifficultMenu", "HardMathDuel"),
-        MQ_TRANSITION(RecordsScene, "MainMenu", "Records"),
-        MQ_TRANSITION(LoadRecordsToMainMenu, "Records", "MainMenu"),
+        MQ_TRANSITION(LoadSettingToMainMenu, "SettingsMenu", "MainMenu", 0),
+        MQ_TRANSITION(LoadHowToPlayToMainMenu, "HowToPlay", "MainMenu", 0),
+        MQ_TRANSITION(LoadFourOperationMenuToMainMenu, "FourOperationMenu", "MainMenu", 0),
+        MQ_TRANSITION(LoadDifficultMenuToMainMenu, "DifficultMenu", "MainMenu", 0),
+        MQ_TRANSITION(MainMenuToLoadFourOperations, "MainMenu", "FourOperations", 1),
+        MQ_TRANSITION(AdditionMenuToLoadFourOperations, "DifficultMenu", "FourOperations", 1),
+        MQ_TRANSITION(LoadAdditionMenuScene, "FourOperationMenu", "AdditionMenu", 2),
+        MQ_TRANSITION(EasyAdditionScene, "DifficultMenu", "EasyAddition", 3),
+        MQ_TRANSITION(MediumAdditionScene, "DifficultMenu", "MediumAddition", 4),
+        MQ_TRANSITION(HardAdditionScene, "DifficultMenu", "HardAddition", 5),
+        MQ_TRANSITION(LoadASubtractionMenuScene, "FourOperationMenu", "SubtractionMenu", 6),
+        MQ_TRANSITION(EasySubtractionScene, "DifficultMenu", "EasySubtraction", 7),
+        MQ_TRANSITION(MediumSubtractionScene, "DifficultMenu", "MediumSubtraction", 8),
+        MQ_TRANSITION(HardSubtractionScene, "DifficultMenu", "HardSubtraction", 9),
+        MQ_TRANSITION(LoadMultiplicationMenuScene, "FourOperationMenu", "MultiplicationMenu", 10),
+        MQ_TRANSITION(EasyMultiplicationScene, "DifficultMenu", "EasyMultiplication", 11),
+        MQ_TRANSITION(MediumMultiplicationScene, "DifficultMenu", "MediumMultiplication", 12),
+        MQ_TRANSITION(HardMultiplicationScene, "DifficultMenu", "HardMultiplication", 13),
+        MQ_TRANSITION(LoadDivisionMenuScene, "FourOperationMenu", "DivisionMenu", 14),
+        MQ_TRANSITION(EasyDivisionScene, "DifficultMenu", "EasyDivision", 15),
+        MQ_TRANSITION(MediumDivisionScene, "DifficultMenu", "MediumDivision", 16),
+        MQ_TRANSITION(HardDivisionScene, "DifficultMenu", "HardDivision", 17),
+        MQ_TRANSITION(LoadMixedMenuScene, "MainMenu", "MixedMenu", 18),
+        MQ_TRANSITION(EasyMixedScene, "DifficultMenu", "EasyMixed", 19),
+        MQ_TRANSITION(MediumMixedScene, "DifficultMenu", "MediumMixed", 20),
+        MQ_TRANSITION(HardMixedScene, "DifficultMenu", "HardMixed", 21),
+        MQ_TRANSITION(Load10SecondsMenuScene, "MainMenu", "TenSecondsMenu", 22),
+        MQ_TRANSITION(Easy10SecondsScene, "DifficultMenu", "Easy10Seconds", 23),
+        MQ_TRANSITION(Medium10SecondsScene, "DifficultMenu", "Medium10Seconds", 24),
+        MQ_TRANSITION(Hard10SecondsScene, "DifficultMenu", "Hard10Seconds", 25),
+        MQ_TRANSITION(SettingsScene, "MainMenu", "Settings", 26),
+        MQ_TRANSITION(HowToPlayScene, "MainMenu", "HowToPlayScreen", 27),
+        MQ_TRANSITION(LoadMathDuelScene, "MainMenu", "DuelMenu", 28),
+        MQ_TRANSITION(EasyMathDuelScene, "DifficultMenu", "EasyMathDuel", 29),
+        MQ_TRANSITION(MediumMathDuelScene, "DifficultMenu", "MediumMathDuel", 30),
+        MQ_TRANSITION(HardMathDuelScene, "DifficultMenu", "HardMathDuel", 31),
+        MQ_TRANSITION(RecordsScene, "MainMenu", "Records", 32),
+        MQ_TRANSITION(LoadRecordsToMainMenu, "Records", "MainMenu", 0),
     };
 #undef MQ_TRANSITION
     // The same operation loads the same screen from any screen: start from a few.
@@ -127,6 +128,7 @@ TEST(LoadScene, EveryTransitionFiresItsTriggerAndLoadsItsSceneOnALaterFrame) {
             engine.Frame(1 / 60.f);
             const std::vector<Event> loads = EventsOf(engine, Event::Kind::Load);
             ASSERT_EQ(loads.size(), 1u);
+            EXPECT_EQ(loads[0].index, t.index);
             EXPECT_EQ(engine.SceneName(loads[0].index), t.screen);
             EXPECT_EQ(engine.ActiveSceneName(), t.screen);
         }

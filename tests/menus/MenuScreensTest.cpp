@@ -13,14 +13,14 @@
 #include <vector>
 
 #include "menus/DontDestroy.h"
+#include "menus/Languages.h"
 #include "menus/LoadScene.h"
+#include "menus/LocalizedText.h"
 #include "platform/Animator.h"
 #include "platform/ColorContrast.h"
 #include "platform/Controls.h"
 #include "platform/Engine.h"
 #include "platform/FileSettingsStore.h"
-#include "platform/Localization.h"
-#include "platform/LocalizedText.h"
 #include "platform/Media.h"
 #include "scenes/SceneList.h"
 #include "support/Frames.h"
@@ -65,7 +65,7 @@ void Press(Engine& engine, const std::string& name) {
 
 struct MenuScreensTest : ::testing::Test {
     MenuScreensTest() : engine(scenes::BuildList()) {
-        platform::SetLanguage(engine.Settings(), platform::kEnglish);
+        platform::SetLanguage(engine.Settings(), mathquiz::kEnglish);
         engine.LoadSceneNow(scenes::kMainMenu);
     }
     Engine engine;
@@ -130,7 +130,7 @@ TEST_F(MenuScreensTest, WithoutQuittingTheMainMenuLeavesOutExitOnly) {
     } host;
     Engine web(scenes::BuildList());
     web.SetHost(&host);
-    platform::SetLanguage(web.Settings(), platform::kEnglish);
+    platform::SetLanguage(web.Settings(), mathquiz::kEnglish);
     web.LoadSceneNow(scenes::kMainMenu);
     EXPECT_NE(engine.Find("Exit Button"), nullptr);
     EXPECT_EQ(web.Find("Exit Button"), nullptr);
@@ -218,7 +218,7 @@ TEST(UnknownLanguage, EveryCaptionOfEveryScreenFallsBackToEnglish) {
             engine.Frame(kFrame);
             int captions = 0;
             engine.ForEachObject([&](GameObject& object) {
-                const auto* text = object.GetComponent<platform::LocalizedText>();
+                const auto* text = object.GetComponent<mathquiz::LocalizedText>();
                 if (text == nullptr) {
                     return;
                 }
@@ -248,11 +248,49 @@ TEST_F(MenuScreensTest, OnlyTheMainMenuOpensWithStartOneSecondIn) {
     }
 }
 
+// The trigger a button fires as it leaves its screen is the one the screen fades out on,
+// whichever way it leaves: into a screen below, or back up.
+TEST_F(MenuScreensTest, EveryButtonThatLeavesAMenuFadesItOut) {
+    for (const std::string& screen : kMenuScreens) {
+        OpenScreen(engine, screen);
+        RunFor(engine, 0.5f);  // in, and settled
+        std::vector<std::string> buttons;
+        engine.ForEachObject([&](GameObject& object) {
+            if (object.activeInHierarchy() && object.GetComponent<platform::Button>() != nullptr) {
+                buttons.push_back(object.name);
+            }
+        });
+        int leaving = 0;
+        for (const std::string& name : buttons) {
+            SCOPED_TRACE(screen + ": " + name);
+            OpenScreen(engine, screen);
+            RunFor(engine, 0.5f);  // in, and settled
+            engine.TakeEvents();
+            const GameObject* button = engine.Find(name);
+            if (button == nullptr) {
+                continue;  // a switch pressed before hid it (the links)
+            }
+            engine.QueuePress(button->rect.Centre());
+            engine.Frame(kFrame);
+            bool fired = false;
+            for (const Event& event : engine.TakeEvents()) {
+                fired = fired || event.kind == Event::Kind::Trigger;
+            }
+            if (fired) {
+                ++leaving;
+                EXPECT_EQ(engine.Find("Screen")->GetComponent<platform::Animator>()->currentState(),
+                          "Leaving");
+            }
+        }
+        EXPECT_GT(leaving, 0) << screen;
+    }
+}
+
 // Every button big and readable, every text written in both languages.
 TEST_F(MenuScreensTest, ScreensFollowTheLayoutRulesInBothLanguages) {
     // Both looks of every switch, both languages.
-    const std::vector<std::pair<std::string, int>> looks = {{platform::kTurkish, 1},
-                                                            {platform::kEnglish, 0}};
+    const std::vector<std::pair<std::string, int>> looks = {{mathquiz::kTurkish, 1},
+                                                            {mathquiz::kEnglish, 0}};
     for (const auto& [language, switches] : looks) {
         engine.Settings().SetInt("isMusicOn", switches);
         engine.Settings().SetInt("isSoundOn", switches);
@@ -279,7 +317,7 @@ TEST_F(MenuScreensTest, ScreensFollowTheLayoutRulesInBothLanguages) {
                 if (label == nullptr) {
                     return;
                 }
-                const auto* text = object.GetComponent<platform::LocalizedText>();
+                const auto* text = object.GetComponent<mathquiz::LocalizedText>();
                 if (text == nullptr && WrittenByTheRecordsBoard(object)) {
                     return;
                 }
@@ -287,7 +325,7 @@ TEST_F(MenuScreensTest, ScreensFollowTheLayoutRulesInBothLanguages) {
                 EXPECT_FALSE(text->turkish.empty()) << object.name;
                 EXPECT_FALSE(text->english.empty()) << object.name;
                 EXPECT_EQ(label->text(),
-                          language == platform::kTurkish ? text->turkish : text->english)
+                          language == mathquiz::kTurkish ? text->turkish : text->english)
                     << object.name;
                 // A caption on a button stands against the button's face.
                 GameObject* face = object.parent();
@@ -334,7 +372,7 @@ TEST_F(MenuScreensTest, SettingsScreenSwitchesChoosesTheLanguageAndOpensTheLinks
     EXPECT_EQ(engine.Settings().GetInt("isSoundOn"), 1);
 
     Press(engine, "Turkish Button");
-    EXPECT_EQ(platform::CurrentLanguage(engine.Settings()), platform::kTurkish);
+    EXPECT_EQ(platform::CurrentLanguage(engine.Settings()), mathquiz::kTurkish);
     EXPECT_EQ(engine.Find("Title")->GetComponent<platform::Label>()->text(), "Ayarlar");
     EXPECT_EQ(engine.Find("Back Button Text")->GetComponent<platform::Label>()->text(), "Geri");
     EXPECT_EQ(normal("Turkish Button"), white);

@@ -8,10 +8,11 @@
 #include <string>
 #include <vector>
 
+#include "menus/Languages.h"
 #include "platform/ColorContrast.h"
 #include "platform/Controls.h"
 #include "platform/Engine.h"
-#include "platform/Localization.h"
+#include "progress/RecordStore.h"
 #include "scenes/SceneList.h"
 #include "support/Frames.h"
 
@@ -24,8 +25,8 @@ using platform::Rect;
 
 using test::kFrame;
 
-platform::Records Filled() {
-    platform::Records records;
+mathquiz::Records Filled() {
+    mathquiz::Records records;
     records.scenes["EasyAddition"] = {4, 12, 30, 12, 0, 0, 0};
     records.scenes["HardMultiplication"] = {1, 123, 123, 3, 0, 0, 0};
     records.scenes["Medium10Seconds"] = {2, 7, 9, 2, 0, 0, 0};
@@ -43,7 +44,7 @@ platform::Records Filled() {
 
 struct RecordsScreenTest : ::testing::Test {
     RecordsScreenTest() : engine(scenes::BuildList()) {
-        platform::SetLanguage(engine.Settings(), platform::kEnglish);
+        platform::SetLanguage(engine.Settings(), mathquiz::kEnglish);
         engine.LoadSceneNow(scenes::kMainMenu);
     }
     void Run(float seconds) { test::RunFor(engine, seconds); }
@@ -69,7 +70,7 @@ struct RecordsScreenTest : ::testing::Test {
 };
 
 TEST_F(RecordsScreenTest, ShowsTheBestAndGamesPlayedOfEachWayAndTheLastGamesInBothLanguages) {
-    engine.Records().Put(Filled());
+    RecordsOf(engine).Put(Filled());
     ASSERT_TRUE(Press("Records Button"));
     ASSERT_EQ(engine.ActiveSceneIndex(), scenes::kRecords);
     ASSERT_EQ(engine.ActiveSceneName(), "Records");
@@ -88,7 +89,7 @@ TEST_F(RecordsScreenTest, ShowsTheBestAndGamesPlayedOfEachWayAndTheLastGamesInBo
                             "23.12 09:00 · Easy Addition · 1 right, 3 wrong",
                         }));
 
-    platform::SetLanguage(engine.Settings(), platform::kTurkish);
+    platform::SetLanguage(engine.Settings(), mathquiz::kTurkish);
     Run(kFrame);
     EXPECT_EQ(TextOf("Title"), "Rekorlar");
     EXPECT_EQ(Recent(), (std::vector<std::string>{
@@ -104,13 +105,13 @@ TEST_F(RecordsScreenTest, ShowsTheBestAndGamesPlayedOfEachWayAndTheLastGamesInBo
 }
 
 TEST_F(RecordsScreenTest, ClearAsksOnceMoreAndOnlyYesClears) {
-    engine.Records().Put(Filled());
+    RecordsOf(engine).Put(Filled());
     ASSERT_TRUE(Press("Records Button"));
     EXPECT_EQ(engine.Find("Clear Confirm Panel"), nullptr);
 
     ASSERT_TRUE(Press("Clear Records Button"));
     EXPECT_NE(engine.Find("Clear Confirm Panel"), nullptr);
-    EXPECT_EQ(engine.Records().Get(), Filled());
+    EXPECT_EQ(RecordsOf(engine).Get(), Filled());
     // The confirmation covers the screen: the buttons beneath take no press.
     GameObject* back = engine.Find("Back Button");
     ASSERT_NE(back, nullptr);
@@ -118,13 +119,13 @@ TEST_F(RecordsScreenTest, ClearAsksOnceMoreAndOnlyYesClears) {
 
     ASSERT_TRUE(Press("Clear No Button"));
     EXPECT_EQ(engine.Find("Clear Confirm Panel"), nullptr);
-    EXPECT_EQ(engine.Records().Get(), Filled());
+    EXPECT_EQ(RecordsOf(engine).Get(), Filled());
     EXPECT_EQ(TextOf("Best EasyAddition"), "12 (4)");
 
     ASSERT_TRUE(Press("Clear Records Button"));
     ASSERT_TRUE(Press("Clear Yes Button"));
     EXPECT_EQ(engine.Find("Clear Confirm Panel"), nullptr);
-    EXPECT_EQ(engine.Records().Get(), platform::Records{});
+    EXPECT_EQ(RecordsOf(engine).Get(), mathquiz::Records{});
     EXPECT_EQ(TextOf("Best EasyAddition"), "–");
     EXPECT_EQ(Recent(), (std::vector<std::string>{"No games yet", "", "", "", ""}));
 }
@@ -152,8 +153,8 @@ bool Overlap(Rect a, Rect b) {
 }
 
 TEST_F(RecordsScreenTest, KeepsTheLayoutRulesWithItsConfirmationInBothLanguages) {
-    engine.Records().Put(Filled());
-    for (const char* language : {platform::kTurkish, platform::kEnglish}) {
+    RecordsOf(engine).Put(Filled());
+    for (const char* language : {mathquiz::kTurkish, mathquiz::kEnglish}) {
         for (bool confirming : {false, true}) {
             SCOPED_TRACE(std::string(language) + (confirming ? ", confirming" : ""));
             platform::SetLanguage(engine.Settings(), language);

@@ -82,6 +82,7 @@ TEST_F(FileSettingsStoreTest, DamagedFileIsKeptAsABackupAndTheGameStartsFromTheD
         {"empty", ""},
         {"not an object", "[1, 2]"},
         {"huge", "{\"language\": \"" + std::string(FileSettingsStore::kMaxFileSize, 'x') + "\"}"},
+        {"a NUL after the object", std::string("{\"isMusicOn\": 1}") + '\0' + "{\"isSoundOn\": 0}"},
     };
     for (const auto& [what, contents] : damaged) {
         SCOPED_TRACE(what);
@@ -340,26 +341,38 @@ TEST_F(FileSettingsStoreTest, UnwritableLocationKeepsTheSettingsInMemoryAndSaysS
     EXPECT_EQ(ReadFile(dir / "mathquiz"), "not a folder");
 }
 
-TEST(FileSettingsStorePath, FollowsXdgConfigHomeElseHome) {
+TEST(FileSettingsStorePath, FollowsXdgConfigHomeElseHomeElseTheAccountsHome) {
     struct Case {
         std::map<std::string, std::string> environment;
+        std::string account;  // the password database's home folder
         std::string path;
     };
     const Case cases[] = {
-        {{{"XDG_CONFIG_HOME", "/cfg"}, {"HOME", "/home/ada"}}, "/cfg/mathquiz/settings.json"},
-        {{{"HOME", "/home/ada"}}, "/home/ada/.config/mathquiz/settings.json"},
+        {{{"XDG_CONFIG_HOME", "/cfg"}, {"HOME", "/home/ada"}},
+         "/root",
+         "/cfg/mathquiz/settings.json"},
+        {{{"HOME", "/home/ada"}}, "/root", "/home/ada/.config/mathquiz/settings.json"},
         {{{"XDG_CONFIG_HOME", ""}, {"HOME", "/home/ada"}},
+         "",
          "/home/ada/.config/mathquiz/settings.json"},
         // A relative XDG_CONFIG_HOME is not to be used.
         {{{"XDG_CONFIG_HOME", "cfg"}, {"HOME", "/home/ada"}},
+         "",
          "/home/ada/.config/mathquiz/settings.json"},
+        // Without HOME the home folder comes from the password database, and without
+        // either there is no path at all, never one relative to where the game started.
+        {{}, "/root", "/root/.config/mathquiz/settings.json"},
+        {{{"XDG_CONFIG_HOME", "cfg"}}, "/home/ada", "/home/ada/.config/mathquiz/settings.json"},
+        {{}, "", ""},
+        {{{"XDG_CONFIG_HOME", "cfg"}}, "", ""},
+        {{{"XDG_CONFIG_HOME", "/cfg"}}, "", "/cfg/mathquiz/settings.json"},
     };
     for (const Case& c : cases) {
         const auto lookup = [&c](const char* name) {
             const auto it = c.environment.find(name);
             return it == c.environment.end() ? std::string() : it->second;
         };
-        EXPECT_EQ(FileSettingsStore::DefaultPath(lookup), c.path);
+        EXPECT_EQ(FileSettingsStore::DefaultPath(lookup, [&c] { return c.account; }), c.path);
     }
 }
 

@@ -11,8 +11,14 @@
 #include <sstream>
 #include <string>
 
+#include "menus/Languages.h"
+
 namespace platform {
 namespace {
+
+using mathquiz::kEnglish;
+using mathquiz::kLanguages;
+using mathquiz::kTurkish;
 
 using Environment = std::map<std::string, std::string>;
 
@@ -38,7 +44,7 @@ TEST(SystemLanguage, FirstSetLocaleVariableDecides) {
         {{{"LANG", "TR_tr"}}, kEnglish},
     };
     for (const auto& [environment, language] : cases) {
-        EXPECT_EQ(SystemLanguage(LookupIn(environment)), language)
+        EXPECT_EQ(SystemLanguage(kLanguages, LookupIn(environment)), language)
             << "LANG=" << (environment.count("LANG") ? environment.at("LANG") : "");
     }
 }
@@ -67,7 +73,7 @@ TEST(SettleLanguage, FirstStartAndUnknownValuesTakeTheSystemsLanguage) {
             SetLanguage(store, *c.stored);
         }
         std::ostringstream log;
-        SettleLanguage(store, log, LookupIn(turkish));
+        SettleLanguage(store, kLanguages, log, LookupIn(turkish));
         EXPECT_EQ(CurrentLanguage(store), c.settled);
         const std::string said = log.str();
         if (c.reported) {
@@ -84,7 +90,7 @@ TEST(SettleLanguage, AHugeStoredValueIsShownCutShort) {
     MemorySettingsStore store;
     SetLanguage(store, std::string(100'000, 'x') + "\xC3\xBC");
     std::ostringstream log;
-    SettleLanguage(store, log, LookupIn({}));
+    SettleLanguage(store, kLanguages, log, LookupIn({}));
     EXPECT_EQ(CurrentLanguage(store), kEnglish);
     EXPECT_LT(log.str().size(), 300u) << log.str();
 }

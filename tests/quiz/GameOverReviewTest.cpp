@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "progress/RecordStore.h"
 #include "support/PlayFixture.h"
 
 namespace mathquiz {
@@ -93,7 +94,7 @@ TEST_F(GameOverReviewTest, NewBestShowsWithConfettiOnlyWhenTheBestIsBeaten) {
     const Game games[] = {{0, false, 0}, {2, true, 2}, {1, false, 2}, {2, false, 2}, {3, true, 3}};
     for (const Language& language : kLanguages) {
         SCOPED_TRACE(language.name);
-        engine.Records().Put({});
+        RecordsOf(engine).Put({});
         Load("EasyDivision", language.name);
         Run(1.0f);
         for (const Game& game : games) {

@@ -25,32 +25,43 @@ const kTypes = {
 };
 
 // Serves the site folder on a free port of localhost; `online = false` answers nothing
-// but a refusal, as a server that is gone.
-export async function serveSite(root = siteDir) {
+// but a refusal, as a server that is gone, and `root` may change between requests. With
+// `lastModified` (a date, which may change as well) the server is a plain static one, as
+// python3 -m http.server is with a release unpacked: every file says it was last changed
+// then, no Cache-Control is sent, and a request that asks whether a file changed since
+// then is told it did not.
+export async function serveSite(root = siteDir, { lastModified = null } = {}) {
   const server = createServer(async (request, response) => {
     if (!server.online) {
       request.socket.destroy();
       return;
     }
     const url = new URL(request.url, "http://localhost");
-    let file = path.join(root, decodeURIComponent(url.pathname));
-    if (!file.startsWith(root)) {
+    let file = path.join(server.root, decodeURIComponent(url.pathname));
+    if (!file.startsWith(server.root)) {
       response.writeHead(403).end();
       return;
     }
     try {
       if ((await stat(file)).isDirectory()) file = path.join(file, "index.html");
       const body = await readFile(file);
-      response.writeHead(200, {
-        "Content-Type": kTypes[path.extname(file)] || "application/octet-stream",
-        "Cache-Control": "no-cache",
-      });
+      const since = request.headers["if-modified-since"];
+      const stamp = server.lastModified;
+      if (stamp && since && Date.parse(since) >= stamp.getTime()) {
+        response.writeHead(304).end();
+        return;
+      }
+      const type = kTypes[path.extname(file)] || "application/octet-stream";
+      response.writeHead(200, stamp ? { "Content-Type": type, "Last-Modified": stamp.toUTCString() }
+        : { "Content-Type": type, "Cache-Control": "no-cache" });
       response.end(body);
     } catch {
       response.writeHead(404).end("not found");
     }
   });
   server.online = true;
+  server.root = root;
+  server.lastModified = lastModified;
   await new Promise((resolve) => server.listen(0, "127.0.0.1", resolve));
   server.url = `http://localhost:${server.address().port}/`;
   return server;

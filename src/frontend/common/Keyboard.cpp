@@ -6,6 +6,8 @@
 #include <utility>
 
 #include "platform/Controls.h"
+#include "platform/Role.h"
+#include "scenes/KeyRoles.h"
 
 namespace mathquiz::frontend {
 namespace {
@@ -35,31 +37,31 @@ constexpr std::array<NamedKey, 28> kNames{{
     {"Right", Key::Right},     {"ArrowRight", Key::Right},
 }};
 
-// The buttons a key acts on, in the order to try them. Escape acts on what is on top:
-// the pause panel, then the game-over and duel result panels, then the play screen,
-// then a question that asks once more (it says no), then a menu's way back.
-std::vector<std::string> ButtonsFor(Key key) {
+// The roles a key acts on, in the order to try them: an answer key its answer, P the
+// pass, and Escape and Enter what the game puts first on a screen.
+std::vector<platform::Role> RolesFor(Key key) {
+    using Kind = platform::Role::Kind;
     switch (key) {
         case Key::Answer1:
         case Key::Answer2:
         case Key::Answer3:
-        case Key::Answer4: {
-            const std::string n = std::to_string(static_cast<int>(key) + 1);
-            return {"Guess " + n, "Guess 1-" + n};
-        }
+        case Key::Answer4:
+            return {{.kind = Kind::Answer,
+                     .player = 1,
+                     .place = static_cast<int>(key) - static_cast<int>(Key::Answer1) + 1}};
         case Key::SecondAnswer1:
         case Key::SecondAnswer2:
         case Key::SecondAnswer3:
         case Key::SecondAnswer4:
-            return {"Guess 2-" + std::to_string(static_cast<int>(key) -
-                                                static_cast<int>(Key::SecondAnswer1) + 1)};
+            return {{.kind = Kind::Answer,
+                     .player = 2,
+                     .place = static_cast<int>(key) - static_cast<int>(Key::SecondAnswer1) + 1}};
         case Key::Pass:
-            return {"Pass Button"};
+            return {{.kind = Kind::Pass}};
         case Key::Escape:
-            return {"Resume Button", "Game Over Menu Button", "Duel Menu Button",
-                    "Pause Button",  "Clear No Button",       "Back Button"};
+            return {scenes::kEscapeRoles.begin(), scenes::kEscapeRoles.end()};
         case Key::Enter:
-            return {"Play Again Button", "Duel Play Again Button"};
+            return {scenes::kEnterRoles.begin(), scenes::kEnterRoles.end()};
         default:
             return {};
     }
@@ -68,6 +70,19 @@ std::vector<std::string> ButtonsFor(Key key) {
 // Whether a press at the object's centre reaches the object itself.
 bool OnTop(const Engine& engine, const GameObject& object) {
     return engine.HitTest(object.rect.Centre()) == &object;
+}
+
+// The first shown button of that role that is on top at its centre, or nullptr.
+GameObject* OnTopWithRole(const Engine& engine, const platform::Role& role) {
+    GameObject* found = nullptr;
+    engine.ForEachObject([&](GameObject& object) {
+        const auto* button = object.GetComponent<platform::Button>();
+        if (found == nullptr && button != nullptr && button->role.Fits(role) &&
+            object.activeInHierarchy() && OnTop(engine, object)) {
+            found = &object;
+        }
+    });
+    return found;
 }
 
 // Presses the object at its centre; the name of the button whose operation ran.
@@ -229,9 +244,8 @@ std::optional<std::string> Keyboard::Press(Engine& engine, Key key) {
         default:
             break;
     }
-    for (const std::string& name : ButtonsFor(key)) {
-        GameObject* button = engine.Find(name);
-        if (button != nullptr && OnTop(engine, *button)) {
+    for (const platform::Role& role : RolesFor(key)) {
+        if (GameObject* button = OnTopWithRole(engine, role)) {
             return PressAtCentre(engine, *button);
         }
     }

@@ -3,13 +3,16 @@
 // headless driver and the browser hand it their keys by name, and it presses what the
 // player sees.
 //
-// - A key presses a button only when that button is the topmost shown object that
-//   takes presses at its centre, as a tap there would; a button under a panel is safe.
-// - 1 to 4 press the answers (player one's in a duel), 7, 8, 9, 0 player two's, P passes.
-// - Escape acts on what is on top: it resumes a paused game, leaves the game-over and
-//   duel result panels for the main menu, pauses a game, says no to a question that
-//   asks once more, and goes back from a menu that has a back button. Enter plays
-//   again on the game-over and duel result panels.
+// - Keys find buttons by their role, never by their name, and press one only when it is
+//   the topmost shown object that takes presses at its centre, as a tap there would; a
+//   button under a panel is safe.
+// - 1 to 4 press player one's answers (the one player's alone), 7, 8, 9, 0 player
+//   two's, P passes.
+// - Escape and Enter press the first role of the game's order for each that is on top
+//   (scenes/KeyRoles.h): Escape resumes a paused game, leaves the game-over and duel
+//   result panels for the main menu, pauses a game, says no to a question that asks
+//   once more, and goes back from a menu that has a way back; Enter plays again on the
+//   game-over and duel result panels.
 // - Tab and the arrow keys move a focus ring over the buttons the player can press,
 //   in reading order (Shift+Tab, Left and Up go the other way; Up and Down move by
 //   rows); Enter and Space press the focused one. The ring is drawn only once such a

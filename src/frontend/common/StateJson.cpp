@@ -6,6 +6,7 @@
 
 #include "frontend/common/DrawTransform.h"
 #include "platform/Controls.h"
+#include "progress/RecordStore.h"
 #include "quiz/SceneGroups.h"
 #include "quiz/TestingQuestions.h"
 
@@ -145,7 +146,7 @@ Json GameJson(const platform::Engine& engine) {
     return game;
 }
 
-Json RecordsJson(const platform::Records& records) {
+Json RecordsJson(const mathquiz::Records& records) {
     Json answer = Json::object();
     for (const auto& [scene, tally] : records.scenes) {
         Json entry{{"played", tally.played},
@@ -160,7 +161,7 @@ Json RecordsJson(const platform::Records& records) {
         answer[scene] = std::move(entry);
     }
     Json history = Json::array();
-    for (const platform::PlayedGame& game : records.history) {
+    for (const mathquiz::PlayedGame& game : records.history) {
         Json entry{{"when", game.when},   {"scene", game.scene},   {"right", game.right},
                    {"wrong", game.wrong}, {"passes", game.passes}, {"seconds", game.seconds}};
         if (IsDuelScene(game.scene)) {
@@ -221,7 +222,7 @@ Json StateAnswer(const platform::Engine& engine, const std::vector<platform::Eve
     if (!game.is_null()) {
         answer["game"] = std::move(game);
     }
-    answer["records"] = RecordsJson(engine.Records().Get());
+    answer["records"] = RecordsJson(RecordsOf(engine).Get());
     answer["events"] = EventsJson(events);
     return answer;
 }

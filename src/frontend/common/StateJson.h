@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/Engine.h"
+#include "progress/Records.h"
 
 namespace mathquiz::frontend {
 
@@ -27,7 +28,7 @@ Json GameJson(const platform::Engine& engine);
 
 // The records kept on the device: per scene name played, best, right, wrong (and for the
 // duel scenes wins1, wins2, draws), and "history", the last games, newest first.
-Json RecordsJson(const platform::Records& records);
+Json RecordsJson(const mathquiz::Records& records);
 
 Json EventJson(const platform::Event& event);
 Json EventsJson(const std::vector<platform::Event>& events);

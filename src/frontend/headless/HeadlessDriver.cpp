@@ -13,11 +13,11 @@
 #include <utility>
 
 #include "frontend/headless/HeadlessHost.h"
-#include "platform/FileRecordStore.h"
+#include "menus/Languages.h"
 #include "platform/FileSettingsStore.h"
-#include "platform/Localization.h"
 #include "platform/Random.h"
 #include "platform/ShortText.h"
+#include "progress/FileRecordStore.h"
 #include "scenes/SceneList.h"
 
 namespace mathquiz::frontend {
@@ -448,27 +448,27 @@ std::unique_ptr<platform::SettingsStore> MakeSettingsStore(const std::string& pa
     return std::make_unique<platform::FileSettingsStore>(path, std::cerr);
 }
 
-std::unique_ptr<platform::RecordStore> MakeRecordStore(const std::string& settingsPath) {
+std::unique_ptr<mathquiz::RecordStore> MakeRecordStore(const std::string& settingsPath) {
     if (settingsPath.empty()) {
-        return std::make_unique<platform::MemoryRecordStore>();
+        return std::make_unique<mathquiz::MemoryRecordStore>();
     }
-    return std::make_unique<platform::FileRecordStore>(
-        platform::FileRecordStore::BesideSettings(settingsPath), std::cerr);
+    return std::make_unique<mathquiz::FileRecordStore>(
+        mathquiz::FileRecordStore::BesideSettings(settingsPath), std::cerr);
 }
 
 int RunHeadless(const Options& options, std::istream& in, std::ostream& out) {
     platform::SeedRandom(options.seed ? *options.seed : ClockSeed());
     const std::unique_ptr<platform::SettingsStore> settings =
         MakeSettingsStore(options.settingsPath);
-    const std::unique_ptr<platform::RecordStore> records = MakeRecordStore(options.settingsPath);
+    const std::unique_ptr<mathquiz::RecordStore> records = MakeRecordStore(options.settingsPath);
     HeadlessHost host;
     platform::Engine engine(scenes::BuildList());
     engine.SetSettings(*settings);
-    engine.SetRecords(*records);
+    engine.SetStore<mathquiz::RecordStore>(*records);
     engine.SetHost(&host);
     // The first start speaks the system's language, and so does a start with a stored
     // language the game does not speak.
-    platform::SettleLanguage(*settings, std::cerr);
+    platform::SettleLanguage(*settings, mathquiz::kLanguages, std::cerr);
     engine.LoadSceneNow(scenes::kMainMenu);
 
     Driver driver(engine, options.screenshot);

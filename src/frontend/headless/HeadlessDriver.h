@@ -23,8 +23,8 @@
 #include "frontend/common/PointerLook.h"
 #include "frontend/common/StateJson.h"
 #include "platform/Engine.h"
-#include "platform/RecordStore.h"
 #include "platform/SettingsStore.h"
+#include "progress/RecordStore.h"
 
 namespace mathquiz::frontend {
 
@@ -146,7 +146,7 @@ std::unique_ptr<platform::SettingsStore> MakeSettingsStore(const std::string& pa
 
 // The records of a headless run: "records.json" beside the settings file at
 // settingsPath, or records in memory when settingsPath is empty.
-std::unique_ptr<platform::RecordStore> MakeRecordStore(const std::string& settingsPath);
+std::unique_ptr<mathquiz::RecordStore> MakeRecordStore(const std::string& settingsPath);
 
 // Answers the lines of `in` on `out`, one line each, until the run is finished or the
 // input ends. Blank lines are skipped.

@@ -39,13 +39,13 @@
 #include "frontend/sdl/SdlResources.h"
 #include "frontend/sdl/WindowIcon.h"
 #include "frontend/sdl/WindowOutput.h"
+#include "menus/Languages.h"
 #include "platform/Controls.h"
 #include "platform/Engine.h"
-#include "platform/FileRecordStore.h"
 #include "platform/FileSettingsStore.h"
-#include "platform/Localization.h"
 #include "platform/Media.h"
 #include "platform/Random.h"
+#include "progress/FileRecordStore.h"
 #include "scenes/SceneList.h"
 
 namespace mathquiz::frontend {
@@ -102,7 +102,7 @@ class WindowHost : public DesktopHost {
 class GameWindow {
   public:
     GameWindow(SDL_Window* window, WindowOutput& output, const FontFiles& fonts,
-               platform::SettingsStore& settings, platform::RecordStore& records,
+               platform::SettingsStore& settings, mathquiz::RecordStore& records,
                const WindowOptions& options)
         : window_(window),
           output_(output),
@@ -113,7 +113,7 @@ class GameWindow {
           reportFrameTimes_(options.reportFrameTimes),
           firstScene_(options.firstScene) {
         engine_.SetSettings(settings);
-        engine_.SetRecords(records);
+        engine_.SetStore<mathquiz::RecordStore>(records);
         engine_.SetHost(&host_);
         vsync_ = output.Vsync();
     }
@@ -567,12 +567,23 @@ int RunWindow(const WindowOptions& options) {
     const std::string settingsPath = options.settingsPath.empty()
                                          ? platform::FileSettingsStore::DefaultPath()
                                          : options.settingsPath;
-    platform::FileSettingsStore settings(settingsPath, std::cerr);
-    platform::SettleLanguage(settings, std::cerr);
-    platform::FileRecordStore records(platform::FileRecordStore::BesideSettings(settingsPath),
-                                      std::cerr);
+    // With no home folder there is no place of the player's own: nothing is written into
+    // whatever folder the game was started from.
+    std::unique_ptr<platform::SettingsStore> settings;
+    std::unique_ptr<mathquiz::RecordStore> records;
+    if (settingsPath.empty()) {
+        std::cerr << "mathquiz: no home folder (HOME is unset and the password database names "
+                     "none); the settings and records are kept in memory only\n";
+        settings = std::make_unique<platform::MemorySettingsStore>();
+        records = std::make_unique<mathquiz::MemoryRecordStore>();
+    } else {
+        settings = std::make_unique<platform::FileSettingsStore>(settingsPath, std::cerr);
+        records = std::make_unique<mathquiz::FileRecordStore>(
+            mathquiz::FileRecordStore::BesideSettings(settingsPath), std::cerr);
+    }
+    platform::SettleLanguage(*settings, mathquiz::kLanguages, std::cerr);
     try {
-        GameWindow game(window.get(), *output, *fonts, settings, records, options);
+        GameWindow game(window.get(), *output, *fonts, *settings, *records, options);
         game.Run();
     } catch (const std::exception& error) {
         std::fprintf(stderr, "mathquiz: %s\n", error.what());

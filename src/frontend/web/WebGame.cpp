@@ -31,8 +31,8 @@
 #include "frontend/web/CanvasPainter.h"
 #include "frontend/web/Page.h"
 #include "frontend/web/WebAudio.h"
+#include "menus/Languages.h"
 #include "platform/Engine.h"
-#include "platform/Localization.h"
 #include "platform/Random.h"
 #include "platform/ShortText.h"
 #include "scenes/SceneList.h"
@@ -94,10 +94,10 @@ std::string PageEnvironment(const char* name) {
 void SettlePageLanguage(platform::SettingsStore& store) {
     const bool stored = store.HasKey(platform::kLanguageKey);
     const std::string language = platform::CurrentLanguage(store);
-    if (stored && platform::IsKnownLanguage(language)) {
+    if (stored && platform::IsSpoken(mathquiz::kLanguages, language)) {
         return;
     }
-    const std::string chosen = platform::SystemLanguage(PageEnvironment);
+    const std::string chosen = platform::SystemLanguage(mathquiz::kLanguages, PageEnvironment);
     if (stored) {
         Console("mathquiz: the stored language \"" + platform::ShortText(language) +
                 "\" is not one the game speaks; using " + chosen + ", from the page's language");
@@ -132,7 +132,7 @@ class WebGame {
           walk_(measure_),
           pacer_(NowSeconds()) {
         engine_.SetSettings(settings_);
-        engine_.SetRecords(records_);
+        engine_.SetStore<mathquiz::RecordStore>(records_);
         engine_.SetHost(&host_);
         engine_.SetAudioOutput(&audio_);
         SettlePageLanguage(settings_);

@@ -6,7 +6,7 @@
 #include <optional>
 #include <string>
 
-#include "frontend/common/StorageSlot.h"
+#include "frontend/common/StorageDocument.h"
 
 namespace mathquiz::frontend {
 

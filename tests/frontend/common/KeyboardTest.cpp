@@ -1,5 +1,5 @@
 // The shared keyboard on the game's menus: the focus ring visits the shown buttons in
-// reading order, Enter and Space press the focused one, Escape goes back, the ring
+// reading order, Enter and Space press the focused one, Escape goes back by role, the ring
 // shows only once a key moved it and a pointer press hides it; and the key names of
 // the driver and of the browser.
 
@@ -10,8 +10,9 @@
 #include <string>
 #include <vector>
 
+#include "menus/Languages.h"
+#include "platform/Controls.h"
 #include "platform/Engine.h"
-#include "platform/Localization.h"
 #include "scenes/SceneList.h"
 
 namespace mathquiz::frontend {
@@ -20,7 +21,7 @@ namespace {
 class KeyboardTest : public ::testing::Test {
   protected:
     KeyboardTest() {
-        platform::SetLanguage(engine.Settings(), platform::kEnglish);
+        platform::SetLanguage(engine.Settings(), mathquiz::kEnglish);
         Open("MainMenu");
     }
     void Open(const char* scene) {
@@ -100,6 +101,26 @@ TEST_F(KeyboardTest, EscapeGoesBackWhereTheScreenHasABackButton) {
     ASSERT_TRUE(engine.Press(clear->rect.Centre()).pressed);
     EXPECT_EQ(keyboard.Press(engine, Key::Escape), "Clear No Button");
     EXPECT_EQ(keyboard.Press(engine, Key::Escape), "Back Button");
+}
+
+// Escape finds the way back and the no by their roles: the name a button was built with
+// neither keeps nor gives it a key.
+TEST_F(KeyboardTest, EscapeFindsButtonsByRoleNotByName) {
+    Open("Settings");
+    engine.Find("Back Button")->name = "Onwards";
+    EXPECT_EQ(keyboard.Press(engine, Key::Escape), "Onwards");
+    Run(1.0f);
+    ASSERT_EQ(engine.ActiveSceneName(), "MainMenu");
+
+    Open("Records");
+    ASSERT_TRUE(engine.Press(engine.Find("Clear Records Button")->rect.Centre()).pressed);
+    engine.Find("Clear No Button")->name = "Keep Them";
+    EXPECT_EQ(keyboard.Press(engine, Key::Escape), "Keep Them");
+
+    Open("Settings");
+    engine.Find("Back Button")->GetComponent<platform::Button>()->role = {};
+    EXPECT_EQ(keyboard.Press(engine, Key::Escape), std::nullopt);
+    EXPECT_EQ(engine.ActiveSceneName(), "Settings");
 }
 
 TEST_F(KeyboardTest, TheRingShowsOnlyAfterAKeyMovedItAndAPointerPressHidesIt) {

@@ -16,12 +16,12 @@ constexpr const char* kKey = StorageRecordStore::kKey;
 TEST(StorageRecordStoreTest, KeepsTheRecordsFilesJsonAndReadsItBack) {
     FakeStorage storage;
     Log log;
-    platform::Records records;
+    mathquiz::Records records;
     records.scenes["EasyAddition"].played = 2;
     records.scenes["EasyAddition"].best = 7;
     records.history.push_back({"2026-12-24 17:05", "EasyAddition", 7, 3, 1, 42.5, 0, 0});
     StorageRecordStore(storage, log.Say()).Put(records);
-    EXPECT_EQ(storage.texts[kKey], platform::RecordsToText(records));
+    EXPECT_EQ(storage.texts[kKey], mathquiz::RecordsToText(records));
     EXPECT_EQ(StorageRecordStore(storage, log.Say()).Get(), records);
     EXPECT_EQ(log.text, "");
 }
@@ -34,14 +34,14 @@ TEST(StorageRecordStoreTest, ADamagedTextIsKeptAsideAndTheGameGoesOnWithNoRecord
         storage.texts[kKey] = text;
         Log log;
         StorageRecordStore store(storage, log.Say());
-        EXPECT_EQ(store.Get(), platform::Records{});
+        EXPECT_EQ(store.Get(), mathquiz::Records{});
         EXPECT_EQ(store.backupKey(), std::string(kKey) + ".damaged-20260101-120000");
         EXPECT_EQ(storage.texts[store.backupKey()], text);
         EXPECT_NE(log.text.find("damaged"), std::string::npos) << log.text;
-        platform::Records one;
+        mathquiz::Records one;
         one.scenes["HardMathDuel"].draws = 1;
         store.Put(one);
-        EXPECT_EQ(storage.texts[kKey], platform::RecordsToText(one));
+        EXPECT_EQ(storage.texts[kKey], mathquiz::RecordsToText(one));
     }
 }
 

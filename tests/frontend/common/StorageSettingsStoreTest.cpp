@@ -30,6 +30,22 @@ TEST(StorageSettingsStoreTest, KeepsTheSettingsFilesJsonAndReadsItBack) {
     EXPECT_EQ(log.text, "");
 }
 
+TEST(StorageSettingsStoreTest, TwoPagesSharingTheStorageKeepEachOthersChanges) {
+    FakeStorage storage;
+    Log log;
+    StorageSettingsStore first(storage, log.Say());
+    StorageSettingsStore second(storage, log.Say());
+    first.SetInt("isMusicOn", 0);
+    second.SetString("language", "English");
+    first.SetInt("isSoundOn", 0);
+    EXPECT_EQ(storage.texts[kKey],
+              "{\n  \"isMusicOn\": 0,\n  \"isSoundOn\": 0,\n  \"language\": \"English\"\n}\n");
+    // Each holds what it last read with its own changes over it.
+    EXPECT_EQ(first.GetString("language"), "English");
+    EXPECT_FALSE(second.HasKey("isSoundOn"));
+    EXPECT_EQ(log.text, "");
+}
+
 TEST(StorageSettingsStoreTest, ADamagedTextIsKeptAsideUnderItsOwnKeyAndItsGoodValuesKept) {
     const struct {
         const char* text;

@@ -332,6 +332,37 @@
     }
   });
 
+  // ---- the build -------------------------------------------------------------------
+  // A page runs the files of one build only (see sw.js). A page served from one build's
+  // cache while a newer build waits, and the only page of the game, lets the newer take
+  // over before the game starts and loads itself again from it. A page served from a
+  // cache whose worker is replaced all the same (another page let a newer one take over)
+  // starts again too, rather than take a file of another build.
+  const withWorker = "serviceWorker" in navigator && location.protocol !== "file:";
+  let startingAgain = false;
+  function startAgain() {
+    if (!startingAgain) {
+      startingAgain = true;
+      location.reload();
+    }
+  }
+  function settleBuild() {
+    if (!withWorker || !navigator.serviceWorker.controller) return Promise.resolve();
+    navigator.serviceWorker.addEventListener("controllerchange", startAgain);
+    return navigator.serviceWorker.getRegistration().then((registration) => {
+      const waiting = registration && registration.waiting;
+      if (!waiting) return undefined;
+      return new Promise((resolve) => {
+        const channel = new MessageChannel();
+        // Taken over: the worker's change starts the page again. Else this build plays.
+        channel.port1.onmessage = (event) => { if (!event.data) resolve(); };
+        setTimeout(resolve, 3000);
+        waiting.postMessage("mathquiz-take-over", [channel.port2]);
+      });
+    }).catch(() => undefined);
+  }
+  const buildSettled = settleBuild();
+
   // ---- start-up --------------------------------------------------------------------
   function loadFonts() {
     if (!window.FontFace || !document.fonts) return Promise.reject(new Error("no FontFace"));
@@ -369,6 +400,9 @@
     page,
     canvas,
     preRun: [() => {
+      // Nothing of the game runs before the page knows it stays with this build.
+      Module.addRunDependency("build");
+      buildSettled.then(() => Module.removeRunDependency("build"));
       // The first frame waits for the fonts, or for their failure (then the fallback).
       Module.addRunDependency("fonts");
       const timeout = new Promise((resolve, reject) => setTimeout(() => reject(new Error("timed out")), 5000));
@@ -389,7 +423,7 @@
     printErr: (text) => console.warn(text),
   };
 
-  if ("serviceWorker" in navigator && location.protocol !== "file:") {
+  if (withWorker) {
     window.addEventListener("load", () => {
       navigator.serviceWorker.register("sw.js").catch((error) =>
         console.warn("mathquiz: no offline play (" + error.message + ")"));

@@ -1,11 +1,8 @@
 #pragma once
-// The records kept on the device: for each play screen, by its scene name, the tallies
-// of the games played to their end there, and the last games played, newest first. The
-// store keeps what the game hands it; which game beat which best is the game's business.
-//
-// RecordStore is the one small interface both front ends use: the desktop keeps the
-// records in a file beside the settings, a browser in its local storage, and a run with
-// neither keeps them in memory. The text form below is the same everywhere.
+// What the records hold: for each play screen, by its scene name, the tallies of the
+// games played to their end there, and the last games played, newest first; and their
+// text form, the same in the records file and in a browser's storage. Which game beat
+// which best is the game's business (RecordKeeper); keeping the records is RecordStore's.
 
 #include <cstddef>
 #include <deque>
@@ -14,7 +11,7 @@
 #include <string>
 #include <string_view>
 
-namespace platform {
+namespace mathquiz {
 
 // The tallies of one play screen.
 struct SceneTally {
@@ -52,29 +49,18 @@ struct Records {
     friend bool operator==(const Records&, const Records&) = default;
 };
 
-class RecordStore {
-  public:
-    virtual ~RecordStore() = default;
-    virtual const Records& Get() const = 0;
-    // Replaces the records (the history cut to its length) and keeps them.
-    virtual void Put(Records records) = 0;
-};
-
-// Keeps the records in memory; the base of the persistent stores as well.
-class MemoryRecordStore : public RecordStore {
-  public:
-    const Records& Get() const override { return records_; }
-    void Put(Records records) override;
-
-  protected:
-    Records records_;
-};
+// Drops the oldest games beyond the history's length.
+void CutHistory(Records& records);
 
 // The text form of the records: a JSON object {"scenes":{NAME:{...}},"history":[...]}.
 std::string RecordsToText(const Records& records);
+// The most bytes of the text form: two hundred games and every screen's tallies take
+// some 30 KiB; much more is not ours.
+inline constexpr std::size_t kMaxRecordsSize = 1024 * 1024;
+
 // Reads the text form back; nothing, with the reason in problem, for text that is not
 // JSON, of the wrong shape, or with counts or lengths that are negative or out of range.
 // What it reads is written back as the same text.
 std::optional<Records> RecordsFromText(std::string_view text, std::string& problem);
 
-}  // namespace platform
+}  // namespace mathquiz

@@ -1,4 +1,4 @@
-#include "platform/RecordStore.h"
+#include "progress/Records.h"
 
 #include <algorithm>
 #include <climits>
@@ -8,7 +8,7 @@
 
 #include "platform/JsonObject.h"
 
-namespace platform {
+namespace mathquiz {
 namespace {
 
 using nlohmann::json;
@@ -33,12 +33,6 @@ constexpr double kMaxSeconds = 1e9;     // some thirty years: no game of ours la
 // Tenths of a second are plenty, and keep the file short.
 double Tenths(double seconds) {
     return std::round(seconds * 10.0) / 10.0;
-}
-
-void CutHistory(Records& records) {
-    while (records.history.size() > Records::kHistoryLength) {
-        records.history.pop_back();
-    }
 }
 
 // A count of the text form: a whole number from 0 up; absent reads as 0.
@@ -69,9 +63,10 @@ bool ReadText(const json& object, const char* key, std::string& out, std::string
 
 }  // namespace
 
-void MemoryRecordStore::Put(Records records) {
-    CutHistory(records);
-    records_ = std::move(records);
+void CutHistory(Records& records) {
+    while (records.history.size() > Records::kHistoryLength) {
+        records.history.pop_back();
+    }
 }
 
 std::string RecordsToText(const Records& records) {
@@ -97,7 +92,7 @@ std::string RecordsToText(const Records& records) {
 }
 
 std::optional<Records> RecordsFromText(std::string_view text, std::string& problem) {
-    const std::optional<json> parsed = ParseJsonObject(text, problem);
+    const std::optional<json> parsed = platform::ParseJsonObject(text, problem);
     if (!parsed) {
         return std::nullopt;
     }
@@ -166,4 +161,4 @@ std::optional<Records> RecordsFromText(std::string_view text, std::string& probl
     return records;
 }
 
-}  // namespace platform
+}  // namespace mathquiz

@@ -9,9 +9,9 @@
 
 #include "platform/Component.h"
 
-namespace platform {
+namespace mathquiz {
 
-class LocalizedText : public Component {
+class LocalizedText : public platform::Component {
   public:
     std::string turkish;
     std::string english;
@@ -24,4 +24,4 @@ class LocalizedText : public Component {
     std::optional<std::string> written_;  // the language whose text the label holds
 };
 
-}  // namespace platform
+}  // namespace mathquiz

@@ -1,7 +1,7 @@
 // The records file: kept for the next run in full, written atomically, its history cut
 // to its length, damaged files set aside, and a place that cannot be written.
 
-#include "platform/FileRecordStore.h"
+#include "progress/FileRecordStore.h"
 
 #include <gtest/gtest.h>
 
@@ -12,7 +12,7 @@
 
 #include "support/StoreFiles.h"
 
-namespace platform {
+namespace mathquiz {
 namespace {
 
 namespace fs = std::filesystem;
@@ -72,6 +72,18 @@ TEST_F(FileRecordStoreTest, SavingReplacesTheFileInsteadOfWritingIntoIt) {
     EXPECT_EQ(RecordsFromText(ReadFile(file), problem), Records{});
 }
 
+TEST_F(FileRecordStoreTest, OfTwoGamesOpenAtOnceTheLastToSaveWins) {
+    FileRecordStore first(file.string(), log);
+    FileRecordStore second(file.string(), log);
+    first.Put(Sample());
+    Records other;
+    other.scenes["EasyDivision"].played = 1;
+    second.Put(other);
+    EXPECT_EQ(FileRecordStore(file.string(), log).Get(), other);
+    EXPECT_EQ(first.Get(), Sample());
+    EXPECT_EQ(log.str(), "");
+}
+
 TEST_F(FileRecordStoreTest, HistoryKeepsTheNewestTwoHundredGames) {
     Records records;
     for (int i = 0; i < 205; ++i) {
@@ -110,6 +122,7 @@ TEST_F(FileRecordStoreTest, DamagedFileIsKeptAsABackupAndTheGameGoesOnWithEmptyR
         {"a length beyond any game",
          "{\"history\": [{\"when\": \"a\", \"scene\": \"b\", \"seconds\": 1e300}]}"},
         {"more screens than the game has", TooManyScreens()},
+        {"a NUL after the records", RecordsToText(Sample()) + '\0' + "junk"},
     };
     for (const auto& [what, contents] : damaged) {
         SCOPED_TRACE(what);
@@ -155,4 +168,4 @@ TEST(FileRecordStorePath, LiesBesideTheSettingsFile) {
 }
 
 }  // namespace
-}  // namespace platform
+}  // namespace mathquiz

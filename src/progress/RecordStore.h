@@ -1,0 +1,59 @@
+#pragma once
+// Where the records live: RecordStore is the one small interface the game reaches them
+// through. A run with no place to keep them holds them in memory; the desktop keeps them
+// in a file beside the settings and a browser in its local storage, both as a document
+// (StoredRecords over a platform::DocumentStore) in the text form of Records.h.
+//
+// A save writes the records this game holds over what is stored (the last game to save
+// wins); the save's merge is the one place to change that.
+
+#include <memory>
+
+#include "platform/DocumentStore.h"
+#include "platform/Engine.h"
+#include "progress/Records.h"
+
+namespace mathquiz {
+
+class RecordStore {
+  public:
+    virtual ~RecordStore() = default;
+    virtual const Records& Get() const = 0;
+    // Replaces the records (the history cut to its length) and keeps them.
+    virtual void Put(Records records) = 0;
+};
+
+// Keeps the records in memory; the base of the kept ones as well.
+class MemoryRecordStore : public RecordStore {
+  public:
+    const Records& Get() const override { return records_; }
+    void Put(Records records) override;
+
+  protected:
+    Records records_;
+};
+
+// The records kept as a document: read once when the store is made and saved whole after
+// every change. A text that cannot be understood is set aside and the game goes on with
+// empty records.
+class StoredRecords : public MemoryRecordStore {
+  public:
+    explicit StoredRecords(std::unique_ptr<platform::DocumentStore> document);
+
+    void Put(Records records) override;
+
+    // False once a write has failed (or the document could be neither read nor set aside).
+    bool persistent() const { return document_->persistent(); }
+
+  protected:
+    const platform::DocumentStore& document() const { return *document_; }
+
+  private:
+    std::unique_ptr<platform::DocumentStore> document_;
+};
+
+// The records the engine's front end keeps; records in memory when it keeps none.
+RecordStore& RecordsOf(platform::Engine& engine);
+const RecordStore& RecordsOf(const platform::Engine& engine);
+
+}  // namespace mathquiz
