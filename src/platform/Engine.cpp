@@ -88,6 +88,13 @@ bool Engine::LoadSceneNow(int index) {
     if (buildList_[static_cast<std::size_t>(index)].setup) {
         buildList_[static_cast<std::size_t>(index)].setup(*this);
     }
+    // What the setup built is each object's first picture, which its layout works from.
+    ForEachObject([](GameObject& object) {
+        object.builtRect = object.rect;
+        if (auto* label = object.GetComponent<Label>()) {
+            label->builtFontSize = label->fontSize;
+        }
+    });
     LayOut();
     loading_ = false;
     // Kept-alive objects count too: the setup may already have kept one of its objects.

@@ -84,6 +84,17 @@ GameObject* Placer::Object(std::string_view name) const {
     return it != objects_.end() ? it->second : nullptr;
 }
 
+Rect Placer::Built(std::string_view name) const {
+    const GameObject* object = Object(name);
+    return object != nullptr ? object->builtRect : Rect{};
+}
+
+float Placer::BuiltFontSize(std::string_view name) const {
+    const GameObject* object = Object(name);
+    const auto* label = object != nullptr ? object->GetComponent<Label>() : nullptr;
+    return label != nullptr ? label->builtFontSize : 0.0f;
+}
+
 void Placer::Place(std::string_view name, Rect rect) {
     if (GameObject* object = Object(name)) {
         object->rect = rect;

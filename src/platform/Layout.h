@@ -61,6 +61,9 @@ class Placer {
     explicit Placer(Engine& engine);
 
     GameObject* Object(std::string_view name) const;
+    // Where the setup built the object and the size it gave its text: its first picture.
+    Rect Built(std::string_view name) const;
+    float BuiltFontSize(std::string_view name) const;
     void Place(std::string_view name, Rect rect);
     // A label's place and the size of its text.
     void Place(std::string_view name, Rect rect, float fontSize);

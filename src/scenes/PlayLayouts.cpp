@@ -76,6 +76,19 @@ void PlaceButton(Placer& place, const std::string& name, const Frame& f, Rect de
     place.PlaceButton(name, r, std::min(f.Text(designSize), r.h));
 }
 
+// The same where the setup built them: their first picture drawn by the frame.
+void PlaceBuiltText(Placer& place, const std::string& name, const Frame& f) {
+    PlaceText(place, name, f, place.Built(name), place.BuiltFontSize(name));
+}
+
+void PlaceBuiltButton(Placer& place, const std::string& name, const Frame& f) {
+    PlaceButton(place, name, f, place.Built(name), place.BuiltFontSize(name + " Text"));
+}
+
+void PlaceBuilt(Placer& place, const std::string& name, const Frame& f) {
+    place.Place(name, f.Map(place.Built(name)));
+}
+
 // Three marks in a row (the lives or the passes left), each disc and its centre.
 void PlaceMarks(Placer& place, const std::string& name, const Frame& f, Rect design) {
     const Rect row = f.Map(design);
@@ -123,31 +136,19 @@ void SinglePlayerArea(Placer& place, const Shape& s) {
         lower = FitIn({0, s.h - kLowerBand.h * share, s.w, kLowerBand.h * share}, kLowerBand, 0.5f,
                       1.0f);
     }
-    PlaceButton(place, "Pause Button", upper, {40, 60, 150, 150}, kButtonTextSize);
-    PlaceText(place, "Right Caption", upper, {230, 50, 260, 70}, kCaptionSize);
-    PlaceText(place, "Right Count", upper, {230, 120, 260, 110}, 100);
-    PlaceText(place, "Wrong Caption", upper, {510, 50, 260, 70}, kCaptionSize);
-    PlaceText(place, "Wrong Count", upper, {510, 120, 260, 110}, 100);
-    PlaceText(place, "Clock Caption", upper, {790, 50, 250, 70}, kCaptionSize);
-    place.Place("Clock Warning", upper.Map({790, 120, 250, 110}));
-    PlaceText(place, "Clock", upper, {790, 120, 250, 110}, 100);
-    PlaceMarks(place, "Lives", upper, {554, 238, 172, 44});
-    place.Place("Question Card", upper.Map({60, 290, 960, 360}));
-    PlaceText(place, "Question", upper, {80, 310, 920, 320}, 100);
-    PlaceText(place, "Correct Answer", upper, {60, 680, 960, 110}, kCaptionSize);
-
-    const std::array<Rect, 4> answers{{
-        {60, 820, 450, 250},
-        {570, 820, 450, 250},
-        {60, 1130, 450, 250},
-        {570, 1130, 450, 250},
-    }};
-    for (std::size_t i = 0; i < answers.size(); ++i) {
-        PlaceButton(place, "Guess " + std::to_string(i + 1), lower, answers[i], 120);
+    PlaceBuiltButton(place, "Pause Button", upper);
+    for (const char* text : {"Right Caption", "Right Count", "Wrong Caption", "Wrong Count",
+                             "Clock Caption", "Clock", "Question", "Correct Answer"}) {
+        PlaceBuiltText(place, text, upper);
     }
-    PlaceButton(place, "Pass Button", lower, {290, 1440, 500, 160}, kButtonTextSize);
-    PlaceMarks(place, "Passes", lower, {820, 1498, 172, 44});
-    PlaceText(place, "Pass Message", lower, {60, 1630, 960, 100}, kCaptionSize);
+    PlaceBuilt(place, "Clock Warning", upper);
+    PlaceBuilt(place, "Question Card", upper);
+    PlaceMarks(place, "Lives", upper, place.Built("Lives"));
+    for (const char* button : {"Guess 1", "Guess 2", "Guess 3", "Guess 4", "Pass Button"}) {
+        PlaceBuiltButton(place, button, lower);
+    }
+    PlaceMarks(place, "Passes", lower, place.Built("Passes"));
+    PlaceBuiltText(place, "Pass Message", lower);
 }
 
 // A panel's card and what is on it, as large as fits the view.
@@ -161,12 +162,12 @@ Frame PanelFrame(const Shape& s, Rect card) {
 
 void PausePanel(Placer& place, const Shape& s) {
     place.Fill("Pause Panel");
-    const Frame f = PanelFrame(s, {90, 420, 900, 960});
-    place.Place("Pause Card", f.Map({90, 420, 900, 960}));
-    PlaceText(place, "Pause Title", f, {90, 470, 900, 130}, kTitleSize);
-    PlaceButton(place, "Resume Button", f, {190, 680, 700, 170}, kButtonTextSize);
-    PlaceButton(place, "Restart Button", f, {190, 900, 700, 170}, kButtonTextSize);
-    PlaceButton(place, "Pause Menu Button", f, {190, 1120, 700, 170}, kButtonTextSize);
+    const Frame f = PanelFrame(s, place.Built("Pause Card"));
+    PlaceBuilt(place, "Pause Card", f);
+    PlaceBuiltText(place, "Pause Title", f);
+    for (const char* button : {"Resume Button", "Restart Button", "Pause Menu Button"}) {
+        PlaceBuiltButton(place, button, f);
+    }
 }
 
 void GameOverPanel(Placer& place, const Shape& s) {
@@ -180,18 +181,27 @@ void GameOverPanel(Placer& place, const Shape& s) {
         const Rect leftPane{shown.x, shown.y, shown.w / 2.0f, shown.h};
         const Rect rightPane{shown.x + shown.w / 2.0f, shown.y, shown.w / 2.0f, shown.h};
         // The left: the title, the counts, the best and its ribbon, then the two buttons.
-        const Frame f = FitIn(leftPane, {60, 190, 960, 1330});
-        PlaceText(place, "Game Over Title", f, {60, 200, 960, 120}, kTitleSize);
-        PlaceText(place, "Final Right Caption", f, {120, 330, 400, 64}, kCaptionSize);
-        PlaceText(place, "Final Wrong Caption", f, {560, 330, 400, 64}, kCaptionSize);
-        PlaceText(place, "Final Right Count", f, {120, 394, 400, 140}, 120);
-        PlaceText(place, "Final Wrong Count", f, {560, 394, 400, 140}, 120);
-        PlaceText(place, "Best Score", f, {120, 544, 840, 70}, kCaptionSize);
-        place.Place("New Best", f.Map({200, 620, 680, 96}));
-        place.Place("New Best Confetti", f.Map({200, 620, 680, 96}));
-        PlaceText(place, "New Best Text", f, {200, 620, 680, 96}, 72);
-        PlaceButton(place, "Play Again Button", f, {190, 760, 700, 170}, kButtonTextSize);
-        PlaceButton(place, "Game Over Menu Button", f, {190, 980, 700, 170}, kButtonTextSize);
+        // The left holds the card's upper part, from its title to its ribbon, and the two
+        // buttons below it.
+        const Rect over = place.Built("Game Over Card");
+        const Rect again = place.Built("Play Again Button");
+        const Rect menu = place.Built("Game Over Menu Button");
+        const float ribbonEnd = place.Built("New Best").y + place.Built("New Best").h;
+        const float lift = again.y - ribbonEnd - 44.0f;  // the buttons close under the ribbon
+        const Rect upperPart{over.x, over.y + 20.0f, over.w, menu.y + menu.h - lift - over.y - 10.0f};
+        const Frame f = FitIn(leftPane, upperPart);
+        for (const char* text : {"Game Over Title", "Final Right Caption", "Final Wrong Caption",
+                                 "Final Right Count", "Final Wrong Count", "Best Score",
+                                 "New Best Text"}) {
+            PlaceBuiltText(place, text, f);
+        }
+        PlaceBuilt(place, "New Best", f);
+        PlaceBuilt(place, "New Best Confetti", f);
+        for (const char* button : {"Play Again Button", "Game Over Menu Button"}) {
+            Rect r = place.Built(button);
+            r.y -= lift;
+            PlaceButton(place, button, f, r, place.BuiltFontSize(std::string(button) + " Text"));
+        }
         // The right: the review, its lines with room to wrap once.
         const float k = std::max(s.k, 0.8f);
         const float size = std::max(40.0f * k, kLeastText);
@@ -292,35 +302,36 @@ struct DuelPlaces {
     std::array<Rect, 2> resultScores, resultOwners, resultButtons;
 };
 
-DuelPlaces TallPlaces() {
-    return {.scoreCaption = {40, 990, 300, 50},
-            .score = {40, 1040, 300, 100},
-            .clockCaption = {740, 990, 300, 50},
-            .clock = {740, 1040, 300, 100},
-            .name = {350, 1030, 380, 80},
-            .card = {40, 1160, 1000, 190},
-            .question = {60, 1170, 960, 170},
-            .answers = {{{40, 1380, 480, 200},
-                         {560, 1380, 480, 200},
-                         {40, 1610, 480, 200},
-                         {560, 1610, 480, 200}}},
-            .ready = {40, 1080, 1000, 160},
-            .count = {340, 1300, 400, 400},
-            .winnerText = {40, 1210, 1000, 200},
-            .winnerName = {40, 1410, 1000, 80},
-            .glow = {20, 1200, 1040, 300},
-            .particles = {{{90, 1020, 220, 220},
-                           {430, 1020, 220, 220},
-                           {770, 1020, 220, 220},
-                           {90, 1560, 220, 220},
-                           {430, 1560, 220, 220},
-                           {770, 1560, 220, 220}}},
-            .halfCard = {90, 1000, 900, 800},
-            .halfTitle = {90, 1020, 900, 120},
-            .pauseButtons = {{{190, 1160, 700, 170}, {190, 1380, 700, 170}, {190, 1600, 700, 170}}},
-            .resultScores = {{{140, 1150, 380, 120}, {560, 1150, 380, 120}}},
-            .resultOwners = {{{140, 1270, 380, 60}, {560, 1270, 380, 60}}},
-            .resultButtons = {{{190, 1360, 700, 170}, {190, 1570, 700, 170}}}};
+// The tall half's places: the near player's, where the setup built them.
+DuelPlaces TallPlaces(const Placer& place) {
+    const auto at = [&place](const std::string& name) { return place.Built(name); };
+    DuelPlaces p{.scoreCaption = at("Score Caption 1"),
+                 .score = at("Score 1"),
+                 .clockCaption = at("Clock Caption 1"),
+                 .clock = at("Clock 1"),
+                 .name = at("Player Name 1"),
+                 .card = at("Question Card 1"),
+                 .question = at("Question 1"),
+                 .answers = {},
+                 .ready = at("Ready Text 1"),
+                 .count = at("Count 1"),
+                 .winnerText = at("Winner Text 1"),
+                 .winnerName = at("Winner Name 1"),
+                 .glow = at("Glow 1"),
+                 .particles = {},
+                 .halfCard = at("Pause Card"),
+                 .halfTitle = at("Pause Title"),
+                 .pauseButtons = {at("Resume Button"), at("Restart Button"), at("Pause Menu Button")},
+                 .resultScores = {at("Duel Result Score 1"), at("Duel Result Score 2")},
+                 .resultOwners = {at("Duel Result Owner 1"), at("Duel Result Owner 2")},
+                 .resultButtons = {at("Duel Play Again Button"), at("Duel Menu Button")}};
+    for (std::size_t i = 0; i < p.answers.size(); ++i) {
+        p.answers[i] = at("Guess 1-" + std::to_string(i + 1));
+    }
+    for (std::size_t i = 0; i < p.particles.size(); ++i) {
+        p.particles[i] = at("Particles 1-" + std::to_string(i + 1));
+    }
+    return p;
 }
 
 DuelPlaces WidePlaces() {
@@ -357,7 +368,7 @@ DuelPlaces WidePlaces() {
 
 void DuelLayout(Placer& place, const Shape& s) {
     const Half near = NearHalf(s);
-    const DuelPlaces p = near.wide ? WidePlaces() : TallPlaces();
+    const DuelPlaces p = near.wide ? WidePlaces() : TallPlaces(place);
     const Frame f = near.wide ? FitIn(near.rect, kWideHalf) : FitIn(near.rect, kTallHalf);
     const platform::View view{s.w, s.h, 0.5f};
     // Each thing of the near half, and its turned copy for the far player.
@@ -374,13 +385,16 @@ void DuelLayout(Placer& place, const Shape& s) {
             }
         }
     };
-    const auto text = [&](const std::string& base, const std::string& far, Rect r, float size) {
+    // Each text at the size the setup gave it, at the frame's share.
+    const auto text = [&](const std::string& base, const std::string& far, Rect r) {
+        const float size = place.BuiltFontSize(base);
         both(base, far, [&](const std::string& n) { PlaceText(place, n, f, r, size); });
     };
     const auto box = [&](const std::string& base, const std::string& far, Rect r) {
         both(base, far, [&](const std::string& n) { place.Place(n, f.Map(r)); });
     };
-    const auto button = [&](const std::string& base, const std::string& far, Rect r, float size) {
+    const auto button = [&](const std::string& base, const std::string& far, Rect r) {
+        const float size = place.BuiltFontSize(base + " Text");
         both(base, far, [&](const std::string& n) { PlaceButton(place, n, f, r, size); });
         both(base + " Text", far + " Text", [](const std::string&) {});
     };
@@ -391,37 +405,37 @@ void DuelLayout(Placer& place, const Shape& s) {
         place.Place(half, near.rect);
         place.Place(far, platform::TurnedIn(view, near.rect));
     }
-    text("Score Caption 1", "Score Caption 2", p.scoreCaption, kCaptionSize * 0.8f);
-    text("Score 1", "Score 2", p.score, 96);
-    text("Clock Caption 1", "Clock Caption 2", p.clockCaption, kCaptionSize * 0.8f);
+    text("Score Caption 1", "Score Caption 2", p.scoreCaption);
+    text("Score 1", "Score 2", p.score);
+    text("Clock Caption 1", "Clock Caption 2", p.clockCaption);
     box("Clock 1 Warning", "Clock 2 Warning", p.clock);
-    text("Clock 1", "Clock 2", p.clock, 96);
+    text("Clock 1", "Clock 2", p.clock);
     box("Question Card 1", "Question Card 2", p.card);
-    text("Question 1", "Question 2", p.question, 64);
+    text("Question 1", "Question 2", p.question);
     for (int i = 0; i < 4; ++i) {
         const std::string n = std::to_string(i + 1);
-        button("Guess 1-" + n, "Guess 2-" + n, p.answers[static_cast<std::size_t>(i)], 96);
+        button("Guess 1-" + n, "Guess 2-" + n, p.answers[static_cast<std::size_t>(i)]);
     }
     // The pause button on the middle line, clear of both halves' names.
-    const float pause = std::max(120.0f * f.s, kLeastTarget);
-    const Rect pauseRect = near.wide
-                               ? Rect{(s.w - pause) / 2.0f, (s.h - pause) / 2.0f, pause, pause}
-                               : Rect{(s.w - pause) / 2.0f, (s.h - pause) / 2.0f, pause, pause};
-    place.PlaceButton("Pause Button", pauseRect, std::min(f.Text(kButtonTextSize), pause));
+    const float pause = std::max(place.Built("Pause Button").w * f.s, kLeastTarget);
+    const Rect pauseRect{(s.w - pause) / 2.0f, (s.h - pause) / 2.0f, pause, pause};
+    place.PlaceButton("Pause Button", pauseRect,
+                      std::min(f.Text(place.BuiltFontSize("Pause Button Text")), pause));
+    const float nameSize = f.Text(place.BuiltFontSize("Player Name 1"));
     both("Player Name 1", "Player Name 2", [&](const std::string& n) {
-        Rect r = f.Grown(p.name, 0.0f, f.Text(kCaptionSize));
+        Rect r = f.Grown(p.name, 0.0f, nameSize);
         if (!near.wide) {
             // Below the pause button, which stands on the middle line.
             r.y = std::max(r.y, pauseRect.y + pauseRect.h + 4.0f);
         }
-        place.Place(n, r, f.Text(kCaptionSize));
+        place.Place(n, r, nameSize);
     });
 
-    text("Ready Text 1", "Ready Text 2", p.ready, kTitleSize);
-    text("Count 1", "Count 2", p.count, 300);
+    text("Ready Text 1", "Ready Text 2", p.ready);
+    text("Count 1", "Count 2", p.count);
     box("Glow 1", "Glow 2", p.glow);
-    text("Winner Text 1", "Winner Text 2", p.winnerText, 140);
-    text("Winner Name 1", "Winner Name 2", p.winnerName, kButtonTextSize);
+    text("Winner Text 1", "Winner Text 2", p.winnerText);
+    text("Winner Name 1", "Winner Name 2", p.winnerName);
     for (int i = 0; i < 6; ++i) {
         const std::string n = std::to_string(i + 1);
         box("Particles 1-" + n, "Particles 2-" + n, p.particles[static_cast<std::size_t>(i)]);
@@ -431,25 +445,21 @@ void DuelLayout(Placer& place, const Shape& s) {
          {std::tuple{"Duel Result Card", "Duel Result Title", " 2"},
           std::tuple{"Pause Card", "Pause Title", " 2"}}) {
         box(card, std::string(card) + far, p.halfCard);
-        text(title, std::string(title) + far, p.halfTitle, kTitleSize);
+        text(title, std::string(title) + far, p.halfTitle);
     }
     const std::array<const char*, 3> pauseButtons{"Resume Button", "Restart Button",
                                                   "Pause Menu Button"};
     for (std::size_t i = 0; i < pauseButtons.size(); ++i) {
-        button(pauseButtons[i], std::string(pauseButtons[i]) + " 2", p.pauseButtons[i],
-               kButtonTextSize);
+        button(pauseButtons[i], std::string(pauseButtons[i]) + " 2", p.pauseButtons[i]);
     }
     for (int owner : {1, 2}) {
         const std::string n = std::to_string(owner);
         const auto slot = static_cast<std::size_t>(owner - 1);
-        text("Duel Result Score " + n, "Duel Result Score " + n + " 2", p.resultScores[slot],
-             kTitleSize);
-        text("Duel Result Owner " + n, "Duel Result Owner " + n + " 2", p.resultOwners[slot],
-             kCaptionSize * 0.8f);
+        text("Duel Result Score " + n, "Duel Result Score " + n + " 2", p.resultScores[slot]);
+        text("Duel Result Owner " + n, "Duel Result Owner " + n + " 2", p.resultOwners[slot]);
     }
-    button("Duel Play Again Button", "Duel Play Again Button 2", p.resultButtons[0],
-           kButtonTextSize);
-    button("Duel Menu Button", "Duel Menu Button 2", p.resultButtons[1], kButtonTextSize);
+    button("Duel Play Again Button", "Duel Play Again Button 2", p.resultButtons[0]);
+    button("Duel Menu Button", "Duel Menu Button 2", p.resultButtons[1]);
 }
 
 }  // namespace
@@ -467,7 +477,7 @@ void LayOutPlayScene(platform::Engine& engine, const platform::View& view) {
     }
     SinglePlayerArea(place, s);
     const Frame whole = FitIn({0, 0, s.w, s.h}, {0, 0, 1080, 1920});
-    PlaceText(place, "Ready Text", whole, {40, 860, 1000, 200}, kTitleSize);
+    PlaceBuiltText(place, "Ready Text", whole);
     PausePanel(place, s);
     GameOverPanel(place, s);
 }
