@@ -10,10 +10,10 @@
 #include <string>
 #include <vector>
 
+#include "menus/LocalizedText.h"
 #include "menus/RecordsBoard.h"
 #include "platform/Controls.h"
 #include "platform/Layout.h"
-#include "menus/LocalizedText.h"
 #include "scenes/ScreenLayouts.h"
 
 namespace mathquiz::scenes {
@@ -464,15 +464,19 @@ void PlaceRecent(Placer& place, Rect heading, Rect lines, const Shape& s, float 
     (void)s;
 }
 
+// The question asked before the records are cleared. Its answers never stand where the
+// Clear Records button stands, so a second tap there does not clear them: in a wide view
+// the card sits over the right side, away from the button on the left.
 void PlaceConfirm(Placer& place, const Shape& s) {
     place.Fill("Clear Confirm Panel");
-    const float w = std::min(s.w - 2.0f * 40.0f * s.kw, 900.0f);
+    const Rect area = s.wide ? RightSide(s) : Rect{0, 0, s.w, s.h};
+    const float w = std::min(area.w - 2.0f * 40.0f * s.kw, 900.0f);
     const float k = std::max(s.k, 0.6f);
     const float textH = std::max(220.0f * k, 3.2f * TextSize(kSubtitleSize, s.k, 1e9f));
     const float buttonH = std::max(160.0f * k, kLeastTarget);
     const float h = 40.0f * k + textH + 60.0f * k + buttonH + 80.0f * k;
     // A little above the middle, where the first picture has it.
-    const Rect card{(s.w - w) / 2.0f, (s.h - h) * (620.0f / 1360.0f), w, h};
+    const Rect card{area.x + (area.w - w) / 2.0f, area.y + (area.h - h) * (620.0f / 1360.0f), w, h};
     place.Place("Clear Confirm Card", card);
     const float inset = 40.0f * std::min(1.0f, w / 900.0f);
     place.Place("Clear Confirm Text",

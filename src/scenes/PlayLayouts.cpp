@@ -188,11 +188,12 @@ void GameOverPanel(Placer& place, const Shape& s) {
         const Rect menu = place.Built("Game Over Menu Button");
         const float ribbonEnd = place.Built("New Best").y + place.Built("New Best").h;
         const float lift = again.y - ribbonEnd - 44.0f;  // the buttons close under the ribbon
-        const Rect upperPart{over.x, over.y + 20.0f, over.w, menu.y + menu.h - lift - over.y - 10.0f};
+        const Rect upperPart{over.x, over.y + 20.0f, over.w,
+                             menu.y + menu.h - lift - over.y - 10.0f};
         const Frame f = FitIn(leftPane, upperPart);
-        for (const char* text : {"Game Over Title", "Final Right Caption", "Final Wrong Caption",
-                                 "Final Right Count", "Final Wrong Count", "Best Score",
-                                 "New Best Text"}) {
+        for (const char* text :
+             {"Game Over Title", "Final Right Caption", "Final Wrong Caption", "Final Right Count",
+              "Final Wrong Count", "Best Score", "New Best Text"}) {
             PlaceBuiltText(place, text, f);
         }
         PlaceBuilt(place, "New Best", f);
@@ -305,26 +306,27 @@ struct DuelPlaces {
 // The tall half's places: the near player's, where the setup built them.
 DuelPlaces TallPlaces(const Placer& place) {
     const auto at = [&place](const std::string& name) { return place.Built(name); };
-    DuelPlaces p{.scoreCaption = at("Score Caption 1"),
-                 .score = at("Score 1"),
-                 .clockCaption = at("Clock Caption 1"),
-                 .clock = at("Clock 1"),
-                 .name = at("Player Name 1"),
-                 .card = at("Question Card 1"),
-                 .question = at("Question 1"),
-                 .answers = {},
-                 .ready = at("Ready Text 1"),
-                 .count = at("Count 1"),
-                 .winnerText = at("Winner Text 1"),
-                 .winnerName = at("Winner Name 1"),
-                 .glow = at("Glow 1"),
-                 .particles = {},
-                 .halfCard = at("Pause Card"),
-                 .halfTitle = at("Pause Title"),
-                 .pauseButtons = {at("Resume Button"), at("Restart Button"), at("Pause Menu Button")},
-                 .resultScores = {at("Duel Result Score 1"), at("Duel Result Score 2")},
-                 .resultOwners = {at("Duel Result Owner 1"), at("Duel Result Owner 2")},
-                 .resultButtons = {at("Duel Play Again Button"), at("Duel Menu Button")}};
+    DuelPlaces p{
+        .scoreCaption = at("Score Caption 1"),
+        .score = at("Score 1"),
+        .clockCaption = at("Clock Caption 1"),
+        .clock = at("Clock 1"),
+        .name = at("Player Name 1"),
+        .card = at("Question Card 1"),
+        .question = at("Question 1"),
+        .answers = {},
+        .ready = at("Ready Text 1"),
+        .count = at("Count 1"),
+        .winnerText = at("Winner Text 1"),
+        .winnerName = at("Winner Name 1"),
+        .glow = at("Glow 1"),
+        .particles = {},
+        .halfCard = at("Pause Card"),
+        .halfTitle = at("Pause Title"),
+        .pauseButtons = {at("Resume Button"), at("Restart Button"), at("Pause Menu Button")},
+        .resultScores = {at("Duel Result Score 1"), at("Duel Result Score 2")},
+        .resultOwners = {at("Duel Result Owner 1"), at("Duel Result Owner 2")},
+        .resultButtons = {at("Duel Play Again Button"), at("Duel Menu Button")}};
     for (std::size_t i = 0; i < p.answers.size(); ++i) {
         p.answers[i] = at("Guess 1-" + std::to_string(i + 1));
     }

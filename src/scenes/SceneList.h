@@ -69,8 +69,8 @@ struct ScreenRow {
     void (*setup)(platform::Engine&);  // fills the scene with its objects
     // places them in a view of any size, then and whenever the view changes
     void (*layout)(platform::Engine&, const platform::View&);
-    std::string_view leaving;          // the trigger played when the player leaves it
-    Screen above;                      // where its way back leads
+    std::string_view leaving;  // the trigger played when the player leaves it
+    Screen above;              // where its way back leads
 };
 
 inline constexpr std::array kScreens{

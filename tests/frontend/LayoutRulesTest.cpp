@@ -18,14 +18,15 @@
 
 #include "frontend/common/TextLayout.h"
 #include "frontend/sdl/Fonts.h"
+#include "menus/Languages.h"
 #include "platform/ColorContrast.h"
 #include "platform/Controls.h"
 #include "platform/Engine.h"
-#include "menus/Languages.h"
 #include "platform/Localization.h"
 #include "platform/View.h"
 #include "scenes/SceneList.h"
 #include "support/Frames.h"
+#include "support/ViewSizes.h"
 
 namespace mathquiz::frontend {
 namespace {
@@ -33,15 +34,6 @@ namespace {
 using platform::Color;
 using platform::GameObject;
 using platform::Rect;
-
-struct Size {
-    float width, height;  // CSS pixels (a desktop window's points)
-};
-
-const Size kSizes[] = {
-    {320, 568}, {390, 844},  {820, 1180}, {844, 390}, {2560, 1600},  // phones, tablet, screen
-    {540, 960}, {1280, 720}, {700, 500},                             // desktop windows
-};
 
 // The panels that lie over a screen, each shown in its turn over what lies beneath.
 const char* const kPanels[] = {"Game Over Panel", "Pause Panel", "Duel Result Panel",
@@ -128,8 +120,8 @@ class LayoutRulesTest : public ::testing::Test {
     // The rules on what is shown of one layer (a root object and what it holds).
     void CheckLayer(const platform::Engine& engine, GameObject& root, Color base) {
         const platform::View& view = engine.view();
-        const float leastTarget = 48.0f / view.cssPerUnit;
-        const float leastText = 16.0f / view.cssPerUnit;
+        const float leastTarget = test::LeastTarget(view);
+        const float leastText = test::LeastText(view);
         std::vector<GameObject*> drawn;
         Walk(root, drawn);
         std::vector<GameObject*> buttons;
@@ -235,8 +227,8 @@ TEST_F(LayoutRulesTest, EveryScreenKeepsTheRulesAtEverySize) {
     for (const char* language : {mathquiz::kEnglish, mathquiz::kTurkish}) {
         platform::Engine engine(scenes::BuildList());
         platform::SetLanguage(engine.Settings(), language);
-        for (const Size& size : kSizes) {
-            engine.SetView(platform::ViewOfWindow(size.width, size.height));
+        for (const test::WindowSize& size : test::kWindowSizes) {
+            engine.SetView(test::ViewOf(size));
             for (int index = 0; index < engine.SceneCount(); ++index) {
                 SCOPED_TRACE(testing::Message() << engine.SceneName(index) << " at " << size.width
                                                 << " x " << size.height << " in " << language);

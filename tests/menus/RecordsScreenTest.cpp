@@ -15,6 +15,7 @@
 #include "progress/RecordStore.h"
 #include "scenes/SceneList.h"
 #include "support/Frames.h"
+#include "support/ViewSizes.h"
 
 namespace mathquiz {
 namespace {
@@ -154,10 +155,18 @@ bool Overlap(Rect a, Rect b) {
 
 TEST_F(RecordsScreenTest, KeepsTheLayoutRulesWithItsConfirmationInBothLanguages) {
     RecordsOf(engine).Put(Filled());
+    std::vector<std::pair<bool, test::WindowSize>> looks;
+    for (bool confirming : {false, true}) {
+        for (const test::WindowSize& size : test::kWindowSizes) {
+            looks.emplace_back(confirming, size);
+        }
+    }
     for (const char* language : {mathquiz::kTurkish, mathquiz::kEnglish}) {
-        for (bool confirming : {false, true}) {
-            SCOPED_TRACE(std::string(language) + (confirming ? ", confirming" : ""));
+        for (const auto& [confirming, size] : looks) {
+            SCOPED_TRACE(testing::Message() << language << (confirming ? ", confirming" : "")
+                                            << " at " << size.width << " x " << size.height);
             platform::SetLanguage(engine.Settings(), language);
+            engine.SetView(test::ViewOf(size));
             engine.LoadSceneNow(scenes::kRecords);
             Run(1.0f);
             if (confirming) {
@@ -173,11 +182,13 @@ TEST_F(RecordsScreenTest, KeepsTheLayoutRulesWithItsConfirmationInBothLanguages)
             for (std::size_t i = 0; i < drawn.size(); ++i) {
                 GameObject& object = *drawn[i];
                 const Rect r = object.rect;
-                EXPECT_TRUE(r.x >= 0 && r.y >= 0 && r.x + r.w <= engine.view().width &&
-                            r.y + r.h <= engine.view().height)
+                EXPECT_TRUE(r.x >= -0.01f && r.y >= -0.01f &&
+                            r.x + r.w <= engine.view().width + 0.01f &&
+                            r.y + r.h <= engine.view().height + 0.01f)
                     << object.name;
                 if (object.GetComponent<platform::Button>() != nullptr) {
-                    EXPECT_GE(r.h, 130.0f) << object.name;
+                    EXPECT_GE(std::min(r.w, r.h), test::LeastTarget(engine.view()) - 0.01f)
+                        << object.name;
                     buttons.push_back(&object);
                 }
                 if (const auto* label = object.GetComponent<platform::Label>()) {
