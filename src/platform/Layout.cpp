@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <functional>
+#include <unordered_set>
+#include <vector>
 
 #include "platform/Controls.h"
 
@@ -70,6 +72,7 @@ Placer::Placer(Engine& engine) : view_(engine.ViewRect()) {
             return;
         }
         objects_.try_emplace(object.name, &object);
+        all_.push_back(&object);
         for (const auto& child : object.children()) {
             index(*child);
         }
@@ -98,12 +101,14 @@ float Placer::BuiltFontSize(std::string_view name) const {
 void Placer::Place(std::string_view name, Rect rect) {
     if (GameObject* object = Object(name)) {
         object->rect = rect;
+        Placed(object);
     }
 }
 
 void Placer::Place(std::string_view name, Rect rect, float fontSize) {
     if (GameObject* object = Object(name)) {
         object->rect = rect;
+        Placed(object);
         if (auto* label = object->GetComponent<Label>()) {
             label->fontSize = fontSize;
         }
@@ -117,6 +122,26 @@ void Placer::PlaceButton(const std::string& name, Rect rect, float fontSize) {
 
 void Placer::Fill(std::string_view name) {
     Place(name, view_);
+}
+
+void Placer::PlaceTheRest(float leastText) {
+    constexpr float kFirstWidth = 1080.0f;
+    constexpr float kFirstHeight = 1920.0f;
+    const float s = std::min({1.0f, view_.w / kFirstWidth, view_.h / kFirstHeight});
+    const float x = (view_.w - kFirstWidth * s) / 2.0f;
+    const float y = (view_.h - kFirstHeight * s) / 2.0f;
+    for (GameObject* object : all_) {
+        auto* label = object->GetComponent<Label>();
+        if (placed_.contains(object) ||
+            (label == nullptr && object->GetComponent<Image>() == nullptr)) {
+            continue;
+        }
+        const Rect b = object->builtRect;
+        object->rect = {x + b.x * s, y + b.y * s, b.w * s, b.h * s};
+        if (label != nullptr && label->builtFontSize > 0.0f) {
+            label->fontSize = std::max(label->builtFontSize * s, leastText);
+        }
+    }
 }
 
 }  // namespace platform

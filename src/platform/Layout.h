@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "platform/Engine.h"
@@ -71,10 +72,19 @@ class Placer {
     void PlaceButton(const std::string& name, Rect rect, float fontSize);
     // The whole view: the backgrounds and panels that cover everything.
     void Fill(std::string_view name);
+    // Everything seen that the layout has not placed (a face or a text it does not name):
+    // its first picture scaled as a whole into the view and centred there, its text no
+    // smaller than leastText. Keeps what a screen gains later inside the view, in
+    // proportion, until its layout names it.
+    void PlaceTheRest(float leastText);
 
   private:
+    void Placed(GameObject* object) { placed_.insert(object); }
+
     Rect view_;
     std::unordered_map<std::string_view, GameObject*> objects_;
+    std::unordered_set<const GameObject*> placed_;
+    std::vector<GameObject*> all_;
 };
 
 }  // namespace platform

@@ -136,9 +136,9 @@ void Backdrop(Placer& place) {
 
 }  // namespace
 
-void LayOutMenu(platform::Engine& engine, const platform::View& view) {
-    Placer place(engine);
-    const Shape s = ShapeOf(view);
+namespace {
+
+void LayOutMenuIn(platform::Engine& engine, Placer& place, const Shape& s) {
     Backdrop(place);
     const std::vector<std::string> buttons = MenuButtons(place);
     const MenuPlan plan = PlanOf(engine, buttons.size());
@@ -192,6 +192,14 @@ void LayOutMenu(platform::Engine& engine, const platform::View& view) {
         const Rect back = Across(s, 240, at[at.size() - 2]);
         place.PlaceButton("Back Button", back, TextSize(kButtonTextSize, s.k, back.h));
     }
+}
+
+}  // namespace
+
+void LayOutMenu(platform::Engine& engine, const platform::View& view) {
+    Placer place(engine);
+    LayOutMenuIn(engine, place, ShapeOf(view));
+    place.PlaceTheRest(kLeastText);
 }
 
 namespace {
@@ -256,9 +264,9 @@ void PlaceSettingsRow(Placer& place, const SettingsRow& row, Rect heading, Rect 
 
 }  // namespace
 
-void LayOutSettings(platform::Engine& engine, const platform::View& view) {
-    Placer place(engine);
-    const Shape s = ShapeOf(view);
+namespace {
+
+void LayOutSettingsIn(platform::Engine& /*engine*/, Placer& place, const Shape& s) {
     Backdrop(place);
     place.Fill("Follow Us Links");
 
@@ -328,9 +336,17 @@ void LayOutSettings(platform::Engine& engine, const platform::View& view) {
     place.Place("Saved Note Text", note, TextSize(kSubtitleSize, s.k, note.h));
 }
 
-void LayOutHowToPlay(platform::Engine& engine, const platform::View& view) {
+}  // namespace
+
+void LayOutSettings(platform::Engine& engine, const platform::View& view) {
     Placer place(engine);
-    const Shape s = ShapeOf(view);
+    LayOutSettingsIn(engine, place, ShapeOf(view));
+    place.PlaceTheRest(kLeastText);
+}
+
+namespace {
+
+void LayOutHowToPlayIn(platform::Engine& /*engine*/, Placer& place, const Shape& s) {
     Backdrop(place);
     const GameObject* card = place.Object("How To Play Card");
     std::vector<std::string> sections;
@@ -399,6 +415,14 @@ void LayOutHowToPlay(platform::Engine& engine, const platform::View& view) {
         }
     }
     (void)rows;
+}
+
+}  // namespace
+
+void LayOutHowToPlay(platform::Engine& engine, const platform::View& view) {
+    Placer place(engine);
+    LayOutHowToPlayIn(engine, place, ShapeOf(view));
+    place.PlaceTheRest(kLeastText);
 }
 
 namespace {
@@ -493,9 +517,9 @@ void PlaceConfirm(Placer& place, const Shape& s) {
 
 }  // namespace
 
-void LayOutRecords(platform::Engine& engine, const platform::View& view) {
-    Placer place(engine);
-    const Shape s = ShapeOf(view);
+namespace {
+
+void LayOutRecordsIn(platform::Engine& /*engine*/, Placer& place, const Shape& s) {
     Backdrop(place);
     PlaceConfirm(place, s);
 
@@ -577,6 +601,14 @@ void LayOutRecords(platform::Engine& engine, const platform::View& view) {
                       TextSize(kSmallButtonTextSize, s.k, buttons.length));
     place.PlaceButton("Back Button", {m + w + gap, buttons.start, w, buttons.length},
                       TextSize(kButtonTextSize, s.k, buttons.length));
+}
+
+}  // namespace
+
+void LayOutRecords(platform::Engine& engine, const platform::View& view) {
+    Placer place(engine);
+    LayOutRecordsIn(engine, place, ShapeOf(view));
+    place.PlaceTheRest(kLeastText);
 }
 
 }  // namespace mathquiz::scenes

@@ -379,11 +379,11 @@ void DuelLayout(Placer& place, const Shape& s) {
         GameObject* one = place.Object(name1);
         GameObject* two = place.Object(name2);
         if (one != nullptr && two != nullptr) {
-            two->rect = platform::TurnedIn(view, one->rect);
-            if (auto* l1 = one->GetComponent<platform::Label>()) {
-                if (auto* l2 = two->GetComponent<platform::Label>()) {
-                    l2->fontSize = l1->fontSize;
-                }
+            const Rect turned = platform::TurnedIn(view, one->rect);
+            if (const auto* label = one->GetComponent<platform::Label>()) {
+                place.Place(name2, turned, label->fontSize);
+            } else {
+                place.Place(name2, turned);
             }
         }
     };
@@ -466,9 +466,9 @@ void DuelLayout(Placer& place, const Shape& s) {
 
 }  // namespace
 
-void LayOutPlayScene(platform::Engine& engine, const platform::View& view) {
-    Placer place(engine);
-    const Shape s = ShapeOf(view);
+namespace {
+
+void LayOutPlaySceneIn(platform::Engine& engine, Placer& place, const Shape& s) {
     for (const char* name : {"Background", "Original Canvas", "Animation Canvas", "Pause Panel",
                              "Duel Result Animation", "Duel Result Panel"}) {
         place.Fill(name);
@@ -482,6 +482,14 @@ void LayOutPlayScene(platform::Engine& engine, const platform::View& view) {
     PlaceBuiltText(place, "Ready Text", whole);
     PausePanel(place, s);
     GameOverPanel(place, s);
+}
+
+}  // namespace
+
+void LayOutPlayScene(platform::Engine& engine, const platform::View& view) {
+    Placer place(engine);
+    LayOutPlaySceneIn(engine, place, ShapeOf(view));
+    place.PlaceTheRest(kLeastText);
 }
 
 }  // namespace mathquiz::scenes
