@@ -357,7 +357,6 @@ void LayOutHowToPlayIn(platform::Engine& /*engine*/, Placer& place, const Shape&
             }
         }
     }
-    const int count = static_cast<int>(sections.size());
     Rect box;
     if (s.wide) {
         HeadingOnTheLeft(place, s, nullptr, 0, true);
@@ -379,42 +378,35 @@ void LayOutHowToPlayIn(platform::Engine& /*engine*/, Placer& place, const Shape&
     place.Place("How To Play Card", box);
     // The sections one below the other; below the first pictures' size each section's
     // share of the card follows the length of its text.
-    const int columns = 1;
-    const int rows = (count + columns - 1) / std::max(columns, 1);
     const float inset = 40.0f * std::max(s.kw, 0.5f);
     const Rect inner{box.x + inset, box.y + 20.0f * s.ky, box.w - 2 * inset, box.h - 32.0f * s.ky};
     const float bodySize = std::max(40.0f * s.k, kLeastText);
     const float headingSize = std::max(56.0f * s.k, kLeastText + 8.0f);
     const float headingH = std::max(72.0f * s.k, headingSize * 1.15f);
-    std::vector<float> weights(static_cast<std::size_t>(count), 1.0f);
+    std::vector<float> weights(sections.size(), 1.0f);
     if (s.wide || s.k < 1.0f) {
-        for (int i = 0; i < count; ++i) {
-            const GameObject* text = place.Object(sections[static_cast<std::size_t>(i)] + " Text");
+        for (std::size_t i = 0; i < sections.size(); ++i) {
+            const GameObject* text = place.Object(sections[i] + " Text");
             // The longer of its two languages, which it may be shown in.
             const auto* words = text ? text->GetComponent<LocalizedText>() : nullptr;
             const std::size_t length =
                 words ? std::max(words->turkish.size(), words->english.size()) : 0;
-            weights[static_cast<std::size_t>(i)] = static_cast<float>(length) + 60.0f;
+            weights[i] = static_cast<float>(length) + 60.0f;
         }
     }
-    for (int column = 0; column < columns; ++column) {
-        float total = 0.0f;
-        for (int i = column; i < count; i += columns) {
-            total += weights[static_cast<std::size_t>(i)];
-        }
-        const float w =
-            (inner.w - inset * static_cast<float>(columns - 1)) / static_cast<float>(columns);
-        const float x = inner.x + static_cast<float>(column) * (w + inset);
-        float y = inner.y;
-        for (int i = column; i < count; i += columns) {
-            const float h = inner.h * weights[static_cast<std::size_t>(i)] / std::max(total, 1.0f);
-            const std::string& name = sections[static_cast<std::size_t>(i)];
-            place.Place(name + " Heading", {x, y, w, headingH}, std::min(headingSize, headingH));
-            place.Place(name + " Text", {x, y + headingH, w, h - headingH - 4.0f * s.ky}, bodySize);
-            y += h;
-        }
+    float total = 0.0f;
+    for (const float weight : weights) {
+        total += weight;
     }
-    (void)rows;
+    float y = inner.y;
+    for (std::size_t i = 0; i < sections.size(); ++i) {
+        const float h = inner.h * weights[i] / std::max(total, 1.0f);
+        place.Place(sections[i] + " Heading", {inner.x, y, inner.w, headingH},
+                    std::min(headingSize, headingH));
+        place.Place(sections[i] + " Text",
+                    {inner.x, y + headingH, inner.w, h - headingH - 4.0f * s.ky}, bodySize);
+        y += h;
+    }
 }
 
 }  // namespace
@@ -428,7 +420,7 @@ void LayOutHowToPlay(platform::Engine& engine, const platform::View& view) {
 namespace {
 
 // The records screen's table: the way of playing of each row, and a cell per difficulty.
-void PlaceTable(Placer& place, Rect card, const Shape& s, float k) {
+void PlaceTable(Placer& place, Rect card, float k) {
     place.Place("Records Board", card);
     float textSize = std::max(40.0f * k, kLeastText);
     // The first pictures: a header of 80 and seven rows 92 apart (88 high), from 10 below
@@ -462,10 +454,9 @@ void PlaceTable(Placer& place, Rect card, const Shape& s, float k) {
                         std::min(textSize, rowH));
         }
     }
-    (void)s;
 }
 
-void PlaceRecent(Placer& place, Rect heading, Rect lines, const Shape& s, float k) {
+void PlaceRecent(Placer& place, Rect heading, Rect lines, float k) {
     place.Place("Recent Heading", heading, TextSize(48.0f, k, heading.h));
     place.Fill("Records Recent");
     const float size = std::max(32.0f * k, kLeastText);
@@ -485,7 +476,6 @@ void PlaceRecent(Placer& place, Rect heading, Rect lines, const Shape& s, float 
                     {lines.x, lines.y + static_cast<float>(i) * (lineH + 2.0f * k), lines.w, lineH},
                     size);
     }
-    (void)s;
 }
 
 // The question asked before the records are cleared. Its answers never stand where the
@@ -552,21 +542,21 @@ void LayOutRecordsIn(platform::Engine& /*engine*/, Placer& place, const Shape& s
         if (right.w < 1300.0f) {
             // Too narrow for both side by side: the recent games under the table.
             const float tableH = std::max(right.h * 0.66f, std::min(right.h, 600.0f));
-            PlaceTable(place, {right.x, right.y, right.w, tableH}, s, std::max(s.k, 0.8f));
+            PlaceTable(place, {right.x, right.y, right.w, tableH}, std::max(s.k, 0.8f));
             const float y = right.y + tableH + gap / 2.0f;
             PlaceRecent(
                 place, {right.x, y, right.w, headingH},
-                {right.x, y + headingH + 6.0f, right.w, right.y + right.h - y - headingH - 6.0f}, s,
+                {right.x, y + headingH + 6.0f, right.w, right.y + right.h - y - headingH - 6.0f},
                 std::max(s.k, 0.8f));
             return;
         }
         const float tableW = std::min(right.w * 0.64f, 1000.0f);
         const float tableH = std::min(right.h, 750.0f * std::max(s.k, 0.95f));
-        PlaceTable(place, {right.x, right.y + (right.h - tableH) / 2.0f, tableW, tableH}, s,
+        PlaceTable(place, {right.x, right.y + (right.h - tableH) / 2.0f, tableW, tableH},
                    std::max(s.k, 0.8f));
         const Rect recent{right.x + tableW + gap, right.y, right.w - tableW - gap, right.h};
         PlaceRecent(place, {recent.x, recent.y, recent.w, headingH},
-                    {recent.x, recent.y + headingH + 6.0f, recent.w, recent.h - headingH - 6.0f}, s,
+                    {recent.x, recent.y + headingH + 6.0f, recent.w, recent.h - headingH - 6.0f},
                     std::max(s.k, 0.8f));
         return;
     }
@@ -590,9 +580,9 @@ void LayOutRecordsIn(platform::Engine& /*engine*/, Placer& place, const Shape& s
     // The table keeps its text readable: at least the least text, its rows as tall as
     // that needs.
     // A narrow table takes nearly the whole width.
-    PlaceTable(place, s.w < 1080.0f ? Across(s, 12, at[4]) : Across(s, 40, at[4]), s,
+    PlaceTable(place, s.w < 1080.0f ? Across(s, 12, at[4]) : Across(s, 40, at[4]),
                std::max(s.k, 0.8f));
-    PlaceRecent(place, Across(s, 60, at[6]), Across(s, 60, at[8]), s, std::max(s.k, 1.0f));
+    PlaceRecent(place, Across(s, 60, at[6]), Across(s, 60, at[8]), std::max(s.k, 1.0f));
     const Placed buttons = at[10];
     const float m = 120.0f * s.kw;
     const float gap = 40.0f * s.kw;

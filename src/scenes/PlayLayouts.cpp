@@ -172,7 +172,6 @@ void PausePanel(Placer& place, const Shape& s) {
 
 void GameOverPanel(Placer& place, const Shape& s) {
     place.Fill("Game Over Panel");
-    const Rect card{60, 170, 960, 1370};
     if (s.wide) {
         // The counts and the buttons on the left half of the card, the review on the right.
         const float m = 40.0f * s.k;
@@ -248,7 +247,6 @@ void GameOverPanel(Placer& place, const Shape& s) {
     const Rect cardRect{cardX, at[1].start, s.w - 2 * cardX,
                         at[22].start + at[22].length - at[1].start};
     place.Place("Game Over Card", cardRect);
-    (void)card;
     const auto across = [&](float designX, float designW, const Placed& down) {
         return Rect{designX * share, down.start, designW * share, down.length};
     };
