@@ -28,6 +28,8 @@ inline constexpr platform::Color kLavender{221, 212, 247, 255};
 inline constexpr platform::Color kBlue{198, 226, 247, 255};
 inline constexpr platform::Color kRose{250, 208, 216, 255};
 
+// The whole of the first picture, the portrait view of 1080 x 1920 units, where the
+// screens are built; each screen's layout then fills the view it is given.
 inline constexpr platform::Rect kFullCanvas{0, 0, 1080, 1920};
 
 // A duel screen is laid out for player 1, in the lower half: player 2's place of a
