@@ -62,6 +62,48 @@ Rect Across(const Shape& s, float designMargin, Placed down) {
     return {margin, down.start, s.w - 2.0f * margin, down.length};
 }
 
+// One object of a column of the first picture, with the least it and the gap above it
+// may take.
+struct Stacked {
+    std::string name;
+    float least;
+    float gapLeast;
+};
+
+// The first picture's column of these objects, from top to bottom: each at its built
+// height, the gaps between them as built and the gap to the foot, all at the shape's
+// share down the view and each no smaller than its least. The objects' places, in order.
+std::vector<Placed> BuiltColumn(const Placer& place, const std::vector<Stacked>& items,
+                                const Shape& s, float footLeast) {
+    std::vector<Span> pieces;
+    std::vector<int> piece;  // each item's piece, -1 for one the screen no longer holds
+    float end = 0.0f;
+    for (const Stacked& item : items) {
+        if (place.Object(item.name) == nullptr) {
+            piece.push_back(-1);
+            continue;
+        }
+        const Rect built = place.Built(item.name);
+        pieces.push_back(Gap(built.y - end, s.ky, item.gapLeast));
+        piece.push_back(static_cast<int>(pieces.size()));
+        pieces.push_back(Piece(built.h, s.ky, item.least));
+        end = built.y + built.h;
+    }
+    pieces.push_back(Gap(1920.0f - end, s.ky, footLeast));
+    const std::vector<Placed> at = Flow(0, s.h, pieces);
+    std::vector<Placed> placed;
+    for (const int index : piece) {
+        placed.push_back(index < 0 ? Placed{} : at[static_cast<std::size_t>(index)]);
+    }
+    return placed;
+}
+
+// An object across the view as it is built across the first picture: as far from each
+// side, at the share of the view's width.
+Rect AcrossAsBuilt(const Placer& place, const std::string& name, const Shape& s, Placed down) {
+    return Across(s, place.Built(name).x, down);
+}
+
 // The wide view's two sides: the heading's on the left, the content's on the right.
 Rect LeftSide(const Shape& s) {
     const float m = 40.0f * s.k;
@@ -117,16 +159,15 @@ std::vector<std::string> MenuButtons(const Placer& place) {
 }
 
 struct MenuPlan {
-    int slots;  // the rows of the column; the main menu keeps Exit's where it has none
-    float firstY, height, gap;
+    int slots;  // the rows of buttons; the main menu keeps Exit's where it has none
     bool back;
 };
 
 MenuPlan PlanOf(const platform::Engine& engine, std::size_t buttons) {
     if (engine.ActiveSceneName() == "MainMenu") {
-        return {8, 440, 140, 24, false};
+        return {8, false};
     }
-    return {static_cast<int>(buttons), 470, 190, 46, true};
+    return {static_cast<int>(buttons), true};
 }
 
 void Backdrop(Placer& place) {
@@ -149,48 +190,37 @@ void LayOutMenuIn(platform::Engine& engine, Placer& place, const Shape& s) {
         const int columns = plan.slots > 4 ? 2 : 1;
         const int rows = (plan.slots + columns - 1) / columns;
         const float gap = std::max(24.0f * s.k, 12.0f);
-        const float h = std::min(plan.height * std::max(s.k, 0.75f),
+        const float built = buttons.empty() ? kLeastTarget : place.Built(buttons.front()).h;
+        const float h = std::min(built * std::max(s.k, 0.75f),
                                  (right.h - gap * static_cast<float>(rows - 1)) / rows);
         const float total = h * static_cast<float>(rows) + gap * static_cast<float>(rows - 1);
         const Rect grid{right.x, right.y + (right.h - total) / 2.0f, right.w, total};
         for (std::size_t i = 0; i < buttons.size(); ++i) {
             const Rect cell =
                 platform::GridCell(grid, columns, rows, static_cast<int>(i), 40.0f * s.k, gap);
-            place.PlaceButton(buttons[i], cell, TextSize(kButtonTextSize, s.k, cell.h));
+            place.PlaceButton(buttons[i], cell,
+                              TextSize(place.BuiltFontSize(buttons[i] + " Text"), s.k, cell.h));
         }
         return;
     }
 
     // A column: the title, the subtitle, the rows, the back button.
-    const float rowsEnd = plan.firstY + static_cast<float>(plan.slots) * plan.height +
-                          static_cast<float>(plan.slots - 1) * plan.gap;
-    std::vector<Span> pieces = {Gap(130, s.ky, 24), Piece(170, s.ky, 80), Piece(90, s.ky, 50),
-                                Gap(plan.firstY - 390, s.ky, 12)};
-    for (int i = 0; i < plan.slots; ++i) {
-        if (i > 0) {
-            pieces.push_back(Gap(plan.gap, s.ky, 12));
+    std::vector<Stacked> column = {{"Title", 80, 24}, {"Subtitle", 50, 0}};
+    for (const std::string& button : buttons) {
+        column.push_back({button, kLeastTarget, 12});
+    }
+    if (plan.back) {
+        column.push_back({"Back Button", kLeastTarget, 16});
+    }
+    const std::vector<Placed> at = BuiltColumn(place, column, s, 24);
+    for (std::size_t i = 0; i < column.size(); ++i) {
+        const std::string& name = column[i].name;
+        const Rect r = AcrossAsBuilt(place, name, s, at[i]);
+        if (i < 2) {
+            place.Place(name, r, TextSize(place.BuiltFontSize(name), s.k, r.h));
+        } else {
+            place.PlaceButton(name, r, TextSize(place.BuiltFontSize(name + " Text"), s.k, r.h));
         }
-        pieces.push_back(Piece(plan.height, s.ky, kLeastTarget));
-    }
-    if (plan.back) {
-        pieces.push_back(Gap(1620 - rowsEnd, s.ky, 16));
-        pieces.push_back(Piece(150, s.ky, kLeastTarget));
-        pieces.push_back(Gap(150, s.ky, 24));
-    } else {
-        pieces.push_back(Gap(1920 - rowsEnd, s.ky, 24));
-    }
-    const std::vector<Placed> at = Flow(0, s.h, pieces);
-    const Rect title = Across(s, 40, at[1]);
-    place.Place("Title", title, TextSize(kTitleSize, s.k, title.h));
-    const Rect sub = Across(s, 60, at[2]);
-    place.Place("Subtitle", sub, TextSize(kSubtitleSize, s.k, sub.h));
-    for (std::size_t i = 0; i < buttons.size(); ++i) {
-        const Rect row = Across(s, 120, at[4 + 2 * i]);
-        place.PlaceButton(buttons[i], row, TextSize(kButtonTextSize, s.k, row.h));
-    }
-    if (plan.back) {
-        const Rect back = Across(s, 240, at[at.size() - 2]);
-        place.PlaceButton("Back Button", back, TextSize(kButtonTextSize, s.k, back.h));
     }
 }
 
@@ -206,21 +236,40 @@ namespace {
 
 // A switch of the settings screen: its ring round it, its check in its left part and
 // its caption beside the check.
+// Where a part of a switch goes: where it stands by the switch in the first picture,
+// its distances along the switch scaled with the switch.
+Rect ByTheSwitch(Rect builtSwitch, Rect builtPart, Rect rect) {
+    const float sx = rect.w / builtSwitch.w;
+    const float sy = rect.h / builtSwitch.h;
+    return {rect.x + (builtPart.x - builtSwitch.x) * sx,
+            rect.y + (builtPart.y - builtSwitch.y) * sy, builtPart.w * sx, builtPart.h * sy};
+}
+
 void PlaceSwitch(Placer& place, const std::string& name, Rect rect, const Shape& s) {
-    const float ring = std::max(12.0f * s.k, 6.0f);
-    const float checkPlace = std::min(100.0f * std::max(s.k, 0.7f), rect.w * 0.25f);
-    const float inset = 20.0f * std::max(s.k, 0.5f);
+    const Rect built = place.Built(name);
+    if (built.w <= 0.0f || built.h <= 0.0f) {
+        return;
+    }
+    place.Place(name, rect);
+    // The ring as wide all round, at the switch's share of its first width.
+    const Rect builtRing = place.Built(name + " Ring");
+    const float ring =
+        std::max((built.x - builtRing.x) * std::min(rect.w / built.w, rect.h / built.h), 6.0f);
     place.Place(name + " Ring",
                 {rect.x - ring, rect.y - ring, rect.w + 2 * ring, rect.h + 2 * ring});
-    place.Place(name, rect);
     // A narrow switch writes its caption smaller: "English" and "Kapalı" are some four
     // times as wide as their text is high.
-    const Rect caption{rect.x + checkPlace, rect.y, rect.w - checkPlace - inset, rect.h};
-    place.Place(name + " Text", caption,
-                std::max(std::min(TextSize(kSmallButtonTextSize, s.k, rect.h), caption.w / 4.3f),
-                         kLeastText));
-    place.Place(name + " Check", {rect.x + inset, rect.y, checkPlace - inset, rect.h},
-                std::min(TextSize(88.0f, s.k, rect.h), (checkPlace - inset) / 0.8f));
+    const std::string text = name + " Text";
+    const Rect caption = ByTheSwitch(built, place.Built(text), rect);
+    place.Place(
+        text, caption,
+        std::max(std::min(TextSize(place.BuiltFontSize(text), s.k, caption.h), caption.w / 4.3f),
+                 kLeastText));
+    // The check, a picture four fifths of its text's height wide.
+    const std::string check = name + " Check";
+    const Rect mark = ByTheSwitch(built, place.Built(check), rect);
+    place.Place(check, mark,
+                std::min(TextSize(place.BuiltFontSize(check), s.k, mark.h), mark.w / 0.8f));
 }
 
 struct SettingsRow {
@@ -306,34 +355,29 @@ void LayOutSettingsIn(platform::Engine& /*engine*/, Placer& place, const Shape& 
     }
 
     // A column: the title, five rows of a heading and two buttons, the back button and
-    // the note at the foot.
-    std::vector<Span> pieces = {Gap(130, s.ky, 16), Piece(170, s.ky, 64), Gap(30, s.ky, 6)};
+    // the note at the foot (while it shows).
+    std::vector<Stacked> column = {{"Title", 64, 16}};
     for (std::size_t i = 0; i < kSettingsRows.size(); ++i) {
-        if (i > 0) {
-            pieces.push_back(Gap(16, s.ky, 10));
-        }
-        pieces.push_back(Piece(80, s.ky, 44));
-        pieces.push_back(Gap(10, s.ky, 8));
-        pieces.push_back(Piece(150, s.ky, kLeastTarget));
+        column.push_back({kSettingsRows[i].heading, 44, i == 0 ? 6.0f : 10.0f});
+        column.push_back({kSettingsRows[i].left, kLeastTarget, 8});
     }
-    pieces.push_back(Gap(1630 - 1594, s.ky, 12));
-    pieces.push_back(Piece(140, s.ky, kLeastTarget));
-    pieces.push_back(Gap(20, s.ky, 4));
-    pieces.push_back(Piece(110, s.ky, 72));
-    pieces.push_back(Gap(20, s.ky, 4));
-    const std::vector<Placed> at = Flow(0, s.h, pieces);
-    const Rect title = Across(s, 40, at[1]);
-    place.Place("Title", title, TextSize(kTitleSize, s.k, title.h));
+    column.push_back({"Back Button", kLeastTarget, 12});
+    column.push_back({"Saved Note", 72, 4});
+    const std::vector<Placed> at = BuiltColumn(place, column, s, 4);
+    const Rect title = AcrossAsBuilt(place, "Title", s, at[0]);
+    place.Place("Title", title, TextSize(place.BuiltFontSize("Title"), s.k, title.h));
     for (std::size_t i = 0; i < kSettingsRows.size(); ++i) {
-        const Placed heading = at[3 + 4 * i];
-        const Placed pair = at[5 + 4 * i];
-        PlaceSettingsRow(place, kSettingsRows[i], Across(s, 120, heading), Across(s, 120, pair), s);
+        const SettingsRow& row = kSettingsRows[i];
+        PlaceSettingsRow(place, row, AcrossAsBuilt(place, row.heading, s, at[1 + 2 * i]),
+                         AcrossAsBuilt(place, row.left, s, at[2 + 2 * i]), s);
     }
-    const Rect back = Across(s, 240, at[at.size() - 4]);
-    place.PlaceButton("Back Button", back, TextSize(kButtonTextSize, s.k, back.h));
-    const Rect note = Across(s, 90, at[at.size() - 2]);
+    const Rect back = AcrossAsBuilt(place, "Back Button", s, at[at.size() - 2]);
+    place.PlaceButton("Back Button", back,
+                      TextSize(place.BuiltFontSize("Back Button Text"), s.k, back.h));
+    const Rect note = AcrossAsBuilt(place, "Saved Note", s, at[at.size() - 1]);
     place.Place("Saved Note", note);
-    place.Place("Saved Note Text", note, TextSize(kSubtitleSize, s.k, note.h));
+    place.Place("Saved Note Text", note,
+                TextSize(place.BuiltFontSize("Saved Note Text"), s.k, note.h));
 }
 
 }  // namespace
