@@ -60,21 +60,20 @@ TEST(LayoutTest, AnchorsGridsAndTheHalfTurn) {
 // What the layout names stays where it puts it; the rest keeps its first picture, scaled
 // as a whole into the view, its text no smaller than the least.
 TEST(LayoutTest, WhatTheLayoutLeavesUnnamedStaysInsideTheViewInProportion) {
-    Engine engine(std::vector<SceneDefinition>{
-        {"One",
-         [](Engine& e) {
-             GameObject& named = e.CreateObject("Named");
-             named.rect = {0, 0, 1080, 100};
-             named.AddComponent<Image>();
-             GameObject& other = e.CreateObject("Other");
-             other.rect = {540, 1820, 540, 100};
-             other.AddComponent<Label>().fontSize = 40;
-         },
-         [](Engine& e, const View&) {
-             Placer place(e);
-             place.Place("Named", {10, 10, 20, 20});
-             place.PlaceTheRest(32);
-         }}});
+    Engine engine(std::vector<SceneDefinition>{{"One",
+                                                [](Engine& e) {
+                                                    GameObject& named = e.CreateObject("Named");
+                                                    named.rect = {0, 0, 1080, 100};
+                                                    named.AddComponent<Image>();
+                                                    GameObject& other = e.CreateObject("Other");
+                                                    other.rect = {540, 1820, 540, 100};
+                                                    other.AddComponent<Label>().fontSize = 40;
+                                                },
+                                                [](Engine& e, const View&) {
+                                                    Placer place(e);
+                                                    place.Place("Named", {10, 10, 20, 20});
+                                                    place.PlaceTheRest(32);
+                                                }}});
     engine.SetView(ViewOfWindow(320, 568));  // 640 x 1136 units
     engine.LoadSceneNow(0);
     GameObject* named = nullptr;
