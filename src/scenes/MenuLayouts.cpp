@@ -407,17 +407,19 @@ void LayOutHowToPlayIn(platform::Engine& /*engine*/, Placer& place, const Shape&
         box = RightSide(s);
     } else {
         // The card takes all the room the rest leaves it at their least.
-        const float cardLeast = std::min(1280.0f, s.h - 212.0f);
-        const std::vector<Span> pieces = {Gap(130, s.ky, 16), Piece(170, s.ky, 64),
-                                          Gap(20, s.ky, 8),   Piece(1280, s.ky, cardLeast),
-                                          Gap(20, s.ky, 8),   Piece(150, s.ky, kLeastTarget),
-                                          Gap(150, s.ky, 16)};
-        const std::vector<Placed> at = Flow(0, s.h, pieces);
-        const Rect title = Across(s, 40, at[1]);
-        place.Place("Title", title, TextSize(kTitleSize, s.k, title.h));
-        box = Across(s, 40, at[3]);
-        const Rect back = Across(s, 240, at[5]);
-        place.PlaceButton("Back Button", back, TextSize(kButtonTextSize, s.k, back.h));
+        const float leastAround = 16 + 64 + 8 + 8 + kLeastTarget + 16;
+        const float cardLeast = std::min(place.Built("How To Play Card").h, s.h - leastAround);
+        const std::vector<Placed> at = BuiltColumn(place,
+                                                   {{"Title", 64, 16},
+                                                    {"How To Play Card", cardLeast, 8},
+                                                    {"Back Button", kLeastTarget, 8}},
+                                                   s, 16);
+        const Rect title = AcrossAsBuilt(place, "Title", s, at[0]);
+        place.Place("Title", title, TextSize(place.BuiltFontSize("Title"), s.k, title.h));
+        box = AcrossAsBuilt(place, "How To Play Card", s, at[1]);
+        const Rect back = AcrossAsBuilt(place, "Back Button", s, at[2]);
+        place.PlaceButton("Back Button", back,
+                          TextSize(place.BuiltFontSize("Back Button Text"), s.k, back.h));
     }
     place.Place("How To Play Card", box);
     // The sections one below the other; below the first pictures' size each section's
