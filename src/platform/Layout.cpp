@@ -137,7 +137,9 @@ void Placer::PlaceTheRest(float leastText) {
             continue;
         }
         const Rect b = object->builtRect;
-        object->rect = {x + b.x * s, y + b.y * s, b.w * s, b.h * s};
+        // A panel over the whole first picture lies over the whole view.
+        const bool whole = b.x <= 0.0f && b.y <= 0.0f && b.w >= kFirstWidth && b.h >= kFirstHeight;
+        object->rect = whole ? view_ : Rect{x + b.x * s, y + b.y * s, b.w * s, b.h * s};
         if (label != nullptr && label->builtFontSize > 0.0f) {
             label->fontSize = std::max(label->builtFontSize * s, leastText);
         }

@@ -74,8 +74,9 @@ class Placer {
     void Fill(std::string_view name);
     // Everything seen that the layout has not placed (a face or a text it does not name):
     // its first picture scaled as a whole into the view and centred there, its text no
-    // smaller than leastText. Keeps what a screen gains later inside the view, in
-    // proportion, until its layout names it.
+    // smaller than leastText; a panel over the whole first picture over the whole view.
+    // Keeps what a screen gains later inside the view, in proportion, until its layout
+    // names it.
     void PlaceTheRest(float leastText);
 
   private:

@@ -11,9 +11,11 @@
 #include <vector>
 
 #include "menus/LocalizedText.h"
+#include "menus/OptionMark.h"
 #include "menus/RecordsBoard.h"
 #include "platform/Controls.h"
 #include "platform/Layout.h"
+#include "scenes/LayoutFrames.h"
 #include "scenes/ScreenLayouts.h"
 
 namespace mathquiz::scenes {
@@ -170,6 +172,31 @@ MenuPlan PlanOf(const platform::Engine& engine, std::size_t buttons) {
     return {static_cast<int>(buttons), true};
 }
 
+// The grown-up's gate over the whole view, its card as large as fits: the words, the
+// ring of dots round the button to hold, and the way out. In a wide view the card sits
+// over the right side, away from the buttons on the left that open it, as the records'
+// question does.
+void PlaceGate(Placer& place, const Shape& s) {
+    if (place.Object("Grown-up Gate") == nullptr) {
+        return;
+    }
+    place.Fill("Grown-up Gate");
+    const Rect card = place.Built("Gate Card");
+    const Frame f =
+        s.wide ? FitIn(RightSide(s), platform::Inset(card, -40.0f, -40.0f)) : PanelFrame(s, card);
+    PlaceBuilt(place, "Gate Card", f);
+    PlaceBuiltText(place, "Gate Text", f);
+    for (int i = 1;; ++i) {
+        const std::string dot = "Gate Dot " + std::to_string(i);
+        if (place.Object(dot) == nullptr) {
+            break;
+        }
+        PlaceBuilt(place, dot, f);
+    }
+    PlaceBuiltButton(place, "Gate Hold Button", f);
+    PlaceBuiltButton(place, "Gate Cancel Button", f);
+}
+
 void Backdrop(Placer& place) {
     place.Fill("Background");
     place.Fill("Screen");
@@ -257,19 +284,28 @@ void PlaceSwitch(Placer& place, const std::string& name, Rect rect, const Shape&
         std::max((built.x - builtRing.x) * std::min(rect.w / built.w, rect.h / built.h), 6.0f);
     place.Place(name + " Ring",
                 {rect.x - ring, rect.y - ring, rect.w + 2 * ring, rect.h + 2 * ring});
-    // A narrow switch writes its caption smaller: "English" and "Kapalı" are some four
-    // times as wide as their text is high.
-    const std::string text = name + " Text";
-    const Rect caption = ByTheSwitch(built, place.Built(text), rect);
-    place.Place(
-        text, caption,
-        std::max(std::min(TextSize(place.BuiltFontSize(text), s.k, caption.h), caption.w / 4.3f),
-                 kLeastText));
     // The check, a picture four fifths of its text's height wide.
     const std::string check = name + " Check";
     const Rect mark = ByTheSwitch(built, place.Built(check), rect);
     place.Place(check, mark,
                 std::min(TextSize(place.BuiltFontSize(check), s.k, mark.h), mark.w / 0.8f));
+    // The caption: beside the check on the switch in effect, in the middle of the other
+    // one, as far from the right edge as the check is from the left. A narrow switch
+    // writes it smaller: "English" and "Kapalı" are some four times as wide as their text
+    // is high.
+    const float inset = mark.x - rect.x;
+    const Rect beside{mark.x + mark.w, rect.y, rect.x + rect.w - inset - (mark.x + mark.w), rect.h};
+    const std::string text = name + " Text";
+    const float size = std::max(
+        std::min(TextSize(place.BuiltFontSize(text), s.k, rect.h), beside.w / 4.3f), kLeastText);
+    GameObject* object = place.Object(name);
+    auto* option = object != nullptr ? object->GetComponent<OptionMark>() : nullptr;
+    const bool marked = option != nullptr && option->ring != nullptr && option->ring->activeSelf();
+    if (option != nullptr) {
+        option->besideCheck = beside;
+        option->alone = rect;
+    }
+    place.Place(text, marked ? beside : rect, size);
 }
 
 struct SettingsRow {
@@ -384,7 +420,9 @@ void LayOutSettingsIn(platform::Engine& /*engine*/, Placer& place, const Shape& 
 
 void LayOutSettings(platform::Engine& engine, const platform::View& view) {
     Placer place(engine);
-    LayOutSettingsIn(engine, place, ShapeOf(view));
+    const Shape shape = ShapeOf(view);
+    LayOutSettingsIn(engine, place, shape);
+    PlaceGate(place, shape);
     place.PlaceTheRest(kLeastText);
 }
 
@@ -643,7 +681,9 @@ void LayOutRecordsIn(platform::Engine& /*engine*/, Placer& place, const Shape& s
 
 void LayOutRecords(platform::Engine& engine, const platform::View& view) {
     Placer place(engine);
-    LayOutRecordsIn(engine, place, ShapeOf(view));
+    const Shape shape = ShapeOf(view);
+    LayOutRecordsIn(engine, place, shape);
+    PlaceGate(place, shape);
     place.PlaceTheRest(kLeastText);
 }
 

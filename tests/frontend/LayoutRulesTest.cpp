@@ -36,8 +36,8 @@ using platform::GameObject;
 using platform::Rect;
 
 // The panels that lie over a screen, each shown in its turn over what lies beneath.
-const char* const kPanels[] = {"Game Over Panel", "Pause Panel", "Duel Result Panel",
-                               "Duel Result Animation", "Clear Confirm Panel"};
+const char* const kPanels[] = {"Game Over Panel",       "Pause Panel",         "Duel Result Panel",
+                               "Duel Result Animation", "Clear Confirm Panel", "Grown-up Gate"};
 
 // The game's font, measured as the renderer measures it: a font asked for by the height
 // of its line.

@@ -15,6 +15,7 @@
 #include "progress/RecordStore.h"
 #include "scenes/SceneList.h"
 #include "support/Frames.h"
+#include "support/GrownUpGate.h"
 #include "support/ViewSizes.h"
 
 namespace mathquiz {
@@ -83,7 +84,7 @@ TEST_F(RecordsScreenTest, ShowsTheBestAndGamesPlayedOfEachWayAndTheLastGamesInBo
     EXPECT_EQ(TextOf("Best MediumAddition"), "–");  // never played
     EXPECT_EQ(TextOf("Best EasyMathDuel"), "–");
     EXPECT_EQ(Recent(), (std::vector<std::string>{
-                            "24.12 17:05 · Hard Duel · 15 : 9",
+                            "24.12 17:05 · Hard Duel · Player 1: 15, Player 2: 9",
                             "24.12 16:59 · Medium Multiplication · 123 right, 3 wrong",
                             "24.12 16:40 · Medium Ten Seconds · 4 right, 1 wrong",
                             "23.12 09:01 · Easy Addition · 12 right, 3 wrong",
@@ -94,7 +95,7 @@ TEST_F(RecordsScreenTest, ShowsTheBestAndGamesPlayedOfEachWayAndTheLastGamesInBo
     Run(kFrame);
     EXPECT_EQ(TextOf("Title"), "Rekorlar");
     EXPECT_EQ(Recent(), (std::vector<std::string>{
-                            "24.12 17:05 · Zor Düello · 15 : 9",
+                            "24.12 17:05 · Zor Düello · 1. Oyuncu: 15, 2. Oyuncu: 9",
                             "24.12 16:59 · Orta Çarpma · 123 doğru, 3 yanlış",
                             "24.12 16:40 · Orta 10 Saniye · 4 doğru, 1 yanlış",
                             "23.12 09:01 · Kolay Toplama · 12 doğru, 3 yanlış",
@@ -111,6 +112,7 @@ TEST_F(RecordsScreenTest, ClearAsksOnceMoreAndOnlyYesClears) {
     EXPECT_EQ(engine.Find("Clear Confirm Panel"), nullptr);
 
     ASSERT_TRUE(Press("Clear Records Button"));
+    test::PassGrownUpGate(engine);
     EXPECT_NE(engine.Find("Clear Confirm Panel"), nullptr);
     EXPECT_EQ(RecordsOf(engine).Get(), Filled());
     // The confirmation covers the screen: the buttons beneath take no press.
@@ -124,6 +126,7 @@ TEST_F(RecordsScreenTest, ClearAsksOnceMoreAndOnlyYesClears) {
     EXPECT_EQ(TextOf("Best EasyAddition"), "12 (4)");
 
     ASSERT_TRUE(Press("Clear Records Button"));
+    test::PassGrownUpGate(engine);
     ASSERT_TRUE(Press("Clear Yes Button"));
     EXPECT_EQ(engine.Find("Clear Confirm Panel"), nullptr);
     EXPECT_EQ(RecordsOf(engine).Get(), mathquiz::Records{});
@@ -153,24 +156,29 @@ bool Overlap(Rect a, Rect b) {
     return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
 }
 
-TEST_F(RecordsScreenTest, KeepsTheLayoutRulesWithItsConfirmationInBothLanguages) {
+TEST_F(RecordsScreenTest, KeepsTheLayoutRulesWithItsGateAndConfirmationInBothLanguages) {
     RecordsOf(engine).Put(Filled());
-    std::vector<std::pair<bool, test::WindowSize>> looks;
-    for (bool confirming : {false, true}) {
+    enum class Over { Nothing, Gate, Confirmation };
+    std::vector<std::pair<Over, test::WindowSize>> looks;
+    for (Over over : {Over::Nothing, Over::Gate, Over::Confirmation}) {
         for (const test::WindowSize& size : test::kWindowSizes) {
-            looks.emplace_back(confirming, size);
+            looks.emplace_back(over, size);
         }
     }
     for (const char* language : {mathquiz::kTurkish, mathquiz::kEnglish}) {
-        for (const auto& [confirming, size] : looks) {
-            SCOPED_TRACE(testing::Message() << language << (confirming ? ", confirming" : "")
-                                            << " at " << size.width << " x " << size.height);
+        for (const auto& [over, size] : looks) {
+            SCOPED_TRACE(testing::Message() << language << ", over it "
+                                            << static_cast<int>(over) << " at " << size.width
+                                            << " x " << size.height);
             platform::SetLanguage(engine.Settings(), language);
             engine.SetView(test::ViewOf(size));
             engine.LoadSceneNow(scenes::kRecords);
             Run(1.0f);
-            if (confirming) {
+            if (over != Over::Nothing) {
                 ASSERT_TRUE(Press("Clear Records Button"));
+            }
+            if (over == Over::Confirmation) {
+                test::PassGrownUpGate(engine);
             }
             std::vector<GameObject*> drawn;
             engine.ForEachObject([&drawn](GameObject& object) {
@@ -199,7 +207,7 @@ TEST_F(RecordsScreenTest, KeepsTheLayoutRulesWithItsConfirmationInBothLanguages)
                     }
                 }
             }
-            EXPECT_EQ(buttons.size(), confirming ? 4u : 2u);
+            EXPECT_EQ(buttons.size(), over == Over::Nothing ? 2u : 4u);
             for (std::size_t i = 0; i < buttons.size(); ++i) {
                 for (std::size_t j = i + 1; j < buttons.size(); ++j) {
                     EXPECT_FALSE(Overlap(buttons[i]->rect, buttons[j]->rect))
