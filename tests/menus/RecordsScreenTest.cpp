@@ -167,9 +167,8 @@ TEST_F(RecordsScreenTest, KeepsTheLayoutRulesWithItsGateAndConfirmationInBothLan
     }
     for (const char* language : {mathquiz::kTurkish, mathquiz::kEnglish}) {
         for (const auto& [over, size] : looks) {
-            SCOPED_TRACE(testing::Message() << language << ", over it "
-                                            << static_cast<int>(over) << " at " << size.width
-                                            << " x " << size.height);
+            SCOPED_TRACE(testing::Message() << language << ", over it " << static_cast<int>(over)
+                                            << " at " << size.width << " x " << size.height);
             platform::SetLanguage(engine.Settings(), language);
             engine.SetView(test::ViewOf(size));
             engine.LoadSceneNow(scenes::kRecords);
