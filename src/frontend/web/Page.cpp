@@ -10,6 +10,8 @@
 // clang-format off
 EM_JS(int, mq_canvas_width, (), { return Module.page.canvas.width; });
 EM_JS(int, mq_canvas_height, (), { return Module.page.canvas.height; });
+EM_JS(double, mq_canvas_css_width, (), { return Module.page.canvas.clientWidth; });
+EM_JS(double, mq_canvas_css_height, (), { return Module.page.canvas.clientHeight; });
 EM_JS(void, mq_paint, (const float* commands, int count, const char* texts, int textsLength), {
     Module.page.paint(HEAPF32, HEAPU8, commands >> 2, count, texts, textsLength);
 });
@@ -78,6 +80,14 @@ int CanvasWidth() {
 
 int CanvasHeight() {
     return mq_canvas_height();
+}
+
+float CanvasCssWidth() {
+    return static_cast<float>(mq_canvas_css_width());
+}
+
+float CanvasCssHeight() {
+    return static_cast<float>(mq_canvas_css_height());
 }
 
 void Paint(const float* commands, int count, const std::string& texts) {

@@ -137,6 +137,7 @@ class WebGame {
         engine_.SetHost(&host_);
         engine_.SetAudioOutput(&audio_);
         SettlePageLanguage(settings_);
+        FollowCanvasSize();
         engine_.LoadSceneNow(FirstScene(engine_));
         // The first frame steps from here, not over the time the screen took to build.
         lastDraw_ = NowSeconds();
@@ -147,6 +148,7 @@ class WebGame {
     // changed, and sleep when nothing will move until the next input.
     void Tick() {
         const double now = NowSeconds();
+        FollowCanvasSize();
         engine_.Frame(pacer_.Step(now));
         for (platform::Event& happened : engine_.TakeEvents()) {
             if (happened.kind == platform::Event::Kind::Load) {
@@ -201,6 +203,7 @@ class WebGame {
     }
 
     void Resized() {
+        FollowCanvasSize();
         mustDraw_ = true;
         Wake();
     }
@@ -289,14 +292,25 @@ class WebGame {
     void ClipReady(const char* clip, float seconds) { audio_.ClipReady(clip, seconds); }
 
     const std::string& State() {
-        state_ = frontend::StateAnswer(engine_, events_)
-                     .dump(-1, ' ', false, frontend::Json::error_handler_t::replace);
+        frontend::Json answer = frontend::StateAnswer(engine_, events_);
+        answer["cssPerUnit"] = frontend::ShortestDecimal(engine_.view().cssPerUnit);
+        state_ = answer.dump(-1, ' ', false, frontend::Json::error_handler_t::replace);
         events_.clear();
         return state_;
     }
 
   private:
-    Letterbox Box() const { return frontend::FitCanvas(CanvasWidth(), CanvasHeight()); }
+    Letterbox Box() const {
+        return frontend::FitView(engine_.view(), CanvasWidth(), CanvasHeight());
+    }
+
+    // The view takes the canvas's shape and its size in CSS pixels; a new size lays the
+    // screen out again and draws it whole.
+    void FollowCanvasSize() {
+        if (engine_.SetView(platform::ViewOfWindow(CanvasCssWidth(), CanvasCssHeight()))) {
+            mustDraw_ = true;
+        }
+    }
 
     LocalStorage storage_;
     frontend::StorageSettingsStore settings_;

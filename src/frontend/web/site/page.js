@@ -464,7 +464,8 @@
 
   const api = {
     // The same JSON as the headless driver's state: the screen, its objects (each with
-    // its rect on the 1080 x 1920 canvas), the game state and the events since last time.
+    // its rect in the view), the view's size in units and the CSS px per unit, the game
+    // state and the events since last time.
     state() { return JSON.parse(Module.UTF8ToString(Module._mq_state())); },
     // Bytes of memory the game's module holds now.
     memory() { return Module.HEAPU8.length; },
