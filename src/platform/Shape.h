@@ -18,6 +18,20 @@ class Shape : public Component {
 
     Color color{255, 255, 255, 255};
     std::vector<Piece> pieces;
+    std::vector<Color> colors;  // piece i's colour where given, else `color`
+
+    // Adds pieces in one colour.
+    void Add(const std::vector<Piece>& more, Color in) {
+        colors.resize(pieces.size(), color);
+        for (const Piece& piece : more) {
+            pieces.push_back(piece);
+            colors.push_back(in);
+        }
+    }
+    void Clear() {
+        pieces.clear();
+        colors.clear();
+    }
 
     // A triangle as a piece.
     static Piece Triangle(Vec2 a, Vec2 b, Vec2 c) { return {a, b, c, c}; }

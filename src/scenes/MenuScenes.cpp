@@ -243,7 +243,6 @@ void SetupMainMenu(platform::Engine& engine) {
             "Let's do some maths!");
 
     ClickSoundFixed& click = LeavingClick(engine);
-    AddChildBadges(screen, click);
     const std::array<MainMenuButton, 7> buttons{{
         {"Four Operations Button", "Dört İşlem", "Four Operations", kYellow,
          &LoadScene::MainMenuToLoadFourOperations},
@@ -269,6 +268,7 @@ void SetupMainMenu(platform::Engine& engine) {
                       kRose, "Çıkış", "Exit", Leave(screen, click, &LoadScene::ExitGame))
             .button.role = {.kind = platform::Role::Kind::Quit};
     }
+    AddChildBadges(screen, click);
 }
 
 void SetupFourOperationsMenu(platform::Engine& engine) {
@@ -689,10 +689,10 @@ void SetupRecords(platform::Engine& engine) {
 
 namespace {
 
-constexpr Rect kChildBadge{40, 1772, 480, 130};
-constexpr Rect kBadgePicture{55, 1787, 100, 100};
-constexpr Rect kBadgeName{170, 1772, 340, 130};
-constexpr Rect kProgressBadge{560, 1772, 480, 130};
+constexpr Rect kChildBadge{40, 1760, 480, 130};
+constexpr Rect kBadgePicture{55, 1775, 100, 100};
+constexpr Rect kBadgeName{170, 1760, 340, 130};
+constexpr Rect kProgressBadge{560, 1760, 480, 130};
 constexpr float kBadgeTextSize = 48.0f;
 
 constexpr Rect kFootLeft{120, 1620, 400, 150};
@@ -844,7 +844,7 @@ void SetupProfiles(platform::Engine& engine) {
         board.pictureMarks[static_cast<std::size_t>(p)] = &mark;
         LabelledButton choice =
             AddButton(panel, name + " Button", {x, y, kPictureSize, kPictureSize}, kCard,
-                      kPictureSize / 2.0f, 30.0f, Stay(click, [b, p] { b->ChoosePicture(p); }));
+                      kPictureSize / 2.0f, 32.0f, Stay(click, [b, p] { b->ChoosePicture(p); }));
         Picture(choice.button.gameObject(), name, {x, y, kPictureSize, kPictureSize}, p);
         // The picture's name, for a reader of the screen's texts and the driver.
         choice.label.gameObject().rect = {x - 20.0f, y + kPictureSize, kPictureSize + 40.0f, 50.0f};
@@ -882,16 +882,16 @@ template <std::size_t N>
 void FactGrid(GameObject& grid, ClickSound& click, ProgressBoard* board, char op,
               std::array<std::array<GameObject*, N>, N>& marks) {
     const float cell = kGridSide / static_cast<float>(N + 1);
-    const float left = (platform::kCanvasWidth - kGridSide) / 2.0f;
+    const float left = (kFullCanvas.w - kGridSide) / 2.0f;
     Text(grid, std::string("Grid Sign ") + op, {left, kGridTop, cell, cell}, cell * 0.55f, true)
         .SetText(op == 'x' ? "×" : "+");
     for (std::size_t i = 0; i < N; ++i) {
         const float at = static_cast<float>(i + 1) * cell;
         Text(grid, std::string("Grid Column ") + op + std::to_string(i),
-             {left + at, kGridTop, cell, cell}, cell * 0.45f, true)
+             {left + at, kGridTop, cell, cell}, std::max(cell * 0.45f, 32.0f), true)
             .SetText(std::to_string(i));
         Text(grid, std::string("Grid Row ") + op + std::to_string(i),
-             {left, kGridTop + at, cell, cell}, cell * 0.45f, true)
+             {left, kGridTop + at, cell, cell}, std::max(cell * 0.45f, 32.0f), true)
             .SetText(std::to_string(i));
     }
     for (std::size_t a = 0; a < N; ++a) {
@@ -900,7 +900,7 @@ void FactGrid(GameObject& grid, ClickSound& click, ProgressBoard* board, char op
             const Rect rect{left + static_cast<float>(b + 1) * cell,
                             kGridTop + static_cast<float>(a + 1) * cell, cell, cell};
             LabelledButton button =
-                AddButton(grid, "Fact " + fact.Key(), rect, kCard, cell / 4.0f, 10.0f,
+                AddButton(grid, "Fact " + fact.Key(), rect, kCard, cell / 4.0f, 32.0f,
                           Stay(click, [board, fact] { board->Tap(fact); }));
             button.label.gameObject().SetActive(false);
             const float inset = cell * 0.1f;
@@ -943,9 +943,9 @@ void SetupProgress(platform::Engine& engine) {
         board.wrongBars[i] =
             &Card(chart, "Wrong Bar " + std::to_string(i + 1), {}, kWrongBar, 4.0f);
     }
-    board.chartFrom = &Text(root, "Chart From", kChartFrom, 30.0f);
+    board.chartFrom = &Text(root, "Chart From", kChartFrom, 32.0f);
     board.chartFrom->align = platform::TextAlign::Left;
-    board.chartTo = &Text(root, "Chart To", kChartTo, 30.0f);
+    board.chartTo = &Text(root, "Chart To", kChartTo, 32.0f);
     board.chartTo->align = platform::TextAlign::Right;
     board.counts = &Text(root, "Fact Counts", kCounts, 40.0f, true);
 
@@ -955,7 +955,7 @@ void SetupProgress(platform::Engine& engine) {
     AddMenuButton(root, "Back Button", kProgressBack, kBlue, "Geri", "Back",
                   Leave(screen, leaving, &LoadScene::LoadProgressToMainMenu), 48.0f)
         .button.role = kBackRole;
-    board.exported = &Text(root, "Exported", kExported, 30.0f);
+    board.exported = &Text(root, "Exported", kExported, 32.0f);
 }
 
 }  // namespace mathquiz::scenes

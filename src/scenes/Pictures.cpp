@@ -135,12 +135,6 @@ std::vector<Shape::Piece> DetailOf(int picture) {
     return p;
 }
 
-Shape& ShapeChild(GameObject& parent, const std::string& name, Rect rect) {
-    GameObject& child = parent.CreateChild(name);
-    child.rect = rect;
-    return child.AddComponent<Shape>();
-}
-
 }  // namespace
 
 GameObject& Picture(GameObject& parent, const std::string& name, Rect rect, int picture) {
@@ -149,8 +143,7 @@ GameObject& Picture(GameObject& parent, const std::string& name, Rect rect, int 
     auto& face = object.AddComponent<platform::Image>();
     face.cornerRadius = std::min(rect.w, rect.h) / 2.0f;
     face.raycastTarget = false;
-    ShapeChild(object, name + " Shape", rect);
-    ShapeChild(object, name + " Detail", rect).color = {255, 255, 255, 255};
+    object.AddComponent<Shape>();
     SetPicture(object, picture);
     return object;
 }
@@ -161,12 +154,10 @@ void SetPicture(GameObject& picture, int index) {
     if (auto* face = picture.GetComponent<platform::Image>()) {
         face->color = Pale(color);
     }
-    const auto& children = picture.children();
-    if (children.size() >= 2) {
-        auto* shape = children[0]->GetComponent<Shape>();
-        shape->color = color;
-        shape->pieces = PiecesOf(index);
-        children[1]->GetComponent<Shape>()->pieces = DetailOf(index);
+    if (auto* shape = picture.GetComponent<Shape>()) {
+        shape->Clear();
+        shape->Add(PiecesOf(index), color);
+        shape->Add(DetailOf(index), {255, 255, 255, 255});
     }
 }
 
@@ -182,52 +173,49 @@ constexpr Color kHole{255, 255, 255, 255};
 GameObject& StageMark(GameObject& parent, const std::string& name, Rect rect) {
     GameObject& mark = parent.CreateChild(name);
     mark.rect = rect;
-    // Outer disc, the hole inside it, the half disc or full disc, the check.
-    ShapeChild(mark, name + " Ring", rect);
-    ShapeChild(mark, name + " Hole", rect).color = kHole;
-    ShapeChild(mark, name + " Fill", rect);
-    ShapeChild(mark, name + " Check", rect).color = kHole;
+    mark.AddComponent<Shape>();
     SetStage(mark, FactStage::New);
     return mark;
 }
 
 void SetStage(GameObject& mark, FactStage stage) {
-    const auto& parts = mark.children();
-    if (parts.size() < 4) {
+    auto* shape = mark.GetComponent<Shape>();
+    if (shape == nullptr) {
         return;
     }
     const Color color = stage == FactStage::Known      ? kKnownColor
                         : stage == FactStage::Learning ? kLearningColor
                                                        : kNewColor;
     const Vec2 c{0.5f, 0.5f};
-    auto& ring = *parts[0]->GetComponent<Shape>();
-    auto& hole = *parts[1]->GetComponent<Shape>();
-    auto& fill = *parts[2]->GetComponent<Shape>();
-    auto& check = *parts[3]->GetComponent<Shape>();
-    ring.color = color;
-    fill.color = color;
-    ring.pieces.clear();
-    hole.pieces.clear();
-    fill.pieces.clear();
-    check.pieces.clear();
-    AddDisc(ring.pieces, c, 0.42f);
+    // The outer disc; for new and learning its hole; for learning the left half filled
+    // again; for known the check on the full disc.
+    std::vector<Shape::Piece> pieces;
+    shape->Clear();
+    AddDisc(pieces, c, 0.42f);
+    shape->Add(pieces, color);
     if (stage != FactStage::Known) {
-        AddDisc(hole.pieces, c, 0.32f);
+        pieces.clear();
+        AddDisc(pieces, c, 0.32f);
+        shape->Add(pieces, kHole);
     }
     if (stage == FactStage::Learning) {
-        AddDisc(fill.pieces, c, 0.32f, kPi / 2.0f, 3.0f * kPi / 2.0f);  // the left half
+        pieces.clear();
+        AddDisc(pieces, c, 0.32f, kPi / 2.0f, 3.0f * kPi / 2.0f);  // the left half
+        shape->Add(pieces, color);
     }
     if (stage == FactStage::Known) {
+        pieces.clear();
         auto bar = [&](Vec2 a, Vec2 b) {
             const float dx = b.x - a.x;
             const float dy = b.y - a.y;
             const float len = std::sqrt(dx * dx + dy * dy);
             const Vec2 n{-dy / len * 0.05f, dx / len * 0.05f};
-            check.pieces.push_back({Vec2{a.x + n.x, a.y + n.y}, Vec2{b.x + n.x, b.y + n.y},
-                                    Vec2{b.x - n.x, b.y - n.y}, Vec2{a.x - n.x, a.y - n.y}});
+            pieces.push_back({Vec2{a.x + n.x, a.y + n.y}, Vec2{b.x + n.x, b.y + n.y},
+                              Vec2{b.x - n.x, b.y - n.y}, Vec2{a.x - n.x, a.y - n.y}});
         };
         bar({0.3f, 0.52f}, {0.45f, 0.66f});
         bar({0.45f, 0.66f}, {0.72f, 0.36f});
+        shape->Add(pieces, kHole);
     }
 }
 
