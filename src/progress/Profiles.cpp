@@ -447,6 +447,13 @@ std::string Profiles::Remove(std::string_view name) {
     return {};
 }
 
+void Profiles::Reload() {
+    child_->records.Reload();
+    child_->facts = Child::Read(*child_->factsDocument);
+    combined_->Refresh();
+    ++version_;
+}
+
 RecordStore& Profiles::records() {
     return *combined_;
 }

@@ -102,6 +102,10 @@ class Profiles {
     // Another child's facts, read from their document.
     FactBook FactsOf(const Profile& child) const;
 
+    // Reads the playing child's records and facts again, after another game kept them,
+    // and what the device's records hold (reloaded by their owner).
+    void Reload();
+
     // Changes each time the child playing, or what is known of them, changes.
     unsigned version() const { return version_; }
 

@@ -334,6 +334,7 @@ class WebGame {
     void StorageChanged() {
         settings_.Reload();
         records_.Reload();
+        profiles_->Reload();
         mathquiz::MusicFollowsSwitch(engine_);
         mustDraw_ = true;
         Wake();
