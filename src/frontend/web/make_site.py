@@ -38,15 +38,38 @@ ICONS = [("icon-192.png", 192, False), ("icon-512.png", 512, False),
 
 
 def png(path, size, rgba):
+    """Writes the pixels as a PNG: with a palette when they hold at most 256 colours (the
+    icons hold about a hundred, a quarter of the bytes of plain RGBA), else as RGBA."""
     def chunk(kind, data):
         body = kind + data
         return struct.pack(">I", len(data)) + body + struct.pack(">I", zlib.crc32(body) & 0xFFFFFFFF)
 
     stride = size * 4
-    raw = b"".join(b"\x00" + rgba[y * stride:(y + 1) * stride] for y in range(size))
+    rows = [rgba[y * stride:(y + 1) * stride] for y in range(size)]
+    palette = {}
+    for row in rows:
+        for x in range(0, stride, 4):
+            palette.setdefault(row[x:x + 4], len(palette))
+            if len(palette) > 256:
+                break
+    chunks = []
+    if len(palette) <= 256:
+        colours = list(palette)  # in the order first seen, each index its colour
+        header = struct.pack(">IIBBBBB", size, size, 8, 3, 0, 0, 0)
+        chunks.append((b"PLTE", b"".join(colour[:3] for colour in colours)))
+        alphas = bytes(colour[3] for colour in colours).rstrip(b"\xff")
+        if alphas:
+            chunks.append((b"tRNS", alphas))
+        raw = b"".join(b"\x00" + bytes(palette[row[x:x + 4]] for x in range(0, stride, 4))
+                       for row in rows)
+    else:
+        header = struct.pack(">IIBBBBB", size, size, 8, 6, 0, 0, 0)
+        raw = b"".join(b"\x00" + row for row in rows)
     with open(path, "wb") as out:
         out.write(b"\x89PNG\r\n\x1a\n")
-        out.write(chunk(b"IHDR", struct.pack(">IIBBBBB", size, size, 8, 6, 0, 0, 0)))
+        out.write(chunk(b"IHDR", header))
+        for kind, data in chunks:
+            out.write(chunk(kind, data))
         out.write(chunk(b"IDAT", zlib.compress(raw, 9)))
         out.write(chunk(b"IEND", b""))
 
