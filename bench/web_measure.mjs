@@ -32,7 +32,7 @@ async function siteFiles(folder, prefix = "") {
   for (const entry of await readdir(folder, { withFileTypes: true })) {
     const name = prefix + entry.name;
     if (entry.isDirectory()) files.push(...(await siteFiles(path.join(folder, entry.name), name + "/")));
-    else files.push(name);
+    else if (!/\.(gz|br)$/.test(name)) files.push(name);  // the copies for servers: no file the worker keeps
   }
   return files;
 }

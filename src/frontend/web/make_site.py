@@ -7,11 +7,14 @@ draw command's floats exactly where the game's painter wrote them); the game's a
 sound worker's scripts and modules are copied beside them; Comfortaa is subset to the
 letters the game writes (Latin and Turkish) and compressed to WOFF2; the home-screen icons
 are drawn by the game's own icon code (the build's icon tool, run with node) and written as
-PNG; and the service worker gets the list of every file and a cache name made from their
-contents, so each build replaces the last.
+PNG; the service worker gets the list of every file and a cache name made from their
+contents, so each build replaces the last; and every file that compresses gets a gzip and a
+brotli copy beside it (page.js.gz, page.js.br), for servers that send those to browsers that
+take them. The copies are no files of the site's own: the worker neither lists nor keeps them.
 """
 
 import argparse
+import gzip
 import hashlib
 import json
 import os
@@ -32,6 +35,10 @@ UNICODES = ("U+0020-007E,U+00A0,U+00B7,U+00C7,U+00D6,U+00D7,U+00DC,U+00E7,U+00F6
 # the record's fields, kinds and flags.
 PAINT_RECORD = "@PAINT_RECORD@"
 PAINT_NAMES = (("field", "kField"), ("kind", "kKind"), ("flag", "kFlag"))
+
+# Files already compressed in their own format: no copies.
+PRECOMPRESSED = (".png", ".woff2")
+COMPRESSED_COPIES = (".gz", ".br")
 
 ICONS = [("icon-192.png", 192, False), ("icon-512.png", 512, False),
          ("icon-maskable-512.png", 512, True)]
@@ -116,6 +123,16 @@ def write_page_script(source, target, record):
     shutil.copystat(source, target)
 
 
+def compressed_copies(path, data):
+    """Writes path.gz and path.br of the data, the same bytes for the same data."""
+    import brotli  # Debian's python3-brotli
+
+    with open(path + ".gz", "wb") as out:
+        out.write(gzip.compress(data, compresslevel=9, mtime=0))
+    with open(path + ".br", "wb") as out:
+        out.write(brotli.compress(data, quality=11))
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__)
     for name in ("out", "site", "game", "clips", "node", "icon-tool", "paint-record-tool",
@@ -156,7 +173,7 @@ def main():
     for folder, _, names in os.walk(out):
         for name in names:
             path = os.path.relpath(os.path.join(folder, name), out)
-            if path != "sw.js":
+            if path != "sw.js" and not path.endswith(COMPRESSED_COPIES):
                 files.append(path.replace(os.sep, "/"))
     files.sort()
     digest = hashlib.sha256()
@@ -168,6 +185,11 @@ def main():
     with open(os.path.join(args.site, "sw.js"), encoding="utf-8") as template:
         worker = template.read()
     worker = worker.replace("@BUILD@", build).replace("@FILES@", json.dumps(["./"] + files))
+    for path in files:
+        if not path.endswith(PRECOMPRESSED):
+            with open(os.path.join(out, path), "rb") as content:
+                compressed_copies(os.path.join(out, path), content.read())
+    compressed_copies(os.path.join(out, "sw.js"), worker.encode("utf-8"))
     # Written last and whole: the build's output exists only once the site is complete.
     with tempfile.NamedTemporaryFile("w", dir=out, delete=False, encoding="utf-8") as temporary:
         temporary.write(worker)

@@ -116,6 +116,8 @@
       }
     },
     firstFrameDrawn() {
+      const loading = document.getElementById("loading");
+      if (loading) loading.hidden = true;
       api.firstFrame = performance.now();
       resolveFirstFrame(api.firstFrame);
     },
