@@ -40,10 +40,16 @@ test("the page shows the game's name while the module loads, and the first frame
     const title = page.locator("#loading");
     await title.waitFor({ state: "visible" });
     assert.equal(await title.textContent(), "Math Quiz");
+    assert.equal(await page.evaluate(() => getComputedStyle(document.getElementById("game")).visibility), "hidden");
     assert.equal(await page.evaluate(() => window.mathquiz.firstFrame), null);
     release();
     await page.waitForFunction(() => window.mathquiz.firstFrame !== null, null, { timeout: 20000 });
-    assert.equal(await title.isVisible(), false);
+    // The canvas, shown now, covers the title.
+    const covered = await page.evaluate(() => {
+      const box = document.getElementById("loading").getBoundingClientRect();
+      return document.elementFromPoint(box.left + box.width / 2, box.top + box.height / 2).id;
+    });
+    assert.equal(covered, "game");
   } finally {
     await browser.close();
   }

@@ -116,8 +116,7 @@
       }
     },
     firstFrameDrawn() {
-      const loading = document.getElementById("loading");
-      if (loading) loading.hidden = true;
+      canvas.style.visibility = "visible";
       api.firstFrame = performance.now();
       resolveFirstFrame(api.firstFrame);
     },
