@@ -11,7 +11,12 @@
 // leaves any other text unread; the browser's own reading of numbers makes the double,
 // rounded as exactly as the C library's.
 
+#ifdef __EMSCRIPTEN__
 #include <emscripten.h>
+#else
+#include <cstdlib>
+#include <string>
+#endif
 
 #include <cerrno>
 #include <cmath>
@@ -24,6 +29,7 @@ extern "C" double mathquiz_strtod(const char* text, char** end);
 
 namespace {
 
+#ifdef __EMSCRIPTEN__
 // The JavaScript number of the ASCII text (a decimal number, checked by the caller).
 EM_JS(double, mq_number_of_text, (const char* text, int length), {
     var s = "";
@@ -31,6 +37,12 @@ EM_JS(double, mq_number_of_text, (const char* text, int length), {
         s += String.fromCharCode(HEAPU8[text + i]);
     return Number(s);
 });
+#else
+// Built on the desktop only for the tests, which hold these against the C library's.
+double mq_number_of_text(const char* text, int length) {
+    return std::strtod(std::string(text, static_cast<std::size_t>(length)).c_str(), nullptr);
+}
+#endif
 
 // Writes into the buffer while room is left and counts every character, as snprintf does.
 class Output {
