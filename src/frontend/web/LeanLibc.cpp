@@ -179,14 +179,18 @@ extern "C" int mathquiz_snprintf(char* out, std::size_t size, const char* format
                 }
             }
         }
-        int longs = 0;  // h -1, hh -2, l 1, ll 2 (j, z and t as long long on this target)
+        // h -1, hh -2, l 1, ll and j 2; z and t as wide as size_t, which is a long here
+        int longs = 0;
         for (;; ++f) {
             if (*f == 'h') {
                 --longs;
             } else if (*f == 'l') {
                 ++longs;
-            } else if (*f == 'j' || *f == 'z' || *f == 't') {
+            } else if (*f == 'j') {
                 longs = 2;
+            } else if (*f == 'z' || *f == 't') {
+                static_assert(sizeof(std::size_t) == sizeof(long));
+                longs = 1;
             } else {
                 break;
             }
