@@ -219,7 +219,7 @@ test("stored numbers and escaped texts read and write back exactly", async () =>
       + `${JSON.stringify({ ...game, seconds: 0 }).replace(/0}$/, "2500E-2}")}]}`;
     await page.evaluate(([s, r]) => {
       localStorage.setItem("mathquiz.settings", s);
-      localStorage.setItem("mathquiz.records", r);
+      localStorage.setItem("mathquiz.records-1", r);  // the first child's own games
     }, [JSON.stringify(settings), records]);
     await page.reload();
     await page.waitForFunction(() => window.mathquiz && window.mathquiz.firstFrame !== null);
