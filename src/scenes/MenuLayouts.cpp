@@ -16,6 +16,7 @@
 #include "platform/Controls.h"
 #include "platform/Layout.h"
 #include "scenes/LayoutFrames.h"
+#include "scenes/SceneParts.h"
 #include "scenes/ScreenLayouts.h"
 
 namespace mathquiz::scenes {
@@ -305,6 +306,28 @@ void LayOutMenuIn(platform::Engine& engine, Placer& place, const Shape& s) {
 void LayOutMenu(platform::Engine& engine, const platform::View& view) {
     Placer place(engine);
     LayOutMenuIn(engine, place, ShapeOf(view));
+    place.PlaceTheRest(kLeastText);
+}
+
+void LayOutWhoIsPlaying(platform::Engine& engine, const platform::View& view) {
+    Placer place(engine);
+    Backdrop(place);
+    const Shape s = ShapeOf(view);
+    // The whole first picture, as large as the view takes, in its middle; each button at
+    // least a target's size, grown about its own middle.
+    const Frame f = FitIn({0, 0, s.w, s.h}, kFullCanvas);
+    PlaceBuiltText(place, "Title", f);
+    for (int i = 1;; ++i) {
+        const std::string child = "Child " + std::to_string(i);
+        if (place.Object(child) == nullptr) {
+            break;
+        }
+        place.Place(child, f.Grown(place.Built(child), kLeastTarget, kLeastTarget));
+        PlaceBuilt(place, child + " Picture", f);
+        PlaceBuiltText(place, child + " Text", f);
+    }
+    PlaceBuiltButton(place, "Profiles Button", f);
+    PlaceBuiltButton(place, "Back Button", f);
     place.PlaceTheRest(kLeastText);
 }
 

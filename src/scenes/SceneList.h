@@ -55,7 +55,7 @@ namespace mathquiz::scenes {
     ROW(MediumMathDuel, SetupPlayScene, LayOutPlayScene, "", DuelMenu)                        \
     ROW(HardMathDuel, SetupPlayScene, LayOutPlayScene, "", DuelMenu)                          \
     ROW(Records, SetupRecords, LayOutRecords, "Records", MainMenu)                            \
-    ROW(WhoIsPlaying, SetupWhoIsPlaying, LayOutAsBuilt, "WhoIsPlaying", MainMenu)             \
+    ROW(WhoIsPlaying, SetupWhoIsPlaying, LayOutWhoIsPlaying, "WhoIsPlaying", MainMenu)        \
     ROW(Profiles, SetupProfiles, LayOutAsBuilt, "Profiles", WhoIsPlaying)                     \
     ROW(Progress, SetupProgress, LayOutAsBuilt, "Progress", MainMenu)
 
