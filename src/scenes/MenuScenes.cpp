@@ -46,10 +46,10 @@ constexpr float kColumnX = 120.0f;
 constexpr float kColumnWidth = 840.0f;
 constexpr Rect kBack{240, 1620, 600, 150};
 
-// The main menu's eight buttons.
+// The main menu's nine buttons.
 constexpr float kMainFirstY = 440.0f;
-constexpr float kMainHeight = 140.0f;
-constexpr float kMainGap = 24.0f;
+constexpr float kMainHeight = 132.0f;
+constexpr float kMainGap = 20.0f;
 
 // The four-operation menu's four buttons and the difficulty menus' three.
 constexpr float kChoiceFirstY = 470.0f;
@@ -230,7 +230,7 @@ void SetupMainMenu(platform::Engine& engine) {
             "Let's do some maths!");
 
     ClickSoundFixed& click = LeavingClick(engine);
-    const std::array<MainMenuButton, 7> buttons{{
+    const std::array<MainMenuButton, 8> buttons{{
         {"Four Operations Button", "Dört İşlem", "Four Operations", kYellow,
          &LoadScene::MainMenuToLoadFourOperations},
         {"Mixed Button", "Karışık", "Mixed", kPeach, &LoadScene::LoadMixedMenuScene},
@@ -240,6 +240,7 @@ void SetupMainMenu(platform::Engine& engine) {
         {"Settings Button", "Ayarlar", "Settings", kBlue, &LoadScene::SettingsScene},
         {"How To Play Button", "Nasıl Oynanır?", "How to Play", kBlue, &LoadScene::HowToPlayScene},
         {"Records Button", "Rekorlar", "Records", kYellow, &LoadScene::RecordsScene},
+        {"Practice Button", "Alıştırma", "Practice", kMint, &LoadScene::PracticeScene},
     }};
     for (std::size_t i = 0; i < buttons.size(); ++i) {
         const MainMenuButton& b = buttons[i];
@@ -609,6 +610,14 @@ void SetupRecords(platform::Engine& engine) {
         .button.role = {.kind = platform::Role::Kind::No};
     confirm.SetActive(false);
     board.confirmPanel = &confirm;
+}
+
+MenuParts OpenMenuScreen(platform::Engine& engine, const std::string& turkishTitle,
+                         const std::string& englishTitle) {
+    MenuScreen screen = MakeScreen(engine, turkishTitle, englishTitle);
+    ClickSoundFixed& leaving = LeavingClick(engine);
+    ClickSound& staying = StayingClick(engine);
+    return {screen.root, screen.load, leaving, staying};
 }
 
 }  // namespace mathquiz::scenes

@@ -1,6 +1,6 @@
 #pragma once
 // The screens of the game, one row each in build order: the 32 of its rules, then the
-// records screen. A row holds the screen's scene name, its setup, the trigger its
+// records screen and the two practice screens (its setup, and the round it plays). A row holds the screen's scene name, its setup, the trigger its
 // transition plays when the player leaves it, and the screen above it in the menus:
 // where its way back leads, and whose leaving trigger plays on the way in. The build
 // list, the moves between screens and the menu screens all read this one table, so a
@@ -14,6 +14,7 @@
 #include "platform/Engine.h"
 #include "scenes/MenuScenes.h"
 #include "scenes/PlayScene.h"
+#include "scenes/PracticeScenes.h"
 
 namespace mathquiz::scenes {
 
@@ -53,7 +54,9 @@ namespace mathquiz::scenes {
     ROW(EasyMathDuel, SetupPlayScene, "", DuelMenu)                               \
     ROW(MediumMathDuel, SetupPlayScene, "", DuelMenu)                             \
     ROW(HardMathDuel, SetupPlayScene, "", DuelMenu)                               \
-    ROW(Records, SetupRecords, "Records", MainMenu)
+    ROW(Records, SetupRecords, "Records", MainMenu)                               \
+    ROW(PracticeSetup, SetupPracticeSetup, "PracticeSetup", MainMenu)             \
+    ROW(Practice, SetupPracticeRound, "", PracticeSetup)
 
 // A screen by its row; its value is its build index.
 enum class Screen : int {
@@ -105,6 +108,8 @@ static_assert(EveryScreenAboveIsLeftWithATransition());
 
 inline constexpr int kMainMenu = Index(Screen::MainMenu);
 inline constexpr int kRecords = Index(Screen::Records);  // after the 32 screens of the rules
+inline constexpr int kPracticeSetup = Index(Screen::PracticeSetup);
+inline constexpr int kPractice = Index(Screen::Practice);
 inline constexpr int kSceneCount = static_cast<int>(kScreens.size());
 
 // The build list of the engine, made from the table: every screen's setup runs after

@@ -17,6 +17,7 @@
 #include "platform/FileSettingsStore.h"
 #include "platform/Random.h"
 #include "platform/ShortText.h"
+#include "practice/PracticeBook.h"
 #include "progress/FileRecordStore.h"
 #include "scenes/SceneList.h"
 
@@ -182,6 +183,9 @@ Json Driver::Handle(std::string_view line) {
         if (name == "key") {
             return KeyCommand(command);
         }
+        if (name == "practice") {
+            return Practice(command);
+        }
         if (name == "quit") {
             return Quit();
         }
@@ -222,6 +226,20 @@ Json Driver::Load(const Command& command) {
     }
     engine_.LoadSceneNow(index);
     return Json{{"ok", true}, {"scene", engine_.ActiveSceneName()}, {"index", index}};
+}
+
+Json Driver::Practice(const Command& command) {
+    const Command& document = Argument(command, "set");
+    std::string problem;
+    const std::optional<mathquiz::PracticeSet> set =
+        mathquiz::PracticeSetFromText(document.dump(), problem);
+    if (!set) {
+        throw CommandError("practice set refused: " + problem);
+    }
+    mathquiz::StartPractice(engine_, {*set, {}}, true);
+    return Json{{"ok", true},
+                {"scene", engine_.ActiveSceneName()},
+                {"index", engine_.ActiveSceneIndex()}};
 }
 
 Json Driver::Advance(const Command& command) {
@@ -272,8 +290,8 @@ Json Driver::KeyCommand(const Command& command) {
     const std::optional<Key> key = KeyNamed(name);
     if (!key) {
         throw CommandError("unknown key " + Quoted(name) +
-                           " (1 to 4, 7 to 0, P, Escape, Enter, Space, Tab, Shift+Tab, Up, Down, "
-                           "Left, Right)");
+                           " (0 to 9, Backspace, P, Escape, Enter, Space, Tab, Shift+Tab, Up, "
+                           "Down, Left, Right)");
     }
     const std::optional<std::string> pressed = keyboard_.Press(engine_, *key);
     const platform::GameObject* ring = keyboard_.Ring(engine_);

@@ -114,6 +114,7 @@ class Driver {
     Json Set(const Command& command);
     Json Screenshot(const Command& command);
     Json KeyCommand(const Command& command);
+    Json Practice(const Command& command);
     Json Quit();
     Json PressAt(platform::Vec2 point);
 
