@@ -4,7 +4,12 @@
 #include <cstdio>
 #include <cstdlib>
 #include <nlohmann/json.hpp>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <utility>
+
+#include "platform/FileDocument.h"
 
 #include "scenes/SceneList.h"
 
@@ -261,6 +266,37 @@ std::optional<PracticeSet> PracticeSetOfRecordName(std::string_view name) {
         return std::nullopt;
     }
     return set;
+}
+
+std::unique_ptr<PracticeBook> PracticeBookBesideSettings(const std::string& settingsPath,
+                                                         std::ostream& diagnostics) {
+    const std::string path =
+        (std::filesystem::path(settingsPath).parent_path() / "practice.json").string();
+    return std::make_unique<PracticeBook>(std::make_unique<platform::FileDocument>(
+        path, "practice sets", PracticeBook::kMaxSize, diagnostics));
+}
+
+std::optional<PracticeSet> ReadPracticeFile(const std::string& path, std::string& problem) {
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(path, error)) {
+        problem = "no file to read";
+        return std::nullopt;
+    }
+    std::ifstream file(path, std::ios::binary);
+    std::string text;
+    char c = 0;
+    while (text.size() <= PracticeBook::kMaxSize && file.get(c)) {
+        text.push_back(c);
+    }
+    if (!file.eof() && text.size() <= PracticeBook::kMaxSize) {
+        problem = "the file cannot be read";
+        return std::nullopt;
+    }
+    if (text.size() > PracticeBook::kMaxSize) {
+        problem = "the file is larger than 64 KiB";
+        return std::nullopt;
+    }
+    return PracticeSetFromText(text, problem);
 }
 
 }  // namespace mathquiz

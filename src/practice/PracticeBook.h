@@ -15,6 +15,7 @@
 // Found through the engine's stores: PracticeBookOf(engine).
 
 #include <cstddef>
+#include <iosfwd>
 #include <memory>
 #include <optional>
 #include <string>
@@ -91,5 +92,13 @@ void StartPractice(platform::Engine& engine, PracticePlan plan, bool now);
 // names. Nothing for a name that is no practice set's.
 std::string PracticeRecordName(const PracticeSet& set);
 std::optional<PracticeSet> PracticeSetOfRecordName(std::string_view name);
+
+// The book kept in "practice.json" beside the settings file at settingsPath.
+std::unique_ptr<PracticeBook> PracticeBookBesideSettings(const std::string& settingsPath,
+                                                         std::ostream& diagnostics);
+
+// A practice set from a file (`--practice FILE`); nothing, with the reason, for a file that
+// cannot be read, is larger than 64 KiB, or holds a document the game refuses.
+std::optional<PracticeSet> ReadPracticeFile(const std::string& path, std::string& problem);
 
 }  // namespace mathquiz

@@ -174,7 +174,9 @@ void PracticeRound::Update(float dt) {
         lastTick_ = second;
         Play(tick);
     }
-    if (clockLeft_ <= 0.0f) {
+    // Frames of float length add up to a hair off the whole seconds: within a
+    // millisecond the time is up.
+    if (clockLeft_ <= 0.001f) {
         Judge(std::nullopt);
     }
 }

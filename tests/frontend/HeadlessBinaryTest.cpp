@@ -19,6 +19,8 @@
 #include <string>
 #include <vector>
 
+#include "scenes/SceneList.h"
+
 extern char** environ;
 
 namespace {
@@ -187,7 +189,7 @@ TEST(HeadlessBinaryTest, UnknownOptionIsAUsageError) {
           {"--headless", "--seed", "12 "},
           {"--headless", "--seed", "+12"},
           {"--scene", "easyaddition"},
-          {"--scene", "33"},
+          {"--scene", std::to_string(mathquiz::scenes::kSceneCount)},
           {"--headless", "--scene", "EasyAddition"}}) {
         SCOPED_TRACE(arguments.back());
         Child child(arguments);

@@ -456,11 +456,22 @@ int RunHeadless(const Options& options, std::istream& in, std::ostream& out) {
     platform::Engine engine(scenes::BuildList());
     engine.SetSettings(*settings);
     engine.SetStore<mathquiz::RecordStore>(*records);
+    const std::unique_ptr<mathquiz::PracticeBook> practice =
+        options.settingsPath.empty()
+            ? std::make_unique<mathquiz::PracticeBook>()
+            : mathquiz::PracticeBookBesideSettings(options.settingsPath, std::cerr);
+    engine.SetStore<mathquiz::PracticeBook>(*practice);
     engine.SetHost(&host);
     // The first start speaks the system's language, and so does a start with a stored
     // language the game does not speak.
     platform::SettleLanguage(*settings, mathquiz::kLanguages, std::cerr);
     engine.LoadSceneNow(scenes::kMainMenu);
+    std::string problem;
+    if (const auto set = options.practice.empty()
+                             ? std::nullopt
+                             : mathquiz::PracticeSetFromText(options.practice, problem)) {
+        mathquiz::StartPractice(engine, {*set, {}}, true);
+    }
 
     Driver driver(engine, options.screenshot);
     Serve(driver, in, out);

@@ -37,6 +37,7 @@ struct Options {
     std::optional<std::uint64_t> seed;  // none: seeded from the clock
     std::string settingsPath;           // the settings file; empty: in memory only
     ScreenshotFunction screenshot;      // none: the screenshot command is refused
+    std::string practice;               // a practice set's document to start on, or empty
 };
 
 // A JSON object read from a command: its keys are looked up by hash, so a line of a
