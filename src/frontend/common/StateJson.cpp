@@ -1,5 +1,6 @@
 #include "frontend/common/StateJson.h"
 
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -167,7 +168,9 @@ Json PracticeJson(const platform::Engine& engine) {
     const auto typed = round->typed();
     practice["entry"] = typed ? Json(*typed) : Json(nullptr);
     const auto clock = round->clockLeft();
-    practice["clock"] = clock ? Json(ShortestDecimal(*clock)) : Json(nullptr);
+    // In tenths of a second: frames of float length leave the clock a hair off its figure.
+    practice["clock"] = clock ? Json(std::round(static_cast<double>(*clock) * 10.0) / 10.0)
+                              : Json(nullptr);
     practice["right"] = round->right();
     practice["wrong"] = round->wrong();
     practice["asked"] = round->asked();
