@@ -6,6 +6,7 @@
 
 #include "answering/GenerateGuessesList.h"
 #include "answering/GetAnswersGuesses.h"
+#include "answering/RenderingQuestionAnswers.h"
 #include "generation/CheckingScenes.h"
 #include "menus/SoundSwitches.h"
 #include "platform/Engine.h"
@@ -88,6 +89,10 @@ platform::Continuation TestingQuestions::wait() {
 void TestingQuestions::generateQuestions() {
     CheckingScenes->checkingScenes();
     GenerateGuessesList->generateGuessesList();
+    // The question is sized for its answered forms too, so answering it moves nothing.
+    if (const auto* rendering = GetComponent<RenderingQuestionAnswers>()) {
+        rendering->SizeForAnswers();
+    }
 }
 
 void TestingQuestions::Update(float dt) {
