@@ -35,25 +35,26 @@ constexpr Color kLifeInk{200, 50, 70, 255};
 constexpr Color kPassInk{110, 80, 190, 255};
 constexpr Color kSwitchedOffTint{255, 255, 255, 170};
 
-// --- the setup screen: a row a choice, each a heading over its options ----------------
-constexpr float kLeft = 60.0f;
-constexpr float kWidth = 960.0f;
-constexpr float kOptionGap = 16.0f;
+// --- the setup screen: a row a choice, its heading at the left of its options --------
+constexpr float kHeadingX = 40.0f;
+constexpr float kHeadingWidth = 230.0f;
+constexpr float kLeft = 280.0f;
+constexpr float kWidth = 760.0f;
+constexpr float kOptionGap = 12.0f;
 constexpr Rect kSetName{40, 300, 1000, 60};
 constexpr Rect kMessage{40, 362, 1000, 60};
 constexpr float kFirstRowY = 430.0f;
-constexpr float kHeadingHeight = 44.0f;
-constexpr float kOptionHeight = 100.0f;
-constexpr float kRowGap = 16.0f;
-constexpr float kHeadingSize = 40.0f;
-constexpr float kOptionSize = 44.0f;
+constexpr float kOptionHeight = 130.0f;
+constexpr float kLineGap = 10.0f;
+constexpr float kHeadingSize = 34.0f;
+constexpr float kOptionSize = 40.0f;
 constexpr float kSetNameSize = 40.0f;
-constexpr Rect kStart{60, 1680, 470, 120};
-constexpr Rect kKeep{550, 1680, 470, 120};
-constexpr Rect kKeptButton{60, 1815, 300, 95};
-constexpr Rect kShare{380, 1815, 300, 95};
-constexpr Rect kBack{700, 1815, 320, 95};
-constexpr float kBottomSize = 48.0f;
+constexpr Rect kStart{60, 1560, 470, 130};
+constexpr Rect kKeep{550, 1560, 470, 130};
+constexpr Rect kKeptButton{60, 1710, 300, 130};
+constexpr Rect kShare{380, 1710, 300, 130};
+constexpr Rect kBack{700, 1710, 320, 130};
+constexpr float kBottomSize = 44.0f;
 // The kept sets' panel: a row a set, the set's button and its remove button.
 constexpr Rect kKeptCard{40, 160, 1000, 1620};
 constexpr Rect kKeptTitle{40, 190, 1000, 110};
@@ -198,24 +199,25 @@ void SetupPracticeSetup(platform::Engine& engine) {
 
     float y = kFirstRowY;
     for (const ChoiceRow& row : ChoiceRows()) {
-        Caption(root, std::string(row.name) + " Heading", {kLeft, y, kWidth, kHeadingHeight},
+        const auto perLine = static_cast<std::size_t>(row.perLine);
+        const std::size_t lines = (row.options.size() + perLine - 1) / perLine;
+        const float height = static_cast<float>(lines) * (kOptionHeight + kLineGap) - kLineGap;
+        Caption(root, std::string(row.name) + " Heading", {kHeadingX, y, kHeadingWidth, height},
                 kHeadingSize, row.turkish, row.english, true)
             .align = platform::TextAlign::Left;
-        y += kHeadingHeight + 4.0f;
-        const auto perLine = static_cast<std::size_t>(row.perLine);
         const float w = (kWidth - static_cast<float>(perLine - 1) * kOptionGap) /
                         static_cast<float>(perLine);
         for (std::size_t i = 0; i < row.options.size(); ++i) {
             const std::size_t line = i / perLine;
             const std::size_t column = i % perLine;
             const Rect rect{kLeft + static_cast<float>(column) * (w + kOptionGap),
-                            y + static_cast<float>(line) * (kOptionHeight + 10.0f), w, kOptionHeight};
-            setup.toggles.push_back(OptionButton(root, std::string(row.name) + " " + row.options[i].english,
-                                                 rect, row.options[i], row.choice, setup,
-                                                 screen.stayingClick));
+                            y + static_cast<float>(line) * (kOptionHeight + kLineGap), w,
+                            kOptionHeight};
+            setup.toggles.push_back(
+                OptionButton(root, std::string(row.name) + " " + row.options[i].english, rect,
+                             row.options[i], row.choice, setup, screen.stayingClick));
         }
-        const std::size_t lines = (row.options.size() + perLine - 1) / perLine;
-        y += static_cast<float>(lines) * (kOptionHeight + 10.0f) + kRowGap - 10.0f;
+        y += height + kLineGap;
     }
 
     PracticeSetup* s = &setup;
