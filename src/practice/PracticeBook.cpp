@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
-#include <nlohmann/json.hpp>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <nlohmann/json.hpp>
 #include <utility>
 
 #include "platform/FileDocument.h"
@@ -18,8 +18,9 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 
-const platform::AsideWords kWithout = {" and started with no kept practice sets",
-                                       "playing on with no kept practice sets, kept in memory only"};
+const platform::AsideWords kWithout = {
+    " and started with no kept practice sets",
+    "playing on with no kept practice sets, kept in memory only"};
 
 constexpr std::string_view kRecordPrefix = "Practice ";
 constexpr std::string_view kOperations = "+-x/";
@@ -85,8 +86,8 @@ bool PracticeBook::FromText(std::string_view text, std::string& problem) {
         problem = "no JSON object";
         return false;
     }
-    for (const auto& [key, value] : document.items()) {
-        if (key != "last" && key != "kept") {
+    for (const auto& item : document.items()) {
+        if (item.key() != "last" && item.key() != "kept") {
             problem = "an unknown field";
             return false;
         }

@@ -28,8 +28,8 @@ PracticeQuestion Fact(const PracticeSet& set, PracticeOperation operation, Pract
             q.c = q.a - q.b;
             break;
         case PracticeOperation::Multiplication: {
-            const int table =
-                set.tables[static_cast<std::size_t>(RandomRange(0, static_cast<int>(set.tables.size())))];
+            const int table = set.tables[static_cast<std::size_t>(
+                RandomRange(0, static_cast<int>(set.tables.size())))];
             const bool missingFactor = shape != PracticeShape::Result;
             // A factor asked for beside a 0 has no one answer: the other number is 1 to 12.
             const int low = missingFactor && table == 0 ? 1 : 0;
@@ -46,8 +46,8 @@ PracticeQuestion Fact(const PracticeSet& set, PracticeOperation operation, Pract
             break;
         }
         case PracticeOperation::Division: {
-            const int table =
-                set.tables[static_cast<std::size_t>(RandomRange(0, static_cast<int>(set.tables.size())))];
+            const int table = set.tables[static_cast<std::size_t>(
+                RandomRange(0, static_cast<int>(set.tables.size())))];
             if (table == 0) {
                 // 0 x n = 0 backwards: 0 / n = 0. Its divisor cannot be asked for.
                 q.b = RandomRange(1, kFactors + 1);
@@ -169,8 +169,8 @@ std::array<int, 4> PracticeChoices(const PracticeQuestion& question) {
             choices[static_cast<std::size_t>(i)] = right;
             continue;
         }
-        const auto pick = static_cast<std::size_t>(
-            RandomRange(0, static_cast<int>(candidates.size())));
+        const auto pick =
+            static_cast<std::size_t>(RandomRange(0, static_cast<int>(candidates.size())));
         choices[static_cast<std::size_t>(i)] = candidates[pick];
         candidates.erase(candidates.begin() + static_cast<std::ptrdiff_t>(pick));
     }
@@ -185,9 +185,9 @@ int LargestPracticeAnswer(const PracticeSet& set) {
     if (set.UsesTables() && !set.tables.empty()) {
         const int table = set.tables.back();
         // A product, or a dividend asked for; else a factor, a divisor or a quotient.
-        const bool product = (set.Has(PracticeOperation::Multiplication) &&
-                              set.Has(PracticeShape::Result)) ||
-                             (set.Has(PracticeOperation::Division) && set.Has(PracticeShape::First));
+        const bool product =
+            (set.Has(PracticeOperation::Multiplication) && set.Has(PracticeShape::Result)) ||
+            (set.Has(PracticeOperation::Division) && set.Has(PracticeShape::First));
         largest = std::max(largest, product ? table * kFactors : kFactors);
         largest = std::max(largest, table);
     }

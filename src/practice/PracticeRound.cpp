@@ -147,8 +147,8 @@ void PracticeRound::SetAnswering(bool on) {
 void PracticeRound::ShowCounts() {
     SetText(rightCount, std::to_string(right_));
     SetText(wrongCount, std::to_string(wrong_));
-    const int total = plan_.questions.empty() ? plan_.set.length
-                                              : static_cast<int>(plan_.questions.size());
+    const int total =
+        plan_.questions.empty() ? plan_.set.length : static_cast<int>(plan_.questions.size());
     if (total != PracticeSet::kUntilThreeWrong || !plan_.questions.empty()) {
         SetText(progress, std::to_string(asked_) + " / " + std::to_string(total));
     } else {
@@ -241,10 +241,10 @@ void PracticeRound::Judge(std::optional<int> given) {
         Play(wrongSound);
         SetText(question, current_.Text() + "      <sprite=0>");
         const std::string shown = std::to_string(current_.Answer());
-        const auto said =
-            given ? Say("Doğru cevap: " + current_.Answered(), "The right answer: " + current_.Answered())
-                  : Say("Süre doldu. Doğru cevap: " + current_.Answered(),
-                        "Time's up. The right answer: " + current_.Answered());
+        const auto said = given ? Say("Doğru cevap: " + current_.Answered(),
+                                      "The right answer: " + current_.Answered())
+                                : Say("Süre doldu. Doğru cevap: " + current_.Answered(),
+                                      "Time's up. The right answer: " + current_.Answered());
         SetText(correctAnswer, said.value_or(shown));
     }
     ShowCounts();
@@ -285,8 +285,8 @@ void PracticeRound::End() {
             if (practiceTallies >= kMostPracticeTallies) {
                 auto least = records.scenes.end();
                 for (auto it = records.scenes.begin(); it != records.scenes.end(); ++it) {
-                    if (IsPracticeRecord(it->first) &&
-                        (least == records.scenes.end() || it->second.played < least->second.played)) {
+                    if (IsPracticeRecord(it->first) && (least == records.scenes.end() ||
+                                                        it->second.played < least->second.played)) {
                         least = it;
                     }
                 }

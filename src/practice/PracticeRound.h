@@ -63,7 +63,7 @@ class PracticeRound : public platform::Component {
     std::array<platform::Button*, 4> choiceButtons{};
     std::array<platform::Label*, 4> choiceLabels{};
     platform::GameObject* keypad = nullptr;
-    platform::Label* entry = nullptr;  // what was typed
+    platform::Label* entry = nullptr;     // what was typed
     std::vector<platform::Button*> keys;  // the keypad's digits, Erase and OK
     platform::Button* passButton = nullptr;
     platform::GameObject* livesRow = nullptr;  // shown in a round until three wrong answers

@@ -43,8 +43,8 @@ Refusal Bad(const char* field, const std::string& why) {
 }
 
 template <class Enum, std::size_t N, class Named>
-std::vector<Enum> NamedList(const Json& value, const char* field,
-                            const std::array<Named, N>& names, const std::string& allowed) {
+std::vector<Enum> NamedList(const Json& value, const char* field, const std::array<Named, N>& names,
+                            const std::string& allowed) {
     const std::string why = "must be a list of " + allowed + ", each at most once, at least one";
     if (!value.is_array() || value.empty() || value.size() > N) {
         throw Bad(field, why);
@@ -90,18 +90,19 @@ PracticeSet Read(const Json& document) {
     if (!document.is_object()) {
         throw Refusal{"a practice set must be a JSON object"};
     }
-    for (const auto& [key, value] : document.items()) {
+    for (const auto& item : document.items()) {
+        const std::string& key = item.key();
         if (std::find_if(kFields.begin(), kFields.end(),
                          [&key](const char* f) { return key == f; }) == kFields.end()) {
-            throw Refusal{"unknown field " + Json(key.substr(0, 40))
-                                                 .dump(-1, ' ', false,
-                                                       Json::error_handler_t::replace)};
+            throw Refusal{
+                "unknown field " +
+                Json(key.substr(0, 40)).dump(-1, ' ', false, Json::error_handler_t::replace)};
         }
     }
     PracticeSet set = DefaultPracticeSet();
     if (document.contains("operations")) {
-        set.operations = NamedList<PracticeOperation>(document["operations"], "operations",
-                                                      kOperationNames, "\"+\", \"-\", \"x\", \"/\"");
+        set.operations = NamedList<PracticeOperation>(
+            document["operations"], "operations", kOperationNames, "\"+\", \"-\", \"x\", \"/\"");
     }
     if (document.contains("tables")) {
         const Json& tables = document["tables"];
@@ -125,8 +126,8 @@ PracticeSet Read(const Json& document) {
         set.tables = std::move(chosen);
     }
     if (document.contains("largest")) {
-        set.largest = OneOf(document["largest"], "largest", kPracticeLargest,
-                            "must be 10, 20, 100 or 1000");
+        set.largest =
+            OneOf(document["largest"], "largest", kPracticeLargest, "must be 10, 20, 100 or 1000");
     }
     if (document.contains("shapes")) {
         set.shapes = NamedList<PracticeShape>(document["shapes"], "shapes", kShapeNames,

@@ -28,7 +28,8 @@ void PracticeSetup::Start() {
     set_ = book.Last();
     const std::string refused = book.TakeRefusal();
     if (!refused.empty()) {
-        Say("Bu alıştırma açılamadı: " + refused, "This practice set could not be opened: " + refused);
+        Say("Bu alıştırma açılamadı: " + refused,
+            "This practice set could not be opened: " + refused);
     }
     HideKept();
     Refresh();

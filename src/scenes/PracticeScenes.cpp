@@ -102,7 +102,9 @@ std::vector<ChoiceRow> ChoiceRows() {
          "Shapes",
          "Sorular",
          "Questions",
-         {{"7 x 8 = ?", "7 x 8 = ?", 0}, {"7 x ? = 56", "7 x ? = 56", 1}, {"? x 8 = 56", "? x 8 = 56", 2}},
+         {{"7 x 8 = ?", "7 x 8 = ?", 0},
+          {"7 x ? = 56", "7 x ? = 56", 1},
+          {"? x 8 = 56", "? x 8 = 56", 2}},
          3},
         {Choice::Answers,
          "Answers",
@@ -114,14 +116,19 @@ std::vector<ChoiceRow> ChoiceRows() {
          "Time",
          "Soru başına süre",
          "Time per question",
-         {{"Yok", "None", 0}, {"5 sn", "5 s", 5}, {"10 sn", "10 s", 10}, {"20 sn", "20 s", 20},
+         {{"Yok", "None", 0},
+          {"5 sn", "5 s", 5},
+          {"10 sn", "10 s", 10},
+          {"20 sn", "20 s", 20},
           {"30 sn", "30 s", 30}},
          5},
         {Choice::Length,
          "Length",
          "Uzunluk",
          "Length",
-         {{"10", "10", 10}, {"20", "20", 20}, {"30", "30", 30},
+         {{"10", "10", 10},
+          {"20", "20", 20},
+          {"30", "30", 30},
           {"3 yanlışa kadar", "To 3 wrong", PracticeSet::kUntilThreeWrong}},
          4},
     };
@@ -132,18 +139,18 @@ std::vector<ChoiceRow> ChoiceRows() {
 PracticeSetup::Toggle OptionButton(GameObject& parent, const std::string& name, Rect rect,
                                    const Option& option, Choice choice, PracticeSetup& setup,
                                    ClickSound& click) {
-    GameObject& ring = Card(parent, name + " Ring",
-                            {rect.x - kRing, rect.y - kRing, rect.w + 2 * kRing, rect.h + 2 * kRing},
-                            kInk, kRadius + kRing);
+    GameObject& ring =
+        Card(parent, name + " Ring",
+             {rect.x - kRing, rect.y - kRing, rect.w + 2 * kRing, rect.h + 2 * kRing}, kInk,
+             kRadius + kRing);
     PracticeSetup* s = &setup;
     ClickSound* c = &click;
     const int value = option.value;
-    LabelledButton made =
-        AddCaptionButton(parent, name, rect, kCard, kRadius, kOptionSize, option.turkish,
-                         option.english, [s, c, choice, value] {
-                             s->Switch(choice, value);
-                             c->playClickSound();
-                         });
+    LabelledButton made = AddCaptionButton(parent, name, rect, kCard, kRadius, kOptionSize,
+                                           option.turkish, option.english, [s, c, choice, value] {
+                                               s->Switch(choice, value);
+                                               c->playClickSound();
+                                           });
     made.button.role = {.kind = Kind::Toggle};
     return {&made.button, &ring, choice, value};
 }
@@ -151,7 +158,8 @@ PracticeSetup::Toggle OptionButton(GameObject& parent, const std::string& name, 
 void KeptPanel(platform::Engine& engine, PracticeSetup& setup, ClickSound& click) {
     GameObject& panel = Panel(engine, "Kept Sets Panel", kOverlay);
     Card(panel, "Kept Sets Card", kKeptCard, kCard, kRadius);
-    Caption(panel, "Kept Sets Title", kKeptTitle, 72.0f, "Saklanan alıştırmalar", "Kept sets", true);
+    Caption(panel, "Kept Sets Title", kKeptTitle, 72.0f, "Saklanan alıştırmalar", "Kept sets",
+            true);
     setup.keptEmpty = &Caption(panel, "Kept Sets Empty", kKeptEmpty, kOptionSize,
                                "Henüz saklanan alıştırma yok.", "No kept sets yet.");
     PracticeSetup* s = &setup;
@@ -175,7 +183,8 @@ void KeptPanel(platform::Engine& engine, PracticeSetup& setup, ClickSound& click
         setup.keptRows[i] = &row;
     }
     AddCaptionButton(panel, "Kept Sets Close Button", kKeptClose, kMint, kRadius, 64.0f, "Kapat",
-                     "Close", [s, c] {
+                     "Close",
+                     [s, c] {
                          s->HideKept();
                          c->playClickSound();
                      })
@@ -205,8 +214,8 @@ void SetupPracticeSetup(platform::Engine& engine) {
         Caption(root, std::string(row.name) + " Heading", {kHeadingX, y, kHeadingWidth, height},
                 kHeadingSize, row.turkish, row.english, true)
             .align = platform::TextAlign::Left;
-        const float w = (kWidth - static_cast<float>(perLine - 1) * kOptionGap) /
-                        static_cast<float>(perLine);
+        const float w =
+            (kWidth - static_cast<float>(perLine - 1) * kOptionGap) / static_cast<float>(perLine);
         for (std::size_t i = 0; i < row.options.size(); ++i) {
             const std::size_t line = i / perLine;
             const std::size_t column = i % perLine;
@@ -324,9 +333,9 @@ LabelledButton PlayButton(GameObject& parent, const std::string& name, Role role
 LabelledButton PlayCaptionButton(GameObject& parent, const std::string& name, Role role, Rect rect,
                                  Color face, std::string turkish, std::string english,
                                  std::function<void()> onClick) {
-    LabelledButton made = AddCaptionButton(parent, name, rect, face, kRadius, kButtonTextSize,
-                                           std::move(turkish), std::move(english),
-                                           std::move(onClick));
+    LabelledButton made =
+        AddCaptionButton(parent, name, rect, face, kRadius, kButtonTextSize, std::move(turkish),
+                         std::move(english), std::move(onClick));
     made.button.role = role;
     made.button.colors.normalColor = face;
     made.button.colors.disabledColor = kSwitchedOffTint;
@@ -417,17 +426,18 @@ void PlayArea(GameObject& area, PracticeRound& round) {
 
     Card(area, "Question Card", kQuestionCard, kCard, kRadius);
     round.question = &Text(area, "Question", kQuestion, kQuestionSize, true);
-    round.correctAnswer = &Text(area, "Correct Answer", kCorrectAnswer, kCaptionSize, true, kCorrectInk);
+    round.correctAnswer =
+        &Text(area, "Correct Answer", kCorrectAnswer, kCaptionSize, true, kCorrectInk);
 
     GameObject& choices = area.CreateChild("Choices");
     choices.rect = kFullCanvas;
     round.choicesArea = &choices;
     for (std::size_t i = 0; i < kAnswers.size(); ++i) {
         const int place = static_cast<int>(i);
-        LabelledButton made = PlayButton(
-            choices, "Guess " + std::to_string(i + 1),
-            {.kind = Kind::Answer, .player = 1, .place = place + 1}, kAnswers[i], kYellow,
-            kAnswerSize, [r, place] { r->Choose(place); });
+        LabelledButton made =
+            PlayButton(choices, "Guess " + std::to_string(i + 1),
+                       {.kind = Kind::Answer, .player = 1, .place = place + 1}, kAnswers[i],
+                       kYellow, kAnswerSize, [r, place] { r->Choose(place); });
         round.choiceButtons[i] = &made.button;
         round.choiceLabels[i] = &made.label;
     }
@@ -465,8 +475,7 @@ void OverPanel(platform::Engine& engine, PracticeRound& round) {
         round.review[i] = &Text(panel, "Review " + std::to_string(i + 1), line, kReviewSize);
     }
     PlayCaptionButton(panel, "Play Again Button", {.kind = Kind::PlayAgain, .player = 1},
-                      kOverButtons[0], kMint, "Tekrar Oyna", "Play Again",
-                      [r] { r->PlayAgain(); });
+                      kOverButtons[0], kMint, "Tekrar Oyna", "Play Again", [r] { r->PlayAgain(); });
     round.practiseThese =
         &PlayCaptionButton(panel, "Practise These Button", {}, kOverButtons[1], kYellow,
                            "Bunları çalış", "Practise these", [r] { r->PractiseThese(); })
@@ -483,8 +492,8 @@ void PausePanel(platform::Engine& engine, PracticeRound& round) {
     round.pausePanel = &panel;
     Card(panel, "Pause Card", kPanelCard, kCard, kRadius);
     Caption(panel, "Pause Title", kPanelTitle, kTitleSize, "Duraklatıldı", "Paused", true);
-    PlayCaptionButton(panel, "Resume Button", {.kind = Kind::Resume, .player = 1},
-                      kPauseButtons[0], kMint, "Devam Et", "Resume", [r] { r->ResumeRound(); });
+    PlayCaptionButton(panel, "Resume Button", {.kind = Kind::Resume, .player = 1}, kPauseButtons[0],
+                      kMint, "Devam Et", "Resume", [r] { r->ResumeRound(); });
     PlayCaptionButton(panel, "Pause Menu Button", {.kind = Kind::MainMenu, .player = 1},
                       kPauseButtons[1], kBlue, "Ana Menü", "Main Menu", [r] { r->MainMenu(); });
     animations::ComesInWhenShown(panel, platform::ProcessMode::Always);

@@ -1,10 +1,10 @@
 #pragma once
 // The screens of the game, one row each in build order: the 32 of its rules, then the
-// records screen and the two practice screens (its setup, and the round it plays). A row holds the screen's scene name, its setup, the trigger its
-// transition plays when the player leaves it, and the screen above it in the menus:
-// where its way back leads, and whose leaving trigger plays on the way in. The build
-// list, the moves between screens and the menu screens all read this one table, so a
-// new screen is one row.
+// records screen and the two practice screens (its setup, and the round it plays). A row holds the
+// screen's scene name, its setup, the trigger its transition plays when the player leaves it, and
+// the screen above it in the menus: where its way back leads, and whose leaving trigger plays on
+// the way in. The build list, the moves between screens and the menu screens all read this one
+// table, so a new screen is one row.
 
 #include <array>
 #include <cstddef>

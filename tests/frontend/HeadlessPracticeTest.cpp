@@ -101,10 +101,10 @@ TEST_F(PracticeDriverTest, ARefusedSetNamesTheFieldAndStartsNothing) {
         EXPECT_NE(answer["error"].get<std::string>().find("practice set refused"),
                   std::string::npos);
     }
-    EXPECT_NE(Handle({{"cmd", "practice"}, {"set", {{"seconds", 7}}}})["error"]
-                  .get<std::string>()
-                  .find("\"seconds\""),
-              std::string::npos);
+    EXPECT_NE(
+        Handle({{"cmd", "practice"}, {"set", {{"seconds", 7}}}})["error"].get<std::string>().find(
+            "\"seconds\""),
+        std::string::npos);
     EXPECT_EQ(Handle({{"cmd", "practice"}})["error"], "missing \"set\"");
     const json state = Send({{"cmd", "state"}});
     EXPECT_EQ(state["scene"], "MainMenu");

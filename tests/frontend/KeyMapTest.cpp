@@ -32,7 +32,7 @@ TEST(KeyMapTest, SdlKeysAreTheGamesKeys) {
         {SDLK_SPACE, KMOD_NONE, Key::Space},        {SDLK_TAB, KMOD_NONE, Key::Tab},
         {SDLK_TAB, KMOD_LSHIFT, Key::BackTab},      {SDLK_UP, KMOD_NONE, Key::Up},
         {SDLK_RIGHT, KMOD_NONE, Key::Right},        {SDLK_5, KMOD_NONE, Key::Digit5},
-        {SDLK_KP_6, KMOD_NONE, Key::Digit6},          {SDLK_BACKSPACE, KMOD_NONE, Key::Backspace},
+        {SDLK_KP_6, KMOD_NONE, Key::Digit6},        {SDLK_BACKSPACE, KMOD_NONE, Key::Backspace},
         {SDLK_a, KMOD_NONE, std::nullopt},
     };
     for (const auto& c : cases) {

@@ -60,10 +60,9 @@ bool WrittenByThePracticeSetup(const GameObject& object) {
 }
 
 const std::vector<std::string> kMenuScreens = {
-    "MainMenu",           "FourOperations",  "AdditionMenu", "SubtractionMenu",
-    "MultiplicationMenu", "DivisionMenu",    "MixedMenu",    "TenSecondsMenu",
-    "Settings",           "HowToPlayScreen", "DuelMenu",     "Records",
-    "PracticeSetup"};
+    "MainMenu",     "FourOperations", "AdditionMenu",   "SubtractionMenu", "MultiplicationMenu",
+    "DivisionMenu", "MixedMenu",      "TenSecondsMenu", "Settings",        "HowToPlayScreen",
+    "DuelMenu",     "Records",        "PracticeSetup"};
 
 // Presses the shown object of that name and lets a second pass, enough for any load.
 void Press(Engine& engine, const std::string& name) {

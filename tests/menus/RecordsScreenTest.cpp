@@ -81,8 +81,8 @@ TEST_F(RecordsScreenTest, PracticeSetsShowUnderPracticeAndAmongTheLastGames) {
     records.scenes[mathquiz::PracticeRecordName(mathquiz::DefaultPracticeSet())] = {1, 9, 9, 11,
                                                                                     0, 0, 0};
     records.scenes[mathquiz::PracticeRecordName(typed)] = {3, 17, 40, 20, 0, 0, 0};
-    records.history = {{"2026-12-24 17:05", mathquiz::PracticeRecordName(typed), 17, 3, 0, 90.0, 0,
-                        0}};
+    records.history = {
+        {"2026-12-24 17:05", mathquiz::PracticeRecordName(typed), 17, 3, 0, 90.0, 0, 0}};
     RecordsOf(engine).Put(records);
     engine.LoadSceneNow(scenes::kRecords);
     Run(kFrame);

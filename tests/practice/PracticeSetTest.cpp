@@ -96,19 +96,19 @@ TEST(PracticeSetDocument, UnusedFieldsDoNotMakeAnotherSet) {
 }
 
 TEST(PracticeSetDocument, NamesSayWhatTheSetHolds) {
-    const PracticeSet set =
-        Read(R"({"operations":["x"],"tables":[2,5,10],"shapes":["second","first"],"answers":"typed"})");
+    const PracticeSet set = Read(
+        R"({"operations":["x"],"tables":[2,5,10],"shapes":["second","first"],"answers":"typed"})");
     EXPECT_EQ(PracticeSetName(set, false), "x 2, 5, 10 · missing numbers · typed · 20 questions");
     EXPECT_EQ(PracticeSetName(set, true), "x 2, 5, 10 · eksik sayılar · yazarak · 20 soru");
-    const PracticeSet mixed =
-        Read(R"({"operations":["+","-","x","/"],"tables":[0,12],"largest":100,"seconds":10,"length":0})");
+    const PracticeSet mixed = Read(
+        R"({"operations":["+","-","x","/"],"tables":[0,12],"largest":100,"seconds":10,"length":0})");
     EXPECT_EQ(PracticeSetName(mixed, false), "+ - x / 0, 12; up to 100 · 10 s · to 3 wrong");
 }
 
 TEST(PracticeSetLink, Base64UrlCarriesEveryByteBothWays) {
-    for (const std::string& text : {std::string(""), std::string("a"), std::string("ab"),
-                                   std::string("abc"), std::string("\xff\xfe\x00?>", 5),
-                                   PracticeSetToText(DefaultPracticeSet())}) {
+    for (const std::string& text :
+         {std::string(""), std::string("a"), std::string("ab"), std::string("abc"),
+          std::string("\xff\xfe\x00?>", 5), PracticeSetToText(DefaultPracticeSet())}) {
         const std::string encoded = Base64UrlEncode(text);
         EXPECT_EQ(encoded.find_first_of("+/="), std::string::npos) << encoded;
         EXPECT_EQ(Base64UrlDecode(encoded), text);
@@ -128,8 +128,9 @@ TEST(PracticeSetRecords, TheShortNameFitsTheRecordsAndReadsBack) {
         EXPECT_EQ(PracticeSetOfRecordName(PracticeRecordName(set)), CanonicalPracticeSet(set));
     }
     EXPECT_EQ(PracticeRecordName(DefaultPracticeSet()), "Practice x t424 r choices 0s 20");
-    for (const char* name : {"EasyAddition", "Practice ", "Practice x t424 r choices 0s",
-                             "Practice x t424 r choices 7s 20", "Practice x t0424 r choices 0s 20"}) {
+    for (const char* name :
+         {"EasyAddition", "Practice ", "Practice x t424 r choices 0s",
+          "Practice x t424 r choices 7s 20", "Practice x t0424 r choices 0s 20"}) {
         EXPECT_FALSE(PracticeSetOfRecordName(name)) << name;
     }
 }

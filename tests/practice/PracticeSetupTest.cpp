@@ -82,7 +82,7 @@ TEST_F(PracticeSetupTest, TheMenuLeadsToTheSetupWhichStartsTheSetItShows) {
     ASSERT_TRUE(Press("Length To 3 wrong"));
     EXPECT_EQ(TextOf("Practice Set Name"),
               "x / 7, 10 · missing numbers · typed · 10 s · to 3 wrong");
-    EXPECT_TRUE(engine.Find("Tables 7 Ring"));   // a chosen option is ringed, not only coloured
+    EXPECT_TRUE(engine.Find("Tables 7 Ring"));  // a chosen option is ringed, not only coloured
     EXPECT_FALSE(engine.Find("Tables 2 Ring"));
 
     const PracticeSet chosen = setup().set();

@@ -26,22 +26,37 @@ struct NamedKey {
 };
 
 constexpr std::array<NamedKey, 31> kNames{{
-    {"5", Key::Digit5},        {"6", Key::Digit6},
+    {"5", Key::Digit5},
+    {"6", Key::Digit6},
     {"Backspace", Key::Backspace},
-    {"1", Key::Answer1},       {"2", Key::Answer2},
-    {"3", Key::Answer3},       {"4", Key::Answer4},
-    {"7", Key::SecondAnswer1}, {"8", Key::SecondAnswer2},
-    {"9", Key::SecondAnswer3}, {"0", Key::SecondAnswer4},
-    {"P", Key::Pass},          {"p", Key::Pass},
-    {"Escape", Key::Escape},   {"Esc", Key::Escape},
-    {"GoBack", Key::Escape},   {"BrowserBack", Key::Escape},
-    {"Enter", Key::Enter},     {"Space", Key::Space},
-    {" ", Key::Space},         {"Spacebar", Key::Space},
-    {"Tab", Key::Tab},         {"Shift+Tab", Key::BackTab},
-    {"Up", Key::Up},           {"ArrowUp", Key::Up},
-    {"Down", Key::Down},       {"ArrowDown", Key::Down},
-    {"Left", Key::Left},       {"ArrowLeft", Key::Left},
-    {"Right", Key::Right},     {"ArrowRight", Key::Right},
+    {"1", Key::Answer1},
+    {"2", Key::Answer2},
+    {"3", Key::Answer3},
+    {"4", Key::Answer4},
+    {"7", Key::SecondAnswer1},
+    {"8", Key::SecondAnswer2},
+    {"9", Key::SecondAnswer3},
+    {"0", Key::SecondAnswer4},
+    {"P", Key::Pass},
+    {"p", Key::Pass},
+    {"Escape", Key::Escape},
+    {"Esc", Key::Escape},
+    {"GoBack", Key::Escape},
+    {"BrowserBack", Key::Escape},
+    {"Enter", Key::Enter},
+    {"Space", Key::Space},
+    {" ", Key::Space},
+    {"Spacebar", Key::Space},
+    {"Tab", Key::Tab},
+    {"Shift+Tab", Key::BackTab},
+    {"Up", Key::Up},
+    {"ArrowUp", Key::Up},
+    {"Down", Key::Down},
+    {"ArrowDown", Key::Down},
+    {"Left", Key::Left},
+    {"ArrowLeft", Key::Left},
+    {"Right", Key::Right},
+    {"ArrowRight", Key::Right},
 }};
 
 // A keypad's key of that digit.
@@ -268,7 +283,8 @@ std::optional<std::string> Keyboard::Press(Engine& engine, Key key) {
         case Key::Space:
             // What was typed is given, wherever the ring stands.
             if (key == Key::Enter) {
-                if (GameObject* ok = OnTopWithRole(engine, {.kind = platform::Role::Kind::Submit})) {
+                if (GameObject* ok =
+                        OnTopWithRole(engine, {.kind = platform::Role::Kind::Submit})) {
                     return PressAtCentre(engine, *ok);
                 }
             }

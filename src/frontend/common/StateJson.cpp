@@ -169,8 +169,8 @@ Json PracticeJson(const platform::Engine& engine) {
     practice["entry"] = typed ? Json(*typed) : Json(nullptr);
     const auto clock = round->clockLeft();
     // In tenths of a second: frames of float length leave the clock a hair off its figure.
-    practice["clock"] = clock ? Json(std::round(static_cast<double>(*clock) * 10.0) / 10.0)
-                              : Json(nullptr);
+    practice["clock"] =
+        clock ? Json(std::round(static_cast<double>(*clock) * 10.0) / 10.0) : Json(nullptr);
     practice["right"] = round->right();
     practice["wrong"] = round->wrong();
     practice["asked"] = round->asked();

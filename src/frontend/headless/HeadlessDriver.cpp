@@ -240,9 +240,8 @@ Json Driver::Practice(const Command& command) {
         throw CommandError("practice set refused: " + problem);
     }
     mathquiz::StartPractice(engine_, {*set, {}}, true);
-    return Json{{"ok", true},
-                {"scene", engine_.ActiveSceneName()},
-                {"index", engine_.ActiveSceneIndex()}};
+    return Json{
+        {"ok", true}, {"scene", engine_.ActiveSceneName()}, {"index", engine_.ActiveSceneIndex()}};
 }
 
 Json Driver::Advance(const Command& command) {

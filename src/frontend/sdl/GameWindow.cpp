@@ -590,8 +590,7 @@ int RunWindow(const WindowOptions& options) {
     }
     platform::SettleLanguage(*settings, mathquiz::kLanguages, std::cerr);
     try {
-        GameWindow game(window.get(), *output, *fonts, *settings, *records, *practice,
-                        options);
+        GameWindow game(window.get(), *output, *fonts, *settings, *records, *practice, options);
         game.Run();
     } catch (const std::exception& error) {
         std::fprintf(stderr, "mathquiz: %s\n", error.what());

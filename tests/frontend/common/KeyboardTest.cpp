@@ -54,10 +54,16 @@ class KeyboardTest : public ::testing::Test {
 
 TEST_F(KeyboardTest, TabVisitsTheMainMenuInReadingOrderAndRoundAgain) {
     EXPECT_EQ(Ring(), "<none>");
-    const std::vector<std::string> order = {
-        "Four Operations Button", "Mixed Button",       "Ten Seconds Button", "Duel Button",
-        "Settings Button",        "How To Play Button", "Records Button",     "Practice Button",
-        "Exit Button",            "Four Operations Button"};
+    const std::vector<std::string> order = {"Four Operations Button",
+                                            "Mixed Button",
+                                            "Ten Seconds Button",
+                                            "Duel Button",
+                                            "Settings Button",
+                                            "How To Play Button",
+                                            "Records Button",
+                                            "Practice Button",
+                                            "Exit Button",
+                                            "Four Operations Button"};
     EXPECT_EQ(After(std::vector<Key>(order.size(), Key::Tab)), order);
     EXPECT_EQ(After({Key::BackTab, Key::BackTab, Key::Up, Key::Down, Key::Left, Key::Right}),
               (std::vector<std::string>{"Exit Button", "Practice Button", "Records Button",
