@@ -33,30 +33,28 @@ constexpr std::array<ShapeName, 3> kShapeNames{{
 constexpr std::array<const char*, 7> kFields{"operations", "tables",  "largest", "shapes",
                                              "answers",    "seconds", "length"};
 
-// A field that cannot be taken; its message names the field.
-struct Refusal {
-    std::string message;
-};
-
-Refusal Bad(const char* field, const std::string& why) {
-    return {std::string("\"") + field + "\" " + why};
+// The reason a field cannot be taken, naming it. (No exceptions: the browser build has
+// none to catch.)
+bool Bad(std::string& problem, const char* field, const std::string& why) {
+    problem = std::string("\"") + field + "\" " + why;
+    return false;
 }
 
 template <class Enum, std::size_t N, class Named>
-std::vector<Enum> NamedList(const Json& value, const char* field, const std::array<Named, N>& names,
-                            const std::string& allowed) {
+bool NamedList(const Json& value, const char* field, const std::array<Named, N>& names,
+               const std::string& allowed, std::vector<Enum>& chosen, std::string& problem) {
     const std::string why = "must be a list of " + allowed + ", each at most once, at least one";
     if (!value.is_array() || value.empty() || value.size() > N) {
-        throw Bad(field, why);
+        return Bad(problem, field, why);
     }
-    std::vector<Enum> chosen;
+    chosen.clear();
     for (const Json& entry : value) {
         const auto* text = entry.get_ptr<const std::string*>();
         const auto it = std::find_if(names.begin(), names.end(), [text](const Named& n) {
             return text != nullptr && *text == n.name;
         });
         if (it == names.end()) {
-            throw Bad(field, why);
+            return Bad(problem, field, why);
         }
         Enum e;
         if constexpr (std::is_same_v<Named, OperationName>) {
@@ -65,94 +63,103 @@ std::vector<Enum> NamedList(const Json& value, const char* field, const std::arr
             e = it->shape;
         }
         if (std::find(chosen.begin(), chosen.end(), e) != chosen.end()) {
-            throw Bad(field, why);
+            return Bad(problem, field, why);
         }
         chosen.push_back(e);
     }
     std::sort(chosen.begin(), chosen.end());
-    return chosen;
+    return true;
 }
 
 template <std::size_t N>
-int OneOf(const Json& value, const char* field, const int (&allowed)[N], const std::string& why) {
+bool OneOf(const Json& value, const char* field, const int (&allowed)[N], const std::string& why,
+           int& chosen, std::string& problem) {
     if (value.is_number_integer()) {
         const auto number = value.get<long long>();
         for (int a : allowed) {
             if (number == a) {
-                return a;
+                chosen = a;
+                return true;
             }
         }
     }
-    throw Bad(field, why);
+    return Bad(problem, field, why);
 }
 
-PracticeSet Read(const Json& document) {
+bool Tables(const Json& tables, std::vector<int>& chosen, std::string& problem) {
+    const std::string why = "must be a list of whole numbers from 0 to 12, each at most once";
+    if (!tables.is_array() || tables.size() > PracticeSet::kLargestTable + 1) {
+        return Bad(problem, "tables", why);
+    }
+    chosen.clear();
+    for (const Json& entry : tables) {
+        if (!entry.is_number_integer() || entry.get<long long>() < 0 ||
+            entry.get<long long>() > PracticeSet::kLargestTable) {
+            return Bad(problem, "tables", why);
+        }
+        const int table = entry.get<int>();
+        if (std::find(chosen.begin(), chosen.end(), table) != chosen.end()) {
+            return Bad(problem, "tables", why);
+        }
+        chosen.push_back(table);
+    }
+    std::sort(chosen.begin(), chosen.end());
+    return true;
+}
+
+std::optional<PracticeSet> Read(const Json& document, std::string& problem) {
     if (!document.is_object()) {
-        throw Refusal{"a practice set must be a JSON object"};
+        problem = "a practice set must be a JSON object";
+        return std::nullopt;
     }
     for (const auto& item : document.items()) {
         const std::string& key = item.key();
         if (std::find_if(kFields.begin(), kFields.end(),
                          [&key](const char* f) { return key == f; }) == kFields.end()) {
-            throw Refusal{
-                "unknown field " +
-                Json(key.substr(0, 40)).dump(-1, ' ', false, Json::error_handler_t::replace)};
+            problem = "unknown field " +
+                      Json(key.substr(0, 40)).dump(-1, ' ', false, Json::error_handler_t::replace);
+            return std::nullopt;
         }
     }
     PracticeSet set = DefaultPracticeSet();
-    if (document.contains("operations")) {
-        set.operations = NamedList<PracticeOperation>(
-            document["operations"], "operations", kOperationNames, "\"+\", \"-\", \"x\", \"/\"");
+    const auto has = [&document](const char* field) { return document.contains(field); };
+    bool ok = true;
+    if (ok && has("operations")) {
+        ok = NamedList(document["operations"], "operations", kOperationNames,
+                       "\"+\", \"-\", \"x\", \"/\"", set.operations, problem);
     }
-    if (document.contains("tables")) {
-        const Json& tables = document["tables"];
-        const std::string why = "must be a list of whole numbers from 0 to 12, each at most once";
-        if (!tables.is_array() || tables.size() > PracticeSet::kLargestTable + 1) {
-            throw Bad("tables", why);
-        }
-        std::vector<int> chosen;
-        for (const Json& entry : tables) {
-            if (!entry.is_number_integer() || entry.get<long long>() < 0 ||
-                entry.get<long long>() > PracticeSet::kLargestTable) {
-                throw Bad("tables", why);
-            }
-            const int table = entry.get<int>();
-            if (std::find(chosen.begin(), chosen.end(), table) != chosen.end()) {
-                throw Bad("tables", why);
-            }
-            chosen.push_back(table);
-        }
-        std::sort(chosen.begin(), chosen.end());
-        set.tables = std::move(chosen);
+    if (ok && has("tables")) {
+        ok = Tables(document["tables"], set.tables, problem);
     }
-    if (document.contains("largest")) {
-        set.largest =
-            OneOf(document["largest"], "largest", kPracticeLargest, "must be 10, 20, 100 or 1000");
+    if (ok && has("largest")) {
+        ok = OneOf(document["largest"], "largest", kPracticeLargest, "must be 10, 20, 100 or 1000",
+                   set.largest, problem);
     }
-    if (document.contains("shapes")) {
-        set.shapes = NamedList<PracticeShape>(document["shapes"], "shapes", kShapeNames,
-                                              "\"result\", \"second\", \"first\"");
+    if (ok && has("shapes")) {
+        ok = NamedList(document["shapes"], "shapes", kShapeNames,
+                       "\"result\", \"second\", \"first\"", set.shapes, problem);
     }
-    if (document.contains("answers")) {
+    if (ok && has("answers")) {
         const Json& answers = document["answers"];
-        if (answers == "typed") {
-            set.typed = true;
-        } else if (answers == "choices") {
-            set.typed = false;
+        if (answers == "typed" || answers == "choices") {
+            set.typed = answers == "typed";
         } else {
-            throw Bad("answers", "must be \"choices\" or \"typed\"");
+            ok = Bad(problem, "answers", "must be \"choices\" or \"typed\"");
         }
     }
-    if (document.contains("seconds")) {
-        set.seconds = OneOf(document["seconds"], "seconds", kPracticeSeconds,
-                            "must be 0 (no clock), 5, 10, 20 or 30");
+    if (ok && has("seconds")) {
+        ok = OneOf(document["seconds"], "seconds", kPracticeSeconds,
+                   "must be 0 (no clock), 5, 10, 20 or 30", set.seconds, problem);
     }
-    if (document.contains("length")) {
-        set.length = OneOf(document["length"], "length", kPracticeLengths,
-                           "must be 10, 20, 30, or 0 (until three wrong answers)");
+    if (ok && has("length")) {
+        ok = OneOf(document["length"], "length", kPracticeLengths,
+                   "must be 10, 20, 30, or 0 (until three wrong answers)", set.length, problem);
     }
-    if (set.UsesTables() && set.tables.empty()) {
-        throw Bad("tables", "must hold at least one table for multiplication or division");
+    if (ok && set.UsesTables() && set.tables.empty()) {
+        ok = Bad(problem, "tables", "must hold at least one table for multiplication or division");
+    }
+    if (!ok) {
+        return std::nullopt;
     }
     return set;
 }
@@ -230,12 +237,7 @@ std::optional<PracticeSet> PracticeSetFromText(std::string_view text, std::strin
         problem = "a practice set must be a JSON object (this is no JSON)";
         return std::nullopt;
     }
-    try {
-        return Read(document);
-    } catch (const Refusal& refusal) {
-        problem = refusal.message;
-        return std::nullopt;
-    }
+    return Read(document, problem);
 }
 
 std::string PracticeSetName(const PracticeSet& set, bool turkish) {
