@@ -599,12 +599,13 @@ constexpr float kRecentFirstY = 1220.0f;
 constexpr float kRecentStep = 66.0f;
 constexpr float kRecentHeight = 64.0f;  // room for a long line to wrap once
 constexpr float kRecentSize = 32.0f;
-// The practice sets played most, below the last games.
-constexpr Rect kPracticeHeading{60, 1556, 960, 56};
-constexpr float kPracticeFirstY = 1614.0f;
-constexpr float kPracticeStep = 60.0f;
-constexpr Rect kClearButton{120, 1750, 400, 150};
-constexpr Rect kRecordsBack{560, 1750, 400, 150};
+constexpr Rect kClearButton{120, 1600, 400, 150};
+constexpr Rect kRecordsBack{560, 1600, 400, 150};
+// The practice sets played most, at the foot.
+constexpr Rect kPracticeHeading{60, 1756, 960, 44};
+constexpr float kPracticeFirstY = 1802.0f;
+constexpr float kPracticeStep = 56.0f;
+constexpr float kPracticeLineHeight = 54.0f;
 constexpr Rect kConfirmCard{90, 620, 900, 560};
 constexpr Rect kConfirmText{130, 660, 820, 220};
 constexpr Rect kConfirmYes{130, 940, 390, 160};
@@ -651,10 +652,10 @@ void SetupRecords(platform::Engine& engine) {
         board.recent[i]->align = platform::TextAlign::Left;
     }
 
-    Caption(root, "Practice Heading", kPracticeHeading, 44.0f, "Alıştırma", "Practice", true);
+    Caption(root, "Practice Heading", kPracticeHeading, 40.0f, "Alıştırma", "Practice", true);
     for (std::size_t i = 0; i < board.practice.size(); ++i) {
         const Rect line{kPracticeHeading.x, kPracticeFirstY + static_cast<float>(i) * kPracticeStep,
-                        kPracticeHeading.w, kRecentHeight - 8.0f};
+                        kPracticeHeading.w, kPracticeLineHeight};
         board.practice[i] = &Text(recent, "Practice " + std::to_string(i + 1), line, kRecentSize);
         board.practice[i]->align = platform::TextAlign::Left;
     }

@@ -40,7 +40,7 @@ constexpr float kHeadingX = 40.0f;
 constexpr float kHeadingWidth = 230.0f;
 constexpr float kLeft = 280.0f;
 constexpr float kWidth = 760.0f;
-constexpr float kOptionGap = 12.0f;
+constexpr float kOptionGap = 10.0f;
 constexpr Rect kSetName{40, 300, 1000, 60};
 constexpr Rect kMessage{40, 362, 1000, 60};
 constexpr float kFirstRowY = 430.0f;
@@ -76,7 +76,8 @@ struct ChoiceRow {
     const char* turkish;
     const char* english;
     std::vector<Option> options;
-    int perLine;  // options on one line; more go on the next
+    int perLine;       // options on one line; more go on the next
+    float leastWidth;  // of an option in a smaller view: its caption fits
 };
 
 std::vector<ChoiceRow> ChoiceRows() {
@@ -90,14 +91,16 @@ std::vector<ChoiceRow> ChoiceRows() {
          "İşlemler",
          "Operations",
          {{"+", "+", 0}, {"-", "-", 1}, {"x", "x", 2}, {"/", "/", 3}},
-         4},
-        {Choice::Table, "Tables", "Çarpım tabloları (x, /)", "Tables (x, /)", tables, 7},
+         4,
+         100.0f},
+        {Choice::Table, "Tables", "Çarpım tabloları (x, /)", "Tables (x, /)", tables, 7, 100.0f},
         {Choice::Largest,
          "Largest",
          "En büyük sayı (+, -)",
          "Largest number (+, -)",
          {{"10", "10", 10}, {"20", "20", 20}, {"100", "100", 100}, {"1000", "1000", 1000}},
-         4},
+         4,
+         120.0f},
         {Choice::Shape,
          "Shapes",
          "Sorular",
@@ -105,13 +108,15 @@ std::vector<ChoiceRow> ChoiceRows() {
          {{"7 x 8 = ?", "7 x 8 = ?", 0},
           {"7 x ? = 56", "7 x ? = 56", 1},
           {"? x 8 = 56", "? x 8 = 56", 2}},
-         3},
+         3,
+         190.0f},
         {Choice::Answers,
          "Answers",
          "Cevaplar",
          "Answers",
          {{"Dört seçenek", "Four choices", 0}, {"Yazarak", "Typed", 1}},
-         2},
+         2,
+         240.0f},
         {Choice::Seconds,
          "Time",
          "Soru başına süre",
@@ -121,7 +126,8 @@ std::vector<ChoiceRow> ChoiceRows() {
           {"10 sn", "10 s", 10},
           {"20 sn", "20 s", 20},
           {"30 sn", "30 s", 30}},
-         5},
+         5,
+         120.0f},
         {Choice::Length,
          "Length",
          "Uzunluk",
@@ -130,7 +136,8 @@ std::vector<ChoiceRow> ChoiceRows() {
           {"20", "20", 20},
           {"30", "30", 30},
           {"3 yanlışa kadar", "To 3 wrong", PracticeSet::kUntilThreeWrong}},
-         4},
+         4,
+         160.0f},
     };
 }
 
@@ -193,6 +200,18 @@ void KeptPanel(platform::Engine& engine, PracticeSetup& setup, ClickSound& click
 }
 
 }  // namespace
+
+std::vector<PracticeOptionRow> PracticeOptionRows() {
+    std::vector<PracticeOptionRow> rows;
+    for (const ChoiceRow& row : ChoiceRows()) {
+        PracticeOptionRow laid{std::string(row.name) + " Heading", {}, row.perLine, row.leastWidth};
+        for (const Option& option : row.options) {
+            laid.options.push_back(std::string(row.name) + " " + option.english);
+        }
+        rows.push_back(std::move(laid));
+    }
+    return rows;
+}
 
 void SetupPracticeSetup(platform::Engine& engine) {
     // The options take their look before the captions in every frame, so it comes first.
