@@ -107,7 +107,9 @@ void PracticeSetup::Refresh() {
         if (toggle.button != nullptr) {
             toggle.button->colors.normalColor = chosen ? chosenFace : otherFace;
         }
-        Show(toggle.ring, chosen);
+        // An option off this page keeps its ring out of sight too.
+        Show(toggle.ring,
+             chosen && toggle.button != nullptr && toggle.button->gameObject().activeSelf());
     }
     const platform::SettingsStore& settings = engine().Settings();
     const std::string language = platform::CurrentLanguage(settings);
@@ -120,6 +122,11 @@ void PracticeSetup::Refresh() {
         if (i < kept.size()) {
             SetText(keptNames[i], PracticeSetName(kept[i], turkish));
         }
+    }
+    if (pageCaption != nullptr) {
+        const auto caption = page == 0 ? TextFor(settings, "Diğer", "More")
+                                       : TextFor(settings, "Sayılar", "Numbers");
+        pageCaption->SetText(caption.value_or(""));
     }
     if (keptEmpty != nullptr) {
         keptEmpty->gameObject().SetActive(kept.empty());
@@ -162,6 +169,14 @@ void PracticeSetup::ShareSet() {
             Say("Burada pano yok.", "There is no clipboard here.");
             break;
     }
+}
+
+void PracticeSetup::TurnPage() {
+    page = 1 - page;
+    if (layOut != nullptr) {
+        layOut(engine());
+    }
+    Refresh();
 }
 
 void PracticeSetup::ShowKept() {

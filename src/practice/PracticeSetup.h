@@ -48,6 +48,13 @@ class PracticeSetup : public platform::Component {
     std::array<platform::Label*, PracticeBook::kMostKept> keptNames{};
     platform::Label* keptEmpty = nullptr;  // "No kept sets yet"
 
+    // Where the view is too small for every choice at once, they stand on two pages: the
+    // operations, tables and largest number, then the rest. The layout says whether it
+    // pages them.
+    int page = 0;
+    platform::Label* pageCaption = nullptr;       // the page button's: where it leads
+    void (*layOut)(platform::Engine&) = nullptr;  // lays the screen out again
+
     void Start() override;
     void Update(float dt) override;
 
@@ -59,6 +66,7 @@ class PracticeSetup : public platform::Component {
     void HideKept();
     void ChooseKept(std::size_t index);
     void RemoveKept(std::size_t index);
+    void TurnPage();
 
     const PracticeSet& set() const { return set_; }
     bool Chosen(Choice choice, int value) const;

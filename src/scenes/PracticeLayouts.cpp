@@ -6,10 +6,13 @@
 
 #include <algorithm>
 #include <initializer_list>
+#include <iterator>
 #include <string>
+#include <vector>
 
 #include "platform/Controls.h"
 #include "platform/Layout.h"
+#include "practice/PracticeSetup.h"
 #include "scenes/LayoutFrames.h"
 #include "scenes/PracticeScenes.h"
 #include "scenes/ScreenLayouts.h"
@@ -101,14 +104,44 @@ constexpr float kOptionGap = 10.0f;
 // The options of the setup in an area: each row its heading (beside the options where
 // the area is wide enough, else above them) and its options, as many on a line as fit
 // at their least width; every line at least a target tall. The height they take.
-float PlaceOptions(Placer& place, Rect area, float lineH, bool place_) {
-    const bool beside = area.w >= 1000.0f;
+// The rows of each page where the choices stand on two: the operations, the tables and
+// the largest number, then the shapes, the answers, the time and the length.
+constexpr std::size_t kFirstPageRows = 3;
+
+bool OnPage(std::size_t row, int page) {
+    return page < 0 || (row < kFirstPageRows) == (page == 0);
+}
+
+// page -1: every row; else only that page's rows, the others out of sight.
+float PlaceOptions(Placer& place, Rect area, float lineH, bool place_, int page = -1) {
+    const bool beside = area.w >= 800.0f;
     const float headingW = beside ? 260.0f : area.w;
     const float headingH = kLeastText + 4.0f;
     const float optionsX = beside ? area.x + headingW + 10.0f : area.x;
     const float optionsW = beside ? area.w - headingW - 10.0f : area.w;
     float y = area.y;
-    for (const PracticeOptionRow& row : PracticeOptionRows()) {
+    const std::vector<PracticeOptionRow> rows = PracticeOptionRows();
+    for (std::size_t index = 0; index < rows.size(); ++index) {
+        const PracticeOptionRow& row = rows[index];
+        const bool shown = OnPage(index, page);
+        if (place_) {
+            for (const std::string& name : row.options) {
+                if (platform::GameObject* option = place.Object(name)) {
+                    option->SetActive(shown);
+                }
+                if (!shown) {
+                    if (platform::GameObject* ring = place.Object(name + " Ring")) {
+                        ring->SetActive(false);
+                    }
+                }
+            }
+            if (platform::GameObject* heading = place.Object(row.heading)) {
+                heading->SetActive(shown);
+            }
+        }
+        if (!shown) {
+            continue;
+        }
         const int fit = static_cast<int>((optionsW + kOptionGap) / (row.leastWidth + kOptionGap));
         const int perLine = std::max(1, std::min(row.perLine, fit));
         const int count = static_cast<int>(row.options.size());
@@ -139,6 +172,17 @@ float PlaceOptions(Placer& place, Rect area, float lineH, bool place_) {
 void LayOutPracticeSetup(platform::Engine& engine, const platform::View& view) {
     Placer place(engine);
     const Shape s = ShapeOf(view);
+    int page = 0;
+    if (platform::GameObject* controls = place.Object("Practice Controls")) {
+        if (const auto* setup = controls->GetComponent<PracticeSetup>()) {
+            page = setup->page;
+        }
+    }
+    const auto showPageButton = [&place](bool shown) {
+        if (platform::GameObject* button = place.Object("Page Button")) {
+            button->SetActive(shown);
+        }
+    };
     place.Fill("Background");
     place.Fill("Screen");
     PanelOf(place, s, "Kept Sets Panel", "Kept Sets Card", {"Kept Sets Title", "Kept Sets Empty"},
@@ -155,6 +199,8 @@ void LayOutPracticeSetup(platform::Engine& engine, const platform::View& view) {
                                   "Share Set Button", "Back Button"};
     if (!s.wide && s.w == 1080.0f && s.h == 1920.0f) {
         // The first picture, as built.
+        PlaceOptions(place, {0, 0, 0, 0}, 0.0f, true);  // every row shown
+        showPageButton(false);
         const Frame f = FitIn({0, 0, s.w, s.h}, kWhole);
         for (const char* text : {"Title", "Practice Set Name", "Practice Message"}) {
             PlaceBuiltText(place, text, f);
@@ -193,16 +239,25 @@ void LayOutPracticeSetup(platform::Engine& engine, const platform::View& view) {
         y += 2 * textH + 12.0f;
         const float gap = 12.0f;
         const float w = (left.w - gap) / 2.0f;
-        for (int i = 0; i < 5; ++i) {
-            const Rect r = i < 4 ? Rect{left.x + static_cast<float>(i % 2) * (w + gap),
-                                        y + static_cast<float>(i / 2) * (buttonH + gap), w, buttonH}
-                                 : Rect{left.x, y + 2 * (buttonH + gap), left.w, buttonH};
-            place.PlaceButton(bottom[i], r, buttonText);
+        const bool paged = PlaceOptions(place, right, kLeastTarget, false) > right.h;
+        const int shownPage = paged ? page : -1;
+        showPageButton(paged);
+        std::vector<std::string> buttons(std::begin(bottom), std::end(bottom));
+        if (paged) {
+            buttons.insert(buttons.end() - 1, "Page Button");
         }
-        const float needed = PlaceOptions(place, right, kLeastTarget, false);
+        for (std::size_t i = 0; i < buttons.size(); ++i) {
+            const bool alone = i + 1 == buttons.size() && buttons.size() % 2 == 1;
+            const float by = y + static_cast<float>(i / 2) * (buttonH + gap);
+            const Rect r =
+                alone ? Rect{left.x, by, left.w, buttonH}
+                      : Rect{left.x + static_cast<float>(i % 2) * (w + gap), by, w, buttonH};
+            place.PlaceButton(buttons[i], r, buttonText);
+        }
+        const float needed = PlaceOptions(place, right, kLeastTarget, false, shownPage);
         PlaceOptions(
             place, {right.x, right.y + std::max(0.0f, (right.h - needed) / 2.0f), right.w, right.h},
-            kLeastTarget, true);
+            kLeastTarget, true, shownPage);
         place.PlaceTheRest(kLeastText);
         return;
     }
@@ -217,15 +272,29 @@ void LayOutPracticeSetup(platform::Engine& engine, const platform::View& view) {
     place.Place("Practice Message", {area.x, y, area.w, textH}, textSize);
     y += textH + 8.0f;
     const float bottomH = 2 * buttonH + 16.0f + std::max(20.0f * s.ky, 12.0f);
-    const float needed = PlaceOptions(place, {area.x, y, area.w, 0}, lineH, false);
+    const bool paged =
+        y + PlaceOptions(place, {area.x, y, area.w, 0}, lineH, false) + bottomH > s.h;
+    const int shownPage = paged ? page : -1;
+    showPageButton(paged);
+    const float needed = PlaceOptions(place, {area.x, y, area.w, 0}, lineH, false, shownPage);
     const float spare = std::max(0.0f, s.h - bottomH - y - needed);
-    PlaceOptions(place, {area.x, y + spare / 2.0f, area.w, needed}, lineH, true);
+    PlaceOptions(place, {area.x, y + spare / 2.0f, area.w, needed}, lineH, true, shownPage);
     const float by = s.h - bottomH;
     const float gap = 16.0f;
-    const float half = (area.w - gap) / 2.0f;
-    place.PlaceButton(bottom[0], {area.x, by, half, buttonH}, buttonText);
-    place.PlaceButton(bottom[1], {area.x + half + gap, by, half, buttonH}, buttonText);
     const float third = (area.w - 2 * gap) / 3.0f;
+    if (paged) {
+        // The page button first, then Start and Keep.
+        const char* const first[] = {"Page Button", bottom[0], bottom[1]};
+        for (int i = 0; i < 3; ++i) {
+            place.PlaceButton(first[i],
+                              {area.x + static_cast<float>(i) * (third + gap), by, third, buttonH},
+                              buttonText);
+        }
+    } else {
+        const float half = (area.w - gap) / 2.0f;
+        place.PlaceButton(bottom[0], {area.x, by, half, buttonH}, buttonText);
+        place.PlaceButton(bottom[1], {area.x + half + gap, by, half, buttonH}, buttonText);
+    }
     for (int i = 0; i < 3; ++i) {
         place.PlaceButton(
             bottom[2 + i],

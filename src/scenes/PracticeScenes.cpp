@@ -55,6 +55,7 @@ constexpr Rect kKeptButton{60, 1710, 300, 130};
 constexpr Rect kShare{380, 1710, 300, 130};
 constexpr Rect kBack{700, 1710, 320, 130};
 constexpr float kBottomSize = 44.0f;
+constexpr Rect kPageButton{60, 1560, 300, 130};  // in place of Start where it shows
 // The kept sets' panel: a row a set, the set's button and its remove button.
 constexpr Rect kKeptCard{40, 160, 1000, 1620};
 constexpr Rect kKeptTitle{40, 190, 1000, 110};
@@ -135,9 +136,9 @@ std::vector<ChoiceRow> ChoiceRows() {
          {{"10", "10", 10},
           {"20", "20", 20},
           {"30", "30", 30},
-          {"3 yanlışa kadar", "To 3 wrong", PracticeSet::kUntilThreeWrong}},
+          {"3 yanlış", "To 3 wrong", PracticeSet::kUntilThreeWrong}},
          4,
-         160.0f},
+         140.0f},
     };
 }
 
@@ -272,6 +273,15 @@ void SetupPracticeSetup(platform::Engine& engine) {
                          s->ShareSet();
                          staying->playClickSound();
                      });
+    // Shown only where the choices stand on two pages; its caption says where it leads.
+    LabelledButton pageButton =
+        AddButton(root, "Page Button", kPageButton, kLavender, kRadius, kBottomSize, [s, staying] {
+            s->TurnPage();
+            staying->playClickSound();
+        });
+    setup.pageCaption = &pageButton.label;
+    pageButton.button.gameObject().SetActive(false);
+    setup.layOut = [](platform::Engine& e) { LayOutPracticeSetup(e, e.view()); };
     AddCaptionButton(root, "Back Button", kBack, kBlue, kRadius, kBottomSize, "Geri", "Back",
                      [load, leaving] {
                          leaving->PlayClickSound();

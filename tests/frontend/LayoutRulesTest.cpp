@@ -230,9 +230,6 @@ TEST_F(LayoutRulesTest, EveryScreenKeepsTheRulesAtEverySize) {
         for (const test::WindowSize& size : test::kWindowSizes) {
             engine.SetView(test::ViewOf(size));
             for (int index = 0; index < engine.SceneCount(); ++index) {
-                if (!test::LaidOutFor(engine.SceneName(index), engine.view())) {
-                    continue;
-                }
                 SCOPED_TRACE(testing::Message() << engine.SceneName(index) << " at " << size.width
                                                 << " x " << size.height << " in " << language);
                 engine.LoadSceneNow(index);

@@ -57,7 +57,8 @@ bool WrittenByTheRecordsBoard(const GameObject& object) {
 // says of a kept, shared or refused set, and the kept sets' names.
 bool WrittenByThePracticeSetup(const GameObject& object) {
     return object.name == "Practice Set Name Text" || object.name == "Practice Set Name" ||
-           object.name == "Practice Message" || object.name.starts_with("Kept Set ");
+           object.name == "Practice Message" || object.name.starts_with("Kept Set ") ||
+           object.name == "Page Button Text";
 }
 
 const std::vector<std::string> kMenuScreens = {
@@ -315,9 +316,6 @@ TEST_F(MenuScreensTest, ScreensFollowTheLayoutRulesInBothLanguages) {
         engine.Settings().SetInt("hideSocialLinks", switches);
         platform::SetLanguage(engine.Settings(), language);
         for (const auto& [screen, size] : atEverySize) {
-            if (!test::LaidOutFor(screen, test::ViewOf(size))) {
-                continue;
-            }
             SCOPED_TRACE(testing::Message() << screen << " in " << language << " at " << size.width
                                             << " x " << size.height);
             engine.SetView(test::ViewOf(size));

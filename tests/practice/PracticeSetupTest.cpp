@@ -12,6 +12,7 @@
 #include "platform/Controls.h"
 #include "platform/Engine.h"
 #include "platform/FileDocument.h"
+#include "platform/View.h"
 #include "practice/PracticeBook.h"
 #include "practice/PracticeRound.h"
 #include "practice/PracticeSetup.h"
@@ -142,6 +143,38 @@ TEST_F(PracticeSetupTest, ShareGivesTheDocumentOrThePagesLinkAndARefusalIsShown)
     engine.Frame(test::kFrame);
     EXPECT_EQ(TextOf("Practice Message"),
               "This practice set could not be opened: \"tables\" must be a list");
+}
+
+TEST_F(PracticeSetupTest, OnTheSmallestPhoneTheChoicesStandOnTwoPages) {
+    engine.SetView(platform::ViewOfWindow(320, 568));
+    engine.LoadSceneNow(scenes::kPracticeSetup);
+    test::RunFor(engine, 0.5f);
+    EXPECT_TRUE(engine.Find("Tables 7"));
+    EXPECT_FALSE(engine.Find("Length 10"));
+    EXPECT_EQ(TextOf("Page Button Text"), "More");
+    ASSERT_TRUE(Press("Page Button"));
+    EXPECT_EQ(setup().page, 1);
+    EXPECT_TRUE(engine.Find("Length 10"));
+    EXPECT_FALSE(engine.Find("Tables 7"));
+    EXPECT_FALSE(engine.Find("Tables 2 Ring"));  // a chosen option's ring goes with it
+    // The second page too keeps every option inside the view and clear of the buttons.
+    const platform::Rect start = engine.Find("Start Practice Button")->rect;
+    for (const char* name : {"Shapes ? x 8 = 56", "Length To 3 wrong", "Time 30 s"}) {
+        const platform::Rect r = engine.Find(name)->rect;
+        EXPECT_LE(r.y + r.h, start.y) << name;
+        EXPECT_LE(r.x + r.w, engine.view().width) << name;
+    }
+    ASSERT_TRUE(Press("Length 10"));
+    EXPECT_EQ(setup().set().length, 10);
+    EXPECT_EQ(TextOf("Page Button Text"), "Numbers");
+    ASSERT_TRUE(Press("Page Button"));
+    EXPECT_TRUE(engine.Find("Tables 2 Ring"));
+    // A large view shows every choice at once, and no page button.
+    engine.SetView(platform::ViewOfWindow(540, 960));
+    test::RunFor(engine, 0.1f);
+    EXPECT_TRUE(engine.Find("Tables 7"));
+    EXPECT_TRUE(engine.Find("Length 10"));
+    EXPECT_FALSE(engine.Find("Page Button"));
 }
 
 struct PracticeBookFileTest : test::StoreFileTest {

@@ -3,7 +3,6 @@
 // points): phones upright and sideways, a tablet, a large screen and desktop windows.
 
 #include <array>
-#include <string_view>
 
 #include "platform/View.h"
 
@@ -35,15 +34,6 @@ inline float LeastTarget(const platform::View& view) {
 }
 inline float LeastText(const platform::View& view) {
     return 16.0f / view.cssPerUnit;
-}
-
-// Whether the screen has a layout for the view yet. The practice setup's rows of options,
-// each line a target tall, need a portrait view of some 1400 units (a phone of about 700
-// CSS px upright) or a wide one of 1080; the smaller views are yet to get a layout of their
-// own (its choices on two pages), and are not checked until then.
-inline bool LaidOutFor(std::string_view scene, const platform::View& view) {
-    const bool wide = view.width >= view.height * 0.75f;
-    return scene != "PracticeSetup" || view.height >= (wide ? 1080.0f : 1400.0f);
 }
 
 }  // namespace mathquiz::test
