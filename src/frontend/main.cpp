@@ -15,6 +15,7 @@
 #include "platform/AtomicFile.h"
 #include "platform/FileSettingsStore.h"
 #include "platform/ShortText.h"
+#include "practice/PracticeBook.h"
 #include "progress/FileRecordStore.h"
 #include "progress/Profiles.h"
 #include "scenes/SceneList.h"
@@ -102,6 +103,10 @@ int main(int argc, char** argv) {
                    "write the playing child's progress as CSV (a line per day, a line per fact) "
                    "to this file, or to standard output for -, and exit")
         ->type_name("PATH");
+    std::string practicePath;
+    app.add_option("--practice", practicePath,
+                   "play the practice set in this JSON file (see README: practice sets)")
+        ->type_name("FILE");
     std::string scene;
     const std::string lastScene = std::to_string(mathquiz::scenes::kSceneCount - 1);
     app.add_option("--scene", scene,
@@ -158,8 +163,21 @@ int main(int argc, char** argv) {
             return kUsageError;
         }
     }
+    std::string practice;
+    if (!practicePath.empty()) {
+        std::string problem;
+        const auto set = mathquiz::ReadPracticeFile(practicePath, problem);
+        if (!set) {
+            std::cerr << "mathquiz: --practice " << platform::ShortText(practicePath) << ": "
+                      << problem << "; nothing was started\n";
+            return kUsageError;
+        }
+        practice = mathquiz::PracticeSetToText(*set);
+        options.practice = practice;
+    }
     if (!headless) {
         mathquiz::frontend::WindowOptions window;
+        window.practice = practice;
         window.seed = options.seed;
         window.settingsPath = settingsPath;
         window.fullscreen = fullscreen;

@@ -188,4 +188,11 @@ void LoadScene::LoadProgressToMainMenu() {
     Back(Screen::Progress);
 }
 
+void LoadScene::PracticeScene() {
+    Go(Screen::PracticeSetup);
+}
+void LoadScene::LoadPracticeToMainMenu() {
+    Back(Screen::PracticeSetup);
+}
+
 }  // namespace mathquiz

@@ -41,6 +41,7 @@ class LoadScene : public platform::Component {
     void LoadDifficultMenuToMainMenu();       // mixed, ten-second and duel menus
     void AdditionMenuToLoadFourOperations();  // the four single-operation menus
     void LoadRecordsToMainMenu();             // records
+    void LoadPracticeToMainMenu();            // practice setup
     // Into a screen, from the one above it:
     void MainMenuToLoadFourOperations();
     void LoadAdditionMenuScene();
@@ -81,6 +82,7 @@ class LoadScene : public platform::Component {
     void LoadProfilesToWhoIsPlaying();
     void ProgressScene();
     void LoadProgressToMainMenu();
+    void PracticeScene();
 
     // Loads the scene of that build index after a wait of 0 seconds (a later frame).
     platform::Continuation LoadSceneAnimation(int index);

@@ -56,9 +56,9 @@ struct SceneDefinition {
 
 // What happened that a front end or the headless driver reports or acts on.
 struct Event {
-    enum class Kind { Sound, Trigger, Particles, Load, OpenUrl, Quit };
+    enum class Kind { Sound, Trigger, Particles, Load, OpenUrl, Quit, Share };
     Kind kind;
-    std::string value;        // clip, trigger, object name or address
+    std::string value;        // clip, trigger, object name, address or shared text
     int index = -1;           // build index of a load
     double time = 0.0;        // real seconds since the engine started
     std::uint64_t frame = 0;  // the frames run when it happened (the engine's FrameCount)
@@ -81,6 +81,13 @@ class Host {
     virtual std::string ExportFile(const std::string& /*fileName*/, const std::string& /*text*/) {
         return {};
     }
+    // The address the game was opened from, without its fragment ("https://host/game/"),
+    // where it has one (a browser page); else the empty string.
+    virtual std::string PageAddress() const { return {}; }
+    // How a text given to share went: offered to the system's share sheet, copied to the
+    // clipboard, or neither (no clipboard here).
+    enum class Shared { Not, Copied, Offered };
+    virtual Shared ShareText(const std::string& /*text*/) { return Shared::Not; }
 };
 
 // Sound output: a front end plays the clips; without one, sources only keep time.
@@ -217,6 +224,8 @@ class Engine {
 
     // --- application ----------------------------------------------------------
     void OpenUrl(const std::string& url);
+    // Hands a text to the host's share sheet or clipboard (and says so in the events).
+    Host::Shared ShareText(const std::string& text);
     void Quit();
     bool quitRequested() const { return quitRequested_; }
     // The host can carry out a quit (scene setups leave out what cannot work).

@@ -2,7 +2,15 @@
 // The scene setup of the twelve menu screens: main menu, four-operation menu, the
 // seven difficulty menus, settings, how to play and the records.
 
+#include <string>
+
 #include "platform/Engine.h"
+
+namespace mathquiz {
+class LoadScene;
+class ClickSoundFixed;
+class ClickSound;
+}  // namespace mathquiz
 
 namespace mathquiz::scenes {
 
@@ -16,5 +24,17 @@ void SetupRecords(platform::Engine& engine);
 void SetupWhoIsPlaying(platform::Engine& engine);
 void SetupProfiles(platform::Engine& engine);
 void SetupProgress(platform::Engine& engine);
+
+// What every menu screen is made of, for the screens built beside these: the pale
+// background, the content with its transition and its title, the navigation, and the
+// clicks of the buttons that leave the screen and of those that stay on it.
+struct MenuParts {
+    platform::GameObject& root;
+    LoadScene& load;
+    ClickSoundFixed& leavingClick;
+    ClickSound& stayingClick;
+};
+MenuParts OpenMenuScreen(platform::Engine& engine, const std::string& turkishTitle,
+                         const std::string& englishTitle);
 
 }  // namespace mathquiz::scenes
