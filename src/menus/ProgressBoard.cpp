@@ -7,6 +7,7 @@
 #include "menus/Languages.h"
 #include "platform/Engine.h"
 #include "platform/Localization.h"
+#include "practice/PracticeBook.h"
 #include "progress/Profiles.h"
 #include "quiz/Wiring.h"
 #include "scenes/Pictures.h"
@@ -47,6 +48,34 @@ std::string FileNamePart(std::string name) {
 }
 
 }  // namespace
+
+PracticePlan MistakesPlan(const std::vector<Fact>& facts, bool typed) {
+    PracticePlan plan;
+    plan.set.operations.clear();
+    plan.set.tables.clear();
+    for (int t = 0; t <= PracticeSet::kLargestTable; ++t) {
+        plan.set.tables.push_back(t);
+    }
+    plan.set.largest = 20;
+    plan.set.shapes = {PracticeShape::Result};
+    plan.set.typed = typed;
+    plan.set.seconds = 0;
+    plan.set.length = static_cast<int>(facts.size());
+    constexpr PracticeOperation kOperations[] = {
+        PracticeOperation::Addition, PracticeOperation::Subtraction,
+        PracticeOperation::Multiplication, PracticeOperation::Division};
+    constexpr std::string_view kSigns = "+-x/";
+    for (const Fact& fact : facts) {
+        const PracticeOperation operation = kOperations[kSigns.find(fact.op)];
+        plan.questions.push_back({operation, fact.a, fact.b, fact.Result(), PracticeShape::Result});
+        if (!plan.set.Has(operation)) {
+            plan.set.operations.push_back(operation);
+        }
+    }
+    // The set names its operations in their own order.
+    std::sort(plan.set.operations.begin(), plan.set.operations.end());
+    return plan;
+}
 
 void ProgressBoard::Start() {
     ShowTimes();
@@ -180,6 +209,20 @@ std::string ProgressBoard::AnswersText(const Fact& fact) const {
 void ProgressBoard::Tap(const Fact& fact) {
     tapped_ = fact;
     SetText(detail, AnswersText(fact));
+}
+
+void ProgressBoard::PractiseMistakes() {
+    const FactBook& book = ProfilesOf(engine()).facts();
+    const int today = DayNumber(engine().host().LocalDateTime()).value_or(0);
+    const std::vector<Fact> facts = MistakesRound(book, today);
+    if (facts.empty()) {
+        if (const auto text = TextFor(engine().Settings(), "Henüz çalışılacak bir hata yok.",
+                                      "No mistakes to practise yet.")) {
+            SetText(exported, *text);
+        }
+        return;
+    }
+    StartPractice(engine(), MistakesPlan(facts, PracticeBookOf(engine()).Last().typed), false);
 }
 
 void ProgressBoard::Export() {

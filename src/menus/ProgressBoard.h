@@ -4,7 +4,8 @@
 // showing its fact's state by shape and colour; a tap on a cell shows that fact's last
 // answers. Below: a bar chart of the right and wrong answers of each of the last 30 days,
 // the counts of the basic facts in each state, and Export, which hands the child's
-// progress as CSV to the device and says where it went.
+// progress as CSV to the device and says where it went; "Practise my mistakes" starts a
+// practice round of the child's facts.
 //
 // Touches: the engine's children (ProfilesOf), the host's date and export, the "language"
 // setting; the objects the scene setup wires.
@@ -13,6 +14,7 @@
 #include <cstddef>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/Component.h"
 #include "platform/Controls.h"
@@ -20,6 +22,11 @@
 #include "progress/Facts.h"
 
 namespace mathquiz {
+
+struct PracticePlan;
+
+// The practice round of facts (in their order), answered by choices or typed.
+PracticePlan MistakesPlan(const std::vector<Fact>& facts, bool typed);
 
 class ProgressBoard : public platform::Component {
   public:
@@ -48,6 +55,9 @@ class ProgressBoard : public platform::Component {
     void ShowSums();
     void Tap(const Fact& fact);
     void Export();
+    // "Practise my mistakes": a practice round of the child's missed and due facts, with a
+    // few known ones, typed where the child's last practice set was typed.
+    void PractiseMistakes();
 
     // The text a tap on the fact's cell shows, in the current language.
     std::string AnswersText(const Fact& fact) const;

@@ -469,6 +469,22 @@ void Profiles::CountAnswer(std::string_view question, bool right, double seconds
     ++version_;
 }
 
+void Profiles::CountQuestion(char op, int a, int b, bool right, double seconds,
+                             std::string_view when) {
+    const Fact fact{op, a, b};
+    if (IsBasicFact(fact)) {
+        CountFactAnswer(child_->facts, fact, right, seconds, when);
+    } else {
+        // A larger question counts for its operation only: as a question of three numbers.
+        mathquiz::CountAnswer(
+            child_->facts,
+            std::to_string(a) + " " + op + " " + std::to_string(b) + " " + op + " 0 =  ?", right,
+            seconds, when);
+    }
+    child_->SaveFacts();
+    ++version_;
+}
+
 FactBook Profiles::FactsOf(const Profile& child) const {
     if (child.id == list_.current) {
         return child_->facts;

@@ -99,6 +99,8 @@ class Profiles {
     // them and kept.
     const FactBook& facts() const;
     void CountAnswer(std::string_view question, bool right, double seconds, std::string_view when);
+    // The same for a question known by its parts (a op b), as practice asks it.
+    void CountQuestion(char op, int a, int b, bool right, double seconds, std::string_view when);
     // Another child's facts, read from their document.
     FactBook FactsOf(const Profile& child) const;
 

@@ -755,6 +755,7 @@ constexpr Rect kChartFrom{60, 1545, 400, 40};
 constexpr Rect kChartTo{620, 1545, 400, 40};
 constexpr Rect kCounts{60, 1590, 960, 64};
 constexpr Rect kExportButton{60, 1670, 300, 130};
+constexpr Rect kMistakesButton{390, 1670, 300, 130};
 constexpr Rect kProgressBack{720, 1670, 300, 130};
 constexpr Rect kExported{60, 1810, 960, 90};
 constexpr Color kRightBar{30, 150, 70, 255};
@@ -974,6 +975,8 @@ void SetupProgress(platform::Engine& engine) {
     ClickSoundFixed& leaving = LeavingClick(engine);
     AddMenuButton(root, "Export Button", kExportButton, kYellow, "Dışa aktar", "Export",
                   Stay(click, [b] { b->Export(); }), 48.0f);
+    AddMenuButton(root, "Practise Mistakes Button", kMistakesButton, kLavender, "Hatalarımı çalış",
+                  "Practise my mistakes", Stay(click, [b] { b->PractiseMistakes(); }), 40.0f);
     AddMenuButton(root, "Back Button", kProgressBack, kBlue, "Geri", "Back",
                   Leave(screen, leaving, &LoadScene::LoadProgressToMainMenu), 48.0f)
         .button.role = kBackRole;

@@ -282,3 +282,42 @@ TEST(HeadlessProfiles, TheProgressScreenShowsTheLastAnswersAndExportsTheCsv) {
 
 }  // namespace
 }  // namespace mathquiz::frontend
+
+namespace mathquiz::frontend {
+namespace {
+
+TEST(HeadlessProfiles, PractiseMyMistakesAsksTheMissedFactAndCountsItsAnswers) {
+    Game game;
+    game.Load("Progress");
+    game.Press("Practise Mistakes Button");
+    game.Advance(0.5);
+    EXPECT_EQ(game.State()["scene"], "Progress");
+    EXPECT_EQ(game.Label("Exported"), "No mistakes to practise yet.");
+
+    game.Load("EasyMultiplication");
+    game.Advance(0.1);
+    const std::string fact = game.Question();
+    game.Answer(false);
+    game.Load("Progress");
+    game.Press("Practise Mistakes Button");
+    game.Advance(2.0);
+    json state = game.State();
+    ASSERT_EQ(state["scene"], "Practice");
+    const std::string x = fact.substr(0, fact.find('x'));
+    const std::string y = fact.substr(fact.find('x') + 1);
+    EXPECT_EQ(state["practice"]["question"], x + " x " + y + " = ?") << state["practice"].dump();
+    // A right answer in practice counts for the fact too.
+    const int answer = state["practice"]["answer"];
+    const json& choices = state["practice"]["choices"];
+    ASSERT_TRUE(choices.is_array()) << state["practice"].dump();
+    for (int i = 0; i < 4; ++i) {
+        if (choices[i] == answer) {
+            game.Press("Guess " + std::to_string(i + 1));
+        }
+    }
+    EXPECT_EQ(game.State()["facts"][fact]["attempts"], 2);
+    EXPECT_EQ(game.State()["facts"][fact]["right"], 1);
+}
+
+}  // namespace
+}  // namespace mathquiz::frontend
