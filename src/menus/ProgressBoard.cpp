@@ -211,18 +211,24 @@ void ProgressBoard::Tap(const Fact& fact) {
     SetText(detail, AnswersText(fact));
 }
 
-void ProgressBoard::PractiseMistakes() {
-    const FactBook& book = ProfilesOf(engine()).facts();
-    const int today = DayNumber(engine().host().LocalDateTime()).value_or(0);
+bool StartMistakesRound(platform::Engine& engine) {
+    const FactBook& book = ProfilesOf(engine).facts();
+    const int today = DayNumber(engine.host().LocalDateTime()).value_or(0);
     const std::vector<Fact> facts = MistakesRound(book, today);
     if (facts.empty()) {
+        return false;
+    }
+    StartPractice(engine, MistakesPlan(facts, PracticeBookOf(engine).Last().typed), false);
+    return true;
+}
+
+void ProgressBoard::PractiseMistakes() {
+    if (!StartMistakesRound(engine())) {
         if (const auto text = TextFor(engine().Settings(), "Henüz çalışılacak bir hata yok.",
                                       "No mistakes to practise yet.")) {
             SetText(exported, *text);
         }
-        return;
     }
-    StartPractice(engine(), MistakesPlan(facts, PracticeBookOf(engine()).Last().typed), false);
 }
 
 void ProgressBoard::Export() {

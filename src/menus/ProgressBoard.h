@@ -18,6 +18,7 @@
 
 #include "platform/Component.h"
 #include "platform/Controls.h"
+#include "platform/Engine.h"
 #include "platform/GameObject.h"
 #include "progress/Facts.h"
 
@@ -27,6 +28,9 @@ struct PracticePlan;
 
 // The practice round of facts (in their order), answered by choices or typed.
 PracticePlan MistakesPlan(const std::vector<Fact>& facts, bool typed);
+// Starts the playing child's round of mistakes (see PractiseMistakes); false when the child
+// has no facts yet.
+bool StartMistakesRound(platform::Engine& engine);
 
 class ProgressBoard : public platform::Component {
   public:

@@ -6,6 +6,7 @@
 #include <SDL_events.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <nlohmann/json.hpp>
 #include <string>
@@ -317,6 +318,33 @@ TEST(HeadlessProfiles, PractiseMyMistakesAsksTheMissedFactAndCountsItsAnswers) {
     }
     EXPECT_EQ(game.State()["facts"][fact]["attempts"], 2);
     EXPECT_EQ(game.State()["facts"][fact]["right"], 1);
+}
+
+}  // namespace
+}  // namespace mathquiz::frontend
+
+namespace mathquiz::frontend {
+namespace {
+
+TEST(HeadlessProfiles, TheGameOverPanelPractisesTheGamesMistakes) {
+    Game game;
+    game.Load("EasyMultiplication");
+    std::vector<std::string> missed;
+    for (int i = 0; i < 3; ++i) {
+        missed.push_back(game.Question());
+        game.Answer(false);
+        game.Advance(2.05);
+    }
+    ASSERT_EQ(game.State()["game"]["GameOverUI"]["shown"], true);
+    game.Advance(1.0);
+    game.Press("Practise Mistakes Button");
+    game.Advance(2.0);
+    const json state = game.State();
+    ASSERT_EQ(state["scene"], "Practice");
+    std::string asked = state["practice"]["question"];
+    asked.erase(std::remove(asked.begin(), asked.end(), ' '), asked.end());
+    asked = asked.substr(0, asked.find('='));
+    EXPECT_NE(std::find(missed.begin(), missed.end(), asked), missed.end()) << asked;
 }
 
 }  // namespace
