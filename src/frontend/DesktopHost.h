@@ -15,6 +15,11 @@
 
 namespace mathquiz::frontend {
 
+// The user's documents folder: XDG_DOCUMENTS_DIR of the user's "user-dirs.dirs" (under
+// XDG_CONFIG_HOME, or ~/.config), else ~/Documents where it is a folder, else the home
+// folder; empty without a home folder.
+std::string DocumentsFolder();
+
 class DesktopHost : public platform::Host {
   public:
     explicit DesktopHost(std::ostream& diagnostics);
@@ -23,6 +28,8 @@ class DesktopHost : public platform::Host {
     DesktopHost& operator=(const DesktopHost&) = delete;
 
     void OpenUrl(const std::string& url) override;
+    // Writes the file into DocumentsFolder(), replacing one of that name.
+    std::string ExportFile(const std::string& fileName, const std::string& text) override;
 
   private:
     // Collects the browser launchers that have finished, without waiting for others.

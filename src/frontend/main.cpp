@@ -11,9 +11,13 @@
 #include "frontend/headless/HeadlessDriver.h"
 #include "frontend/sdl/GameWindow.h"
 #include "frontend/sdl/Screenshot.h"
+#include "menus/ChildNames.h"
 #include "platform/AtomicFile.h"
+#include "platform/FileSettingsStore.h"
 #include "platform/ShortText.h"
 #include "practice/PracticeBook.h"
+#include "progress/FileRecordStore.h"
+#include "progress/Profiles.h"
 #include "scenes/SceneList.h"
 
 namespace {
@@ -44,6 +48,35 @@ std::optional<std::uint64_t> ParseSeed(const std::string& text) {
     return value;
 }
 
+// The playing child's progress, from the stores beside the settings, written without a
+// window.
+int ExportProgress(std::string settingsPath, const std::string& path) {
+    if (settingsPath.empty()) {
+        settingsPath = platform::FileSettingsStore::DefaultPath();
+    }
+    if (settingsPath.empty()) {
+        std::cerr << "mathquiz: no home folder, so no progress is kept to export\n";
+        return 1;
+    }
+    platform::FileSettingsStore settings(settingsPath, std::cerr);
+    mathquiz::FileRecordStore records(mathquiz::FileRecordStore::BesideSettings(settingsPath),
+                                      std::cerr);
+    mathquiz::Profiles profiles(records, mathquiz::FilesBesideSettings(settingsPath, std::cerr),
+                                mathquiz::FirstChildName(settings));
+    const std::string csv = mathquiz::FactBookCsv(profiles.facts(), profiles.current().name);
+    if (path == "-") {
+        std::cout << csv << std::flush;
+        return std::cout ? 0 : 1;
+    }
+    std::string error;
+    if (!platform::WriteFileAtomically(path, csv, error)) {
+        std::cerr << "mathquiz: cannot write " << platform::ShortText(path) << " (" << error
+                  << ")\n";
+        return 1;
+    }
+    return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -65,6 +98,11 @@ int main(int argc, char** argv) {
         app.add_option("--seed", seed, "seed of the random source (the same seed, the same run)")
             ->type_name("UINT");
     app.add_option("--settings", settingsPath, "settings file to read and write");
+    std::string exportPath;
+    app.add_option("--export-progress", exportPath,
+                   "write the playing child's progress as CSV (a line per day, a line per fact) "
+                   "to this file, or to standard output for -, and exit")
+        ->type_name("PATH");
     std::string practicePath;
     app.add_option("--practice", practicePath,
                    "play the practice set in this JSON file (see README: practice sets)")
@@ -89,6 +127,9 @@ int main(int argc, char** argv) {
         return status == 0 ? 0 : kUsageError;
     }
 
+    if (!exportPath.empty()) {
+        return ExportProgress(settingsPath, exportPath);
+    }
     mathquiz::frontend::Options options;
     if (seedOption->count() > 0) {
         options.seed = ParseSeed(seed);

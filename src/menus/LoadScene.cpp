@@ -169,6 +169,24 @@ void LoadScene::RecordsScene() {
 void LoadScene::LoadRecordsToMainMenu() {
     Back(Screen::Records);
 }
+void LoadScene::WhoIsPlayingScene() {
+    Go(Screen::WhoIsPlaying);
+}
+void LoadScene::LoadWhoIsPlayingToMainMenu() {
+    Back(Screen::WhoIsPlaying);
+}
+void LoadScene::ProfilesScene() {
+    Go(Screen::Profiles);
+}
+void LoadScene::LoadProfilesToWhoIsPlaying() {
+    Back(Screen::Profiles);
+}
+void LoadScene::ProgressScene() {
+    Go(Screen::Progress);
+}
+void LoadScene::LoadProgressToMainMenu() {
+    Back(Screen::Progress);
+}
 
 void LoadScene::PracticeScene() {
     Go(Screen::PracticeSetup);

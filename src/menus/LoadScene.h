@@ -75,6 +75,13 @@ class LoadScene : public platform::Component {
     void MediumMathDuelScene();
     void HardMathDuelScene();
     void RecordsScene();
+    // The children's screens: who is playing, the list of children, a child's progress.
+    void WhoIsPlayingScene();
+    void LoadWhoIsPlayingToMainMenu();
+    void ProfilesScene();
+    void LoadProfilesToWhoIsPlaying();
+    void ProgressScene();
+    void LoadProgressToMainMenu();
     void PracticeScene();
 
     // Loads the scene of that build index after a wait of 0 seconds (a later frame).

@@ -75,6 +75,12 @@ class Host {
     virtual bool CanQuit() const { return true; }
     // The local date and time, "2026-12-24 17:05", for the history of games.
     virtual std::string LocalDateTime();
+    // Hands the player a file the game made for them (a child's progress as CSV): the
+    // desktop writes it into the user's documents folder, a browser downloads it. Returns
+    // where it went, to be shown, or the empty string when it could not be kept.
+    virtual std::string ExportFile(const std::string& /*fileName*/, const std::string& /*text*/) {
+        return {};
+    }
     // The address the game was opened from, without its fragment ("https://host/game/"),
     // where it has one (a browser page); else the empty string.
     virtual std::string PageAddress() const { return {}; }

@@ -1,5 +1,7 @@
 #include "platform/Layout.h"
 
+#include "platform/Shape.h"
+
 #include <algorithm>
 #include <functional>
 #include <unordered_set>
@@ -133,7 +135,8 @@ void Placer::PlaceTheRest(float leastText) {
     for (GameObject* object : all_) {
         auto* label = object->GetComponent<Label>();
         if (placed_.contains(object) ||
-            (label == nullptr && object->GetComponent<Image>() == nullptr)) {
+            (label == nullptr && object->GetComponent<Image>() == nullptr &&
+             object->GetComponent<Shape>() == nullptr)) {
             continue;
         }
         const Rect b = object->builtRect;

@@ -8,6 +8,7 @@
 #include "menus/SoundSwitches.h"
 #include "platform/Engine.h"
 #include "platform/Random.h"
+#include "progress/Profiles.h"
 #include "progress/RecordStore.h"
 #include "quiz/Wiring.h"
 #include "scenes/SceneList.h"
@@ -123,6 +124,7 @@ void PracticeRound::NextQuestion() {
     SetText(question, current_.Text());
     SetText(correctAnswer, "");
     clockLeft_ = static_cast<float>(plan_.set.seconds);
+    askedFor_ = 0.0;
     lastTick_ = -1;
     SetText(clock, plan_.set.seconds > 0 ? std::to_string(plan_.set.seconds) : "");
     asking_ = true;
@@ -161,6 +163,9 @@ void PracticeRound::ShowCounts() {
 void PracticeRound::Update(float dt) {
     if (Shown(playArea) && !over_) {
         seconds_ += dt;
+    }
+    if (asking_) {
+        askedFor_ += dt;
     }
     if (!asking_ || plan_.set.seconds <= 0) {
         return;
@@ -230,6 +235,11 @@ void PracticeRound::Judge(std::optional<int> given) {
     asking_ = false;
     SetAnswering(false);
     const bool isRight = given && *given == current_.Answer();
+    // Every answer counts for the playing child's fact, as in the other ways of playing.
+    constexpr char kSigns[] = {'+', '-', 'x', '/'};
+    ProfilesOf(engine()).CountQuestion(kSigns[static_cast<int>(current_.operation)], current_.a,
+                                       current_.b, isRight, askedFor_,
+                                       engine().host().LocalDateTime());
     if (isRight) {
         ++right_;
         answeredRight_.push_back(current_);

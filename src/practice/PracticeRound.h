@@ -146,6 +146,7 @@ class PracticeRound : public platform::Component {
     std::string entry_;
     int entryDigits_ = 2;
     float clockLeft_ = 0.0f;
+    double askedFor_ = 0.0;  // game time the question in view has been asked
     int lastTick_ = -1;
     bool asking_ = false;
     bool over_ = false;

@@ -11,6 +11,7 @@
 #include <iosfwd>
 #include <string>
 
+#include "progress/Profiles.h"
 #include "progress/RecordStore.h"
 
 namespace mathquiz {
@@ -32,5 +33,9 @@ class FileRecordStore : public StoredRecords {
   private:
     std::string path_;
 };
+
+// The documents of the children as files "NAME.json" in the folder of the settings file
+// at settingsPath.
+DocumentMaker FilesBesideSettings(const std::string& settingsPath, std::ostream& diagnostics);
 
 }  // namespace mathquiz

@@ -7,6 +7,7 @@
 
 #include "menus/Languages.h"
 #include "platform/Engine.h"
+#include "progress/Profiles.h"
 #include "progress/RecordStore.h"
 #include "quiz/GameRules.h"
 #include "quiz/SceneGroups.h"
@@ -53,6 +54,7 @@ void RecordKeeper::Update(float dt) {
     }
     if (Shown(q.OriginalCanvas)) {
         seconds_ += dt;
+        asked_ += dt;
     }
 }
 
@@ -70,9 +72,13 @@ void RecordKeeper::AnswerJudged(const std::string& question, const std::string& 
         return;
     }
     ++(right ? rights_ : wrongs_);
-    if (!right && !IsDuelScene(TestingQuestions->sceneName())) {
+    if (IsDuelScene(TestingQuestions->sceneName())) {
+        return;
+    }
+    if (!right) {
         mistakes_.push_back({WithoutAsking(question), chosen, TestingQuestions->result});
     }
+    ProfilesOf(engine()).CountAnswer(question, right, asked_, engine().host().LocalDateTime());
 }
 
 void RecordKeeper::GameEnded() {
@@ -111,6 +117,7 @@ void RecordKeeper::GameEnded() {
         if (IsTenSecondsScene(scene) && q.WrongCounter != kWrongAnswersToLose &&
             q.RandomQuestion != nullptr) {
             mistakes_.push_back({WithoutAsking(q.RandomQuestion->text()), "", q.result});
+            ProfilesOf(engine()).CountAnswer(q.RandomQuestion->text(), false, asked_, game.when);
         }
     }
     Add(tally.right, game.right);

@@ -11,6 +11,10 @@
 // and when the game-over panel goes away (play again); a game that is left or restarted
 // before its end is not counted.
 //
+// Every answer of the single player, and a ten-second question whose time ran out, also
+// counts for the playing child's facts (Profiles), with the game time the question was
+// in view.
+//
 // Game state: reads AnimationCanvas, OriginalCanvas, GameOverUI, RandomQuestion,
 // result, TrueCounter, trueCounter2, WrongCounter and PassCounter.
 
@@ -41,6 +45,8 @@ class RecordKeeper : public platform::Component {
     // Game time of the game in progress; a new game begins.
     void Update(float dt) override;
 
+    // A new question is in view: its answer's time starts.
+    void QuestionAsked() { asked_ = 0.0; }
     // An answer was judged: the question as it stood, the chosen answer's text, and the
     // verdict.
     void AnswerJudged(const std::string& question, const std::string& chosen, bool right);
@@ -66,6 +72,7 @@ class RecordKeeper : public platform::Component {
 
     bool ended_ = false;    // the game in progress has been counted
     double seconds_ = 0.0;  // game time since the game's first question
+    double asked_ = 0.0;    // game time since the question in view was asked
     int rights_ = 0;        // answers judged right in this game (both duel players)
     int wrongs_ = 0;        // answers judged wrong in this game
     std::vector<Mistake> mistakes_;

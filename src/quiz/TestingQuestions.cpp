@@ -93,6 +93,9 @@ void TestingQuestions::generateQuestions() {
     if (const auto* rendering = GetComponent<RenderingQuestionAnswers>()) {
         rendering->SizeForAnswers();
     }
+    if (RecordKeeper != nullptr) {
+        RecordKeeper->QuestionAsked();
+    }
 }
 
 void TestingQuestions::Update(float dt) {

@@ -16,6 +16,7 @@
 #include "platform/Controls.h"
 #include "platform/Layout.h"
 #include "scenes/LayoutFrames.h"
+#include "scenes/SceneParts.h"
 #include "scenes/ScreenLayouts.h"
 
 namespace mathquiz::scenes {
@@ -153,7 +154,8 @@ std::vector<std::string> MenuButtons(const Placer& place) {
         return names;
     }
     for (const auto& child : screen->children()) {
-        if (child->GetComponent<platform::Button>() != nullptr && child->name != "Back Button") {
+        if (child->GetComponent<platform::Button>() != nullptr && child->name != "Back Button" &&
+            child->name != "Child Button" && child->name != "Progress Button") {
             names.push_back(child->name);
         }
     }
@@ -206,6 +208,27 @@ void Backdrop(Placer& place) {
 
 namespace {
 
+// The main menu's child (picture and name) and the way to their progress, side by side
+// in `row`.
+void PlaceChildButtons(Placer& place, const Shape& s, Rect row) {
+    const float gap = std::max(40.0f * s.kw, 12.0f);
+    const float w = (row.w - gap) / 2.0f;
+    const Rect badge{row.x, row.y, w, row.h};
+    place.PlaceButton("Child Button", badge,
+                      TextSize(place.BuiltFontSize("Child Button Text"), s.k, row.h));
+    // As built: a picture of 77 on a row of 100, as far from the left edge as from the
+    // top, and the name as far again beyond it.
+    const float side = std::min(row.h * 0.77f, w * 0.3f);
+    const float inset = (row.h - side) / 2.0f;
+    const float pictureX = row.x + inset;
+    place.Place("Child Picture", {pictureX, row.y + inset, side, side});
+    const float textX = pictureX + side + inset;
+    place.Place("Child Button Text", {textX, row.y, row.x + w - textX - 10.0f * s.k, row.h},
+                TextSize(place.BuiltFontSize("Child Button Text"), s.k, row.h));
+    place.PlaceButton("Progress Button", {row.x + w + gap, row.y, w, row.h},
+                      TextSize(place.BuiltFontSize("Progress Button Text"), s.k, row.h));
+}
+
 void LayOutMenuIn(platform::Engine& engine, Placer& place, const Shape& s) {
     Backdrop(place);
     const std::vector<std::string> buttons = MenuButtons(place);
@@ -213,6 +236,11 @@ void LayOutMenuIn(platform::Engine& engine, Placer& place, const Shape& s) {
 
     if (s.wide) {
         HeadingOnTheLeft(place, s, "Subtitle", kSubtitleSize, plan.back);
+        if (place.Object("Child Button") != nullptr) {
+            const Rect left = LeftSide(s);
+            const float h = std::max(130.0f * s.k, kLeastTarget);
+            PlaceChildButtons(place, s, {left.x, left.y + left.h - h, left.w, h});
+        }
         const Rect right = RightSide(s);
         const int columns = plan.slots > 4 ? 2 : 1;
         const int rows = (plan.slots + columns - 1) / columns;
@@ -240,11 +268,40 @@ void LayOutMenuIn(platform::Engine& engine, Placer& place, const Shape& s) {
     if (plan.back) {
         column.push_back({"Back Button", kLeastTarget, 16});
     }
-    const std::vector<Placed> at = BuiltColumn(place, column, s, 12);
+    // The child's two buttons share the row under the column. Where the view is too short
+    // for one more row (the smallest phones), they stand in the place of the title and the
+    // subtitle instead, which the button's picture and the rows below make up for.
+    GameObject* title = place.Object("Title");
+    GameObject* subtitle = place.Object("Subtitle");
+    const bool badges = place.Object("Child Button") != nullptr;
+    std::vector<Placed> at;
+    bool inSubtitle = false;
+    if (badges) {
+        column.push_back({"Child Button", kLeastTarget, 12});
+        at = BuiltColumn(place, column, s, 12);
+        if (at.back().start + at.back().length > s.h - 1.0f && subtitle != nullptr &&
+            title != nullptr) {
+            column.pop_back();
+            column.erase(column.begin());  // the title's row goes; the subtitle's takes both
+            column[0].least = kLeastTarget;
+            inSubtitle = true;
+        }
+    }
+    if (subtitle != nullptr) {
+        subtitle->SetActive(!inSubtitle);
+    }
+    if (title != nullptr) {
+        title->SetActive(!inSubtitle);
+    }
+    if (!badges || inSubtitle) {
+        at = BuiltColumn(place, column, s, 12);
+    }
     for (std::size_t i = 0; i < column.size(); ++i) {
         const std::string& name = column[i].name;
         const Rect r = AcrossAsBuilt(place, name, s, at[i]);
-        if (i < 2) {
+        if (name == "Child Button" || (inSubtitle && name == "Subtitle")) {
+            PlaceChildButtons(place, s, r);
+        } else if (!inSubtitle && i < 2) {
             place.Place(name, r, TextSize(place.BuiltFontSize(name), s.k, r.h));
         } else {
             place.PlaceButton(name, r, TextSize(place.BuiltFontSize(name + " Text"), s.k, r.h));
@@ -257,6 +314,33 @@ void LayOutMenuIn(platform::Engine& engine, Placer& place, const Shape& s) {
 void LayOutMenu(platform::Engine& engine, const platform::View& view) {
     Placer place(engine);
     LayOutMenuIn(engine, place, ShapeOf(view));
+    place.PlaceTheRest(kLeastText);
+}
+
+void LayOutWhoIsPlaying(platform::Engine& engine, const platform::View& view) {
+    Placer place(engine);
+    Backdrop(place);
+    const Shape s = ShapeOf(view);
+    // The whole first picture, as large as the view takes, in its middle; each button at
+    // least a target's size, grown about its own middle.
+    const Frame f = FitIn({0, 0, s.w, s.h}, kFullCanvas);
+    PlaceBuiltText(place, "Title", f);
+    for (int i = 1;; ++i) {
+        const std::string child = "Child " + std::to_string(i);
+        if (place.Object(child) == nullptr) {
+            break;
+        }
+        place.Place(child, f.Grown(place.Built(child), kLeastTarget, kLeastTarget));
+        PlaceBuilt(place, child + " Picture", f);
+        PlaceBuiltText(place, child + " Text", f);
+    }
+    PlaceBuiltButton(place, "Profiles Button", f);
+    PlaceBuiltButton(place, "Back Button", f);
+    place.PlaceTheRest(kLeastText);
+}
+
+void LayOutAsBuilt(platform::Engine& engine, const platform::View& /*view*/) {
+    Placer place(engine);
     place.PlaceTheRest(kLeastText);
 }
 

@@ -8,6 +8,7 @@
 #include <string>
 #include <utility>
 
+#include "menus/ChildChooser.h"
 #include "menus/ClickSound.h"
 #include "menus/ClickSoundFixed.h"
 #include "menus/CommunicationButtons.h"
@@ -16,13 +17,19 @@
 #include "menus/LanguageChoice.h"
 #include "menus/LinksChoice.h"
 #include "menus/LoadScene.h"
+#include "menus/LocalizedText.h"
 #include "menus/ManageAudio.h"
 #include "menus/OptionMark.h"
+#include "menus/ProfilesBoard.h"
+#include "menus/ProgressBoard.h"
 #include "menus/ReadableCaption.h"
 #include "menus/RecordsBoard.h"
 #include "platform/Animator.h"
 #include "platform/Controls.h"
 #include "platform/Media.h"
+#include "platform/TextField.h"
+#include "progress/Facts.h"
+#include "scenes/Pictures.h"
 #include "scenes/SceneList.h"
 #include "scenes/SceneParts.h"
 
@@ -215,6 +222,9 @@ struct MainMenuButton {
     Operation operation;
 };
 
+// The main menu's picture and name of the child playing, and the way to their progress.
+void AddChildBadges(MenuScreen& screen, ClickSoundFixed& click);
+
 }  // namespace
 
 void SetupMainMenu(platform::Engine& engine) {
@@ -259,6 +269,7 @@ void SetupMainMenu(platform::Engine& engine) {
                       kRose, "Çıkış", "Exit", Leave(screen, click, &LoadScene::ExitGame))
             .button.role = {.kind = platform::Role::Kind::Quit};
     }
+    AddChildBadges(screen, click);
 }
 
 void SetupFourOperationsMenu(platform::Engine& engine) {
@@ -694,6 +705,282 @@ MenuParts OpenMenuScreen(platform::Engine& engine, const std::string& turkishTit
     ClickSoundFixed& leaving = LeavingClick(engine);
     ClickSound& staying = StayingClick(engine);
     return {screen.root, screen.load, leaving, staying};
+}
+
+// --- the children's screens -----------------------------------------------------------
+
+namespace {
+
+constexpr Rect kChildBadge{40, 1800, 480, 100};
+constexpr Rect kBadgePicture{40.0f + 23.0f / 2.0f, 1800.0f + 23.0f / 2.0f, 77, 77};
+constexpr Rect kBadgeName{40.0f + 23.0f + 77.0f, 1800, 480.0f - 23.0f - 77.0f - 10.0f, 100};
+constexpr Rect kProgressBadge{560, 1800, 480, 100};
+constexpr float kBadgeTextSize = 48.0f;
+
+constexpr Rect kFootLeft{120, 1620, 400, 150};
+constexpr Rect kFootRight{560, 1620, 400, 150};
+
+// "Who is playing?": two columns of four children.
+constexpr float kChooserFirstY = 380.0f;
+constexpr float kChooserStep = 300.0f;
+constexpr float kChooserHeight = 270.0f;
+constexpr float kChooserWidth = 400.0f;
+constexpr float kChooserPicture = 160.0f;
+
+// The Profiles screen: a row a child.
+constexpr float kProfileFirstY = 330.0f;
+constexpr float kProfileStep = 150.0f;
+constexpr float kProfileHeight = 130.0f;
+constexpr float kProfileTextSize = 48.0f;
+constexpr Rect kNameCard{60, 260, 960, 1300};
+constexpr Rect kNameTitle{100, 290, 880, 100};
+constexpr Rect kNameField{100, 410, 880, 140};
+constexpr Rect kNameProblem{100, 560, 880, 80};
+constexpr float kPictureFirstY = 670.0f;
+constexpr float kPictureSize = 180.0f;
+constexpr float kPictureStep = 225.0f;
+constexpr Rect kNameOk{120, 1360, 400, 150};
+constexpr Rect kNameCancel{560, 1360, 400, 150};
+constexpr Color kProblemInk{170, 20, 40, 255};
+
+// The progress screen.
+constexpr Rect kProgressTitle{40, 40, 1000, 110};
+constexpr Rect kTimesTab{120, 160, 400, 100};
+constexpr Rect kSumsTab{560, 160, 400, 100};
+constexpr float kGridTop = 280.0f;
+constexpr float kGridSide = 966.0f;
+constexpr Rect kDetail{60, 1258, 960, 74};
+constexpr Rect kChart{90, 1340, 900, 200};
+constexpr Rect kChartFrom{60, 1545, 400, 40};
+constexpr Rect kChartTo{620, 1545, 400, 40};
+constexpr Rect kCounts{60, 1590, 960, 64};
+constexpr Rect kExportButton{60, 1670, 300, 130};
+constexpr Rect kMistakesButton{390, 1670, 300, 130};
+constexpr Rect kProgressBack{720, 1670, 300, 130};
+constexpr Rect kExported{60, 1810, 960, 90};
+constexpr Color kRightBar{30, 150, 70, 255};
+constexpr Color kWrongBar{210, 40, 50, 255};
+
+}  // namespace
+
+namespace {
+
+void AddChildBadges(MenuScreen& screen, ClickSoundFixed& click) {
+    LabelledButton badge =
+        AddButton(screen.root, "Child Button", kChildBadge, kCard, kRadius, kBadgeTextSize,
+                  Leave(screen, click, &LoadScene::WhoIsPlayingScene));
+    badge.label.gameObject().rect = kBadgeName;
+    badge.label.align = platform::TextAlign::Left;
+    auto& shown = badge.button.gameObject().AddComponent<ChildBadge>();
+    shown.picture = &Picture(badge.button.gameObject(), "Child Picture", kBadgePicture, 0);
+    shown.name = &badge.label;
+    AddMenuButton(screen.root, "Progress Button", kProgressBadge, kMint, "İlerleme", "Progress",
+                  Leave(screen, click, &LoadScene::ProgressScene), kBadgeTextSize);
+}
+
+}  // namespace
+
+void SetupWhoIsPlaying(platform::Engine& engine) {
+    MenuScreen screen = MakeScreen(engine, "Kim oynuyor?", "Who is playing?");
+    auto& chooser = screen.root.AddComponent<ChildChooser>();
+    chooser.load = &screen.load;
+    ClickSound& click = StayingClick(engine);
+    ChildChooser* c = &chooser;
+    for (std::size_t i = 0; i < chooser.slots.size(); ++i) {
+        const float x = kColumnX + (i % 2 == 0 ? 0.0f : kColumnWidth - kChooserWidth);
+        const float y = kChooserFirstY + static_cast<float>(i / 2) * kChooserStep;
+        const Rect rect{x, y, kChooserWidth, kChooserHeight};
+        LabelledButton slot =
+            AddButton(screen.root, "Child " + std::to_string(i + 1), rect, kCard, kRadius,
+                      kProfileTextSize, Stay(click, [c, i] { c->Choose(i); }));
+        slot.label.gameObject().rect = {x, y + kChooserPicture + 20.0f, kChooserWidth,
+                                        kChooserHeight - kChooserPicture - 20.0f};
+        const Rect picture{x + (kChooserWidth - kChooserPicture) / 2.0f, y + 14.0f, kChooserPicture,
+                           kChooserPicture};
+        chooser.slots[i] = {&slot.button.gameObject(),
+                            &Picture(slot.button.gameObject(),
+                                     "Child " + std::to_string(i + 1) + " Picture", picture, 0),
+                            &slot.label};
+    }
+    ClickSoundFixed& leaving = LeavingClick(engine);
+    AddMenuButton(screen.root, "Profiles Button", kFootLeft, kLavender, "Profiller", "Profiles",
+                  Leave(screen, leaving, &LoadScene::ProfilesScene), kSmallButtonTextSize);
+    AddMenuButton(screen.root, "Back Button", kFootRight, kBlue, "Geri", "Back",
+                  Leave(screen, leaving, &LoadScene::LoadWhoIsPlayingToMainMenu))
+        .button.role = kBackRole;
+}
+
+void SetupProfiles(platform::Engine& engine) {
+    MenuScreen screen = MakeScreen(engine, "Profiller", "Profiles");
+    GameObject& root = screen.root;
+    auto& board = root.AddComponent<ProfilesBoard>();
+    ProfilesBoard* b = &board;
+    ClickSound& click = StayingClick(engine);
+    // Removing a child, and their progress with them, is a grown-up's errand.
+    GrownUpGate& gate = GrownUpGatePanel(engine, click);
+    for (std::size_t i = 0; i < board.rows.size(); ++i) {
+        const float y = kProfileFirstY + static_cast<float>(i) * kProfileStep;
+        GameObject& row = Card(root, "Profile " + std::to_string(i + 1), Column(y, kProfileHeight),
+                               kCard, kRadius);
+        GameObject& picture = Picture(row, "Profile " + std::to_string(i + 1) + " Picture",
+                                      {kColumnX + 12.0f, y + 10.0f, 110.0f, 110.0f}, 0);
+        platform::Label& name =
+            Text(row, "Profile " + std::to_string(i + 1) + " Name",
+                 {kColumnX + 140.0f, y, 330.0f, kProfileHeight}, kProfileTextSize, true);
+        name.align = platform::TextAlign::Left;
+        name.wrap = false;
+        AddMenuButton(row, "Rename " + std::to_string(i + 1),
+                      {kColumnX + 480.0f, y + 15.0f, 190.0f, 100.0f}, kBlue, "Değiştir", "Rename",
+                      Stay(click, [b, i] { b->AskToRename(i); }), 40.0f);
+        AddMenuButton(row, "Remove " + std::to_string(i + 1),
+                      {kColumnX + 685.0f, y + 15.0f, 145.0f, 100.0f}, kRose, "Sil", "Remove",
+                      Gated(click, gate, [b, i] { b->AskToRemove(i); }), 40.0f);
+        board.rows[i] = {&row, &picture, &name};
+    }
+    ClickSoundFixed& leaving = LeavingClick(engine);
+    board.addButton = &AddMenuButton(root, "Add Profile Button", kFootLeft, kMint, "Ekle", "Add",
+                                     Stay(click, [b] { b->AskToAdd(); }))
+                           .button;
+    AddMenuButton(root, "Back Button", kFootRight, kBlue, "Geri", "Back",
+                  Leave(screen, leaving, &LoadScene::LoadProfilesToWhoIsPlaying))
+        .button.role = kBackRole;
+
+    // The name and the picture of a new child, or of one renamed.
+    GameObject& panel = Panel(engine, "Name Panel", kOverlay);
+    Card(panel, "Name Card", kNameCard, kCard, kRadius);
+    board.nameTitle = &Text(panel, "Name Title", kNameTitle, kSubtitleSize, true);
+    GameObject& fieldObject = Card(panel, "Name Field", kNameField, kBackground, 24.0f);
+    auto& field = fieldObject.AddComponent<platform::TextField>();
+    field.maxCharacters = kMaxNameLength;
+    field.display = &Text(fieldObject, "Name Field Text", kNameField, 64.0f, true);
+    field.display->wrap = false;
+    field.onSubmit = [b] { b->ConfirmName(); };
+    board.field = &field;
+    board.problem = &Text(panel, "Name Problem", kNameProblem, 40.0f, false, kProblemInk);
+    for (int p = 0; p < kPictures; ++p) {
+        const float x = 100.0f + static_cast<float>(p % 4) * kPictureStep;
+        const float y = kPictureFirstY + static_cast<float>(p / 4) * kPictureStep;
+        const std::string name = "Picture " + std::to_string(p + 1);
+        GameObject& mark = Card(panel, name + " Mark",
+                                {x - 12.0f, y - 12.0f, kPictureSize + 24.0f, kPictureSize + 24.0f},
+                                kInk, (kPictureSize + 24.0f) / 2.0f);
+        board.pictureMarks[static_cast<std::size_t>(p)] = &mark;
+        LabelledButton choice =
+            AddButton(panel, name + " Button", {x, y, kPictureSize, kPictureSize}, kCard,
+                      kPictureSize / 2.0f, 32.0f, Stay(click, [b, p] { b->ChoosePicture(p); }));
+        Picture(choice.button.gameObject(), name, {x, y, kPictureSize, kPictureSize}, p);
+        // The picture's name, for a reader of the screen's texts and the driver.
+        choice.label.gameObject().rect = {x - 20.0f, y + kPictureSize, kPictureSize + 40.0f, 50.0f};
+        auto& caption = choice.label.gameObject().AddComponent<LocalizedText>();
+        caption.turkish = scenes::kPictureNames[static_cast<std::size_t>(p)].turkish;
+        caption.english = scenes::kPictureNames[static_cast<std::size_t>(p)].english;
+    }
+    AddMenuButton(panel, "Name OK Button", kNameOk, kMint, "Tamam", "OK",
+                  Stay(click, [b] { b->ConfirmName(); }))
+        .button.role = {.kind = platform::Role::Kind::Yes};
+    AddMenuButton(panel, "Name Cancel Button", kNameCancel, kRose, "Vazgeç", "Cancel",
+                  Stay(click, [b] { b->CancelName(); }))
+        .button.role = {.kind = platform::Role::Kind::No};
+    panel.SetActive(false);
+    board.namePanel = &panel;
+
+    // Asked once more before a child and their progress go.
+    GameObject& confirm = Panel(engine, "Remove Confirm Panel", kOverlay);
+    Card(confirm, "Remove Confirm Card", kConfirmCard, kCard, kRadius);
+    board.removeText = &Text(confirm, "Remove Confirm Text", kConfirmText, kSubtitleSize, true);
+    AddMenuButton(confirm, "Remove Yes Button", kConfirmYes, kRose, "Evet, sil", "Yes, remove",
+                  Stay(click, [b] { b->ConfirmRemove(); }), kSmallButtonTextSize)
+        .button.role = {.kind = platform::Role::Kind::Yes};
+    AddMenuButton(confirm, "Remove No Button", kConfirmNo, kMint, "Vazgeç", "No, keep",
+                  Stay(click, [b] { b->KeepChild(); }), kSmallButtonTextSize)
+        .button.role = {.kind = platform::Role::Kind::No};
+    confirm.SetActive(false);
+    board.removePanel = &confirm;
+}
+
+namespace {
+
+// A grid of facts: a heading row and column of the operands, and a cell a fact.
+template <std::size_t N>
+void FactGrid(GameObject& grid, ClickSound& click, ProgressBoard* board, char op,
+              std::array<std::array<GameObject*, N>, N>& marks) {
+    const float cell = kGridSide / static_cast<float>(N + 1);
+    const float left = (kFullCanvas.w - kGridSide) / 2.0f;
+    Text(grid, std::string("Grid Sign ") + op, {left, kGridTop, cell, cell}, cell * 0.55f, true)
+        .SetText(op == 'x' ? "×" : "+");
+    for (std::size_t i = 0; i < N; ++i) {
+        const float at = static_cast<float>(i + 1) * cell;
+        Text(grid, std::string("Grid Column ") + op + std::to_string(i),
+             {left + at, kGridTop, cell, cell}, std::max(cell * 0.45f, 32.0f), true)
+            .SetText(std::to_string(i));
+        Text(grid, std::string("Grid Row ") + op + std::to_string(i),
+             {left, kGridTop + at, cell, cell}, std::max(cell * 0.45f, 32.0f), true)
+            .SetText(std::to_string(i));
+    }
+    for (std::size_t a = 0; a < N; ++a) {
+        for (std::size_t b = 0; b < N; ++b) {
+            const Fact fact{op, static_cast<int>(a), static_cast<int>(b)};
+            const Rect rect{left + static_cast<float>(b + 1) * cell,
+                            kGridTop + static_cast<float>(a + 1) * cell, cell, cell};
+            LabelledButton button =
+                AddButton(grid, "Fact " + fact.Key(), rect, kCard, cell / 4.0f, 32.0f,
+                          Stay(click, [board, fact] { board->Tap(fact); }));
+            button.label.gameObject().SetActive(false);
+            const float inset = cell * 0.1f;
+            marks[a][b] =
+                &StageMark(button.button.gameObject(), "Fact " + fact.Key() + " Mark",
+                           {rect.x + inset, rect.y + inset, cell - 2 * inset, cell - 2 * inset});
+        }
+    }
+}
+
+}  // namespace
+
+void SetupProgress(platform::Engine& engine) {
+    MenuScreen screen = MakeScreen(engine, "", "");
+    GameObject& root = screen.root;
+    auto& board = root.AddComponent<ProgressBoard>();
+    ProgressBoard* b = &board;
+    board.title = &Text(root, "Progress Title", kProgressTitle, 64.0f, true);
+    ClickSound& click = StayingClick(engine);
+    AddMenuButton(root, "Times Button", kTimesTab, kYellow, "× Çarpma", "× Multiplication",
+                  Stay(click, [b] { b->ShowTimes(); }), 44.0f);
+    AddMenuButton(root, "Sums Button", kSumsTab, kPeach, "+ Toplama", "+ Addition",
+                  Stay(click, [b] { b->ShowSums(); }), 44.0f);
+    GameObject& times = root.CreateChild("Times Grid");
+    times.rect = kFullCanvas;
+    FactGrid(times, click, b, 'x', board.timesMarks);
+    GameObject& sums = root.CreateChild("Sums Grid");
+    sums.rect = kFullCanvas;
+    FactGrid(sums, click, b, '+', board.sumsMarks);
+    board.timesGrid = &times;
+    board.sumsGrid = &sums;
+    board.detail = &Text(root, "Fact Answers", kDetail, 40.0f);
+
+    GameObject& chart = Card(
+        root, "Chart", {kChart.x - 20, kChart.y - 10, kChart.w + 40, kChart.h + 20}, kCard, 20.0f);
+    board.chart = kChart;
+    for (std::size_t i = 0; i < ProgressBoard::kDays; ++i) {
+        board.rightBars[i] =
+            &Card(chart, "Right Bar " + std::to_string(i + 1), {}, kRightBar, 4.0f);
+        board.wrongBars[i] =
+            &Card(chart, "Wrong Bar " + std::to_string(i + 1), {}, kWrongBar, 4.0f);
+    }
+    board.chartFrom = &Text(root, "Chart From", kChartFrom, 32.0f);
+    board.chartFrom->align = platform::TextAlign::Left;
+    board.chartTo = &Text(root, "Chart To", kChartTo, 32.0f);
+    board.chartTo->align = platform::TextAlign::Right;
+    board.counts = &Text(root, "Fact Counts", kCounts, 40.0f, true);
+
+    ClickSoundFixed& leaving = LeavingClick(engine);
+    AddMenuButton(root, "Export Button", kExportButton, kYellow, "Dışa aktar", "Export",
+                  Stay(click, [b] { b->Export(); }), 48.0f);
+    AddMenuButton(root, "Practise Mistakes Button", kMistakesButton, kLavender, "Hatalarımı çalış",
+                  "Practise my mistakes", Stay(click, [b] { b->PractiseMistakes(); }), 40.0f);
+    AddMenuButton(root, "Back Button", kProgressBack, kBlue, "Geri", "Back",
+                  Leave(screen, leaving, &LoadScene::LoadProgressToMainMenu), 48.0f)
+        .button.role = kBackRole;
+    board.exported = &Text(root, "Exported", kExported, 32.0f);
 }
 
 }  // namespace mathquiz::scenes

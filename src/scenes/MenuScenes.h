@@ -21,6 +21,9 @@ void SetupDifficultyMenu(platform::Engine& engine);
 void SetupSettings(platform::Engine& engine);
 void SetupHowToPlay(platform::Engine& engine);
 void SetupRecords(platform::Engine& engine);
+void SetupWhoIsPlaying(platform::Engine& engine);
+void SetupProfiles(platform::Engine& engine);
+void SetupProgress(platform::Engine& engine);
 
 // What every menu screen is made of, for the screens built beside these: the pale
 // background, the content with its transition and its title, the navigation, and the

@@ -115,7 +115,7 @@ void GameOverPanel(Placer& place, const Shape& s) {
         // buttons below it.
         const Rect over = place.Built("Game Over Card");
         const Rect again = place.Built("Play Again Button");
-        const Rect menu = place.Built("Game Over Menu Button");
+        const Rect menu = place.Built("Practise Mistakes Button");
         const float ribbonEnd = place.Built("New Best").y + place.Built("New Best").h;
         const float lift = again.y - ribbonEnd - 44.0f;  // the buttons close under the ribbon
         const Rect upperPart{over.x, over.y + 20.0f, over.w,
@@ -128,7 +128,8 @@ void GameOverPanel(Placer& place, const Shape& s) {
         }
         PlaceBuilt(place, "New Best", f);
         PlaceBuilt(place, "New Best Confetti", f);
-        for (const char* button : {"Play Again Button", "Game Over Menu Button"}) {
+        for (const char* button :
+             {"Play Again Button", "Game Over Menu Button", "Practise Mistakes Button"}) {
             Rect r = place.Built(button);
             r.y -= lift;
             PlaceButton(place, button, f, r, place.BuiltFontSize(std::string(button) + " Text"));
@@ -167,7 +168,8 @@ void GameOverPanel(Placer& place, const Shape& s) {
         {4, 4, true},     {88, lineLeast, false},
         {38, 12, true},   {170, kLeastTarget, false},
         {50, 16, true},   {170, kLeastTarget, false},
-        {40, 16, true},   {380, 24, true},
+        {20, 12, true},   {150, kLeastTarget, false},
+        {40, 16, true},   {210, 24, true},
     };
     std::vector<Span> scaled = pieces;
     for (Span& piece : scaled) {
@@ -176,7 +178,7 @@ void GameOverPanel(Placer& place, const Shape& s) {
     const std::vector<Placed> at = Flow(0, s.h, scaled);
     const float cardX = 60.0f * share;
     const Rect cardRect{cardX, at[1].start, s.w - 2 * cardX,
-                        at[22].start + at[22].length - at[1].start};
+                        at[24].start + at[24].length - at[1].start};
     place.Place("Game Over Card", cardRect);
     const auto across = [&](float designX, float designW, const Placed& down) {
         return Rect{designX * share, down.start, designW * share, down.length};
@@ -202,6 +204,8 @@ void GameOverPanel(Placer& place, const Shape& s) {
                       std::min(std::max(kButtonTextSize * share, kLeastText), at[19].length));
     place.PlaceButton("Game Over Menu Button", across(190, 700, at[21]),
                       std::min(std::max(kButtonTextSize * share, kLeastText), at[21].length));
+    place.PlaceButton("Practise Mistakes Button", across(190, 700, at[23]),
+                      std::min(std::max(kButtonTextSize * share, kLeastText), at[23].length));
 }
 
 // --- duel -------------------------------------------------------------------------------

@@ -5,6 +5,7 @@
 #include <string>
 #include <utility>
 
+#include "menus/ProgressBoard.h"
 #include "platform/Controls.h"
 #include "platform/Media.h"
 #include "quiz/ClockWarning.h"
@@ -121,7 +122,7 @@ constexpr Rect kReady{40, 860, 1000, 200};
 constexpr Rect kPanelCard{90, 420, 900, 960};
 constexpr Rect kPanelTitle{90, 470, 900, 130};
 // The game-over panel: the counts, the screen's best, and the review of the mistakes.
-constexpr Rect kOverCard{60, 170, 960, 1370};
+constexpr Rect kOverCard{60, 170, 960, 1540};
 constexpr Rect kOverTitle{60, 200, 960, 120};
 constexpr Rect kOverRightCaption{120, 330, 400, 64};
 constexpr Rect kOverWrongCaption{560, 330, 400, 64};
@@ -137,7 +138,8 @@ constexpr std::array<Rect, 2> kOverButtons{{
     {190, 1110, 700, 170},
     {190, 1330, 700, 170},
 }};
-constexpr Rect kPauseFirst{190, 680, 700, 170};  // the pause panel has three buttons
+constexpr Rect kOverMistakes{190, 1520, 700, 150};  // "Practise my mistakes"
+constexpr Rect kPauseFirst{190, 680, 700, 170};     // the pause panel has three buttons
 // The duel's panels have a copy for each player, laid out here in player 1's half and
 // turned for player 2, and hide the whole play area: nothing shows round their cards.
 constexpr Rect kHalfCard{90, 1000, 900, 800};
@@ -452,6 +454,10 @@ void GameOverPanel(platform::Engine& engine, TestingQuestions& q) {
     AddPlayCaptionButton(panel, "Game Over Menu Button", {.kind = Kind::MainMenu, .player = 1},
                          kOverButtons[1], kControlFace, "Ana Menü", "Main Menu",
                          [resume] { resume->LoadMainScene(); });
+    platform::Engine* e = &engine;
+    AddPlayCaptionButton(panel, "Practise Mistakes Button", {.kind = Kind::None, .player = 1},
+                         kOverMistakes, kControlFace, "Hatalarımı çalış", "Practise my mistakes",
+                         [e] { StartMistakesRound(*e); });
     animations::ComesInWhenShown(panel);
     panel.SetActive(false);
 }

@@ -4,6 +4,7 @@
 
 #include "menus/DontDestroy.h"
 #include "platform/Media.h"
+#include "progress/Profiles.h"
 
 namespace mathquiz::scenes {
 
@@ -14,6 +15,10 @@ void MusicObject(platform::Engine& engine) {
     source.clip = "music";
     source.loop = true;
     music.AddComponent<DontDestroy>();
+}
+
+int OpeningScreen(const platform::Engine& engine) {
+    return ProfilesOf(engine).list().size() >= 2 ? kWhoIsPlaying : kMainMenu;
 }
 
 std::vector<platform::SceneDefinition> BuildList() {

@@ -57,7 +57,10 @@ namespace mathquiz::scenes {
     ROW(HardMathDuel, SetupPlayScene, LayOutPlayScene, "", DuelMenu)                          \
     ROW(Records, SetupRecords, LayOutRecords, "Records", MainMenu)                            \
     ROW(PracticeSetup, SetupPracticeSetup, LayOutPracticeSetup, "PracticeSetup", MainMenu)    \
-    ROW(Practice, SetupPracticeRound, LayOutPracticeRound, "", PracticeSetup)
+    ROW(Practice, SetupPracticeRound, LayOutPracticeRound, "", PracticeSetup)                 \
+    ROW(WhoIsPlaying, SetupWhoIsPlaying, LayOutWhoIsPlaying, "WhoIsPlaying", MainMenu)        \
+    ROW(Profiles, SetupProfiles, LayOutAsBuilt, "Profiles", WhoIsPlaying)                     \
+    ROW(Progress, SetupProgress, LayOutAsBuilt, "Progress", MainMenu)
 
 // A screen by its row; its value is its build index.
 enum class Screen : int {
@@ -111,6 +114,7 @@ static_assert(EveryScreenAboveIsLeftWithATransition());
 
 inline constexpr int kMainMenu = Index(Screen::MainMenu);
 inline constexpr int kRecords = Index(Screen::Records);  // after the 32 screens of the rules
+inline constexpr int kWhoIsPlaying = Index(Screen::WhoIsPlaying);
 inline constexpr int kPracticeSetup = Index(Screen::PracticeSetup);
 inline constexpr int kPractice = Index(Screen::Practice);
 inline constexpr int kSceneCount = static_cast<int>(kScreens.size());
@@ -124,5 +128,9 @@ std::vector<platform::SceneDefinition> BuildList();
 // the main menu, and the screen's own parts that look the music up find the one that
 // stays; the copy of every later screen removes itself while the first plays on.
 void MusicObject(platform::Engine& engine);
+
+// The screen a game opens on: "Who is playing?" when two or more children play on this
+// device, else the main menu.
+int OpeningScreen(const platform::Engine& engine);
 
 }  // namespace mathquiz::scenes

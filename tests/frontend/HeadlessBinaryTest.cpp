@@ -14,6 +14,7 @@
 #include <csignal>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
@@ -460,6 +461,8 @@ TEST(HeadlessBinaryTest, DamagedOrUnwritableRecordsFileLeavesTheGameGoingOn) {
             std::fclose(file);
         } else {
             ASSERT_EQ(mkdir(records.c_str(), 0700), 0);
+            // The first child's own records, beside the device's, are no better off.
+            ASSERT_EQ(mkdir((folder + "/records-1.json").c_str(), 0700), 0);
         }
         {
             Child child({"--headless", "--seed", "3", "--settings", folder + "/settings.json"});
@@ -474,7 +477,7 @@ TEST(HeadlessBinaryTest, DamagedOrUnwritableRecordsFileLeavesTheGameGoingOn) {
             child.CloseInput();
             EXPECT_EQ(child.Wait(), 0);
             const std::string errors = child.ReadErrors();
-            EXPECT_EQ(std::count(errors.begin(), errors.end(), '\n'), 1) << errors;
+            EXPECT_EQ(std::count(errors.begin(), errors.end(), '\n'), damaged ? 1 : 2) << errors;
             EXPECT_NE(errors.find(records), std::string::npos) << errors;
         }
         Child next({"--headless", "--settings", folder + "/settings.json"});
@@ -549,3 +552,42 @@ TEST(HeadlessBinaryTest, TheSameSeedGivesTheSameRun) {
 }
 
 }  // namespace
+
+// A parent's script: --export-progress writes the playing child's progress as CSV without
+// a window, and the lines read back as the facts the game kept.
+TEST(HeadlessBinaryTest, ExportProgressWritesTheChildsCsv) {
+    const std::string folder = ::testing::TempDir() + "mathquiz-export-" + std::to_string(getpid());
+    std::filesystem::create_directories(folder);
+    const std::string settings = folder + "/settings.json";
+    {
+        Child child({"--headless", "--seed", "3", "--settings", settings});
+        child.Send(R"({"cmd":"profile","add":"Ayşe"})");
+        child.Send(R"({"cmd":"profile","choose":"Ayşe"})");
+        ASSERT_EQ(child.Send(R"({"cmd":"load","scene":"EasyMultiplication"})")["ok"], true);
+        child.Send(R"({"cmd":"advance","seconds":1.1})");
+        Answer(child, false);
+        child.CloseInput();
+        EXPECT_EQ(child.Wait(), 0);
+    }
+    Child exported({"--settings", settings, "--export-progress", folder + "/ayse.csv"});
+    exported.CloseInput();
+    EXPECT_EQ(exported.Wait(), 0);
+    std::ifstream in(folder + "/ayse.csv");
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(in, line);) {
+        lines.push_back(line);
+    }
+    ASSERT_EQ(lines.size(), 3u);
+    EXPECT_EQ(lines[0], "kind,name,child,right,wrong,box,attempts,state");
+    EXPECT_EQ(lines[1].rfind("day,", 0), 0u) << lines[1];
+    EXPECT_NE(lines[1].find(",\"Ayşe\",0,1,,,"), std::string::npos) << lines[1];
+    EXPECT_EQ(lines[2].rfind("fact,", 0), 0u) << lines[2];
+    EXPECT_NE(lines[2].find(",\"Ayşe\",0,1,1,1,learning"), std::string::npos) << lines[2];
+
+    // A folder that cannot be: a file is in its place.
+    Child refused({"--settings", settings, "--export-progress", folder + "/ayse.csv/x.csv"});
+    refused.CloseInput();
+    EXPECT_EQ(refused.Wait(), 1);
+    EXPECT_NE(refused.ReadErrors().find("cannot write"), std::string::npos);
+    std::filesystem::remove_all(folder);
+}

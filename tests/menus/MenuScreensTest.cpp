@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "menus/ChildChooser.h"
 #include "menus/DontDestroy.h"
 #include "menus/Languages.h"
 #include "menus/LoadScene.h"
@@ -44,6 +45,10 @@ using test::RunFor;
 // The records screen writes its table and recent games itself, in the current language
 // (its own tests read them in both).
 bool WrittenByTheRecordsBoard(const GameObject& object) {
+    // The main menu's name of the child playing is the child's own.
+    if (object.parent() != nullptr && object.parent()->GetComponent<mathquiz::ChildBadge>()) {
+        return true;
+    }
     for (const GameObject* up = object.parent(); up != nullptr; up = up->parent()) {
         if (up->name == "Records Board" || up->name == "Records Recent") {
             return object.name.starts_with("Best ") || object.name.starts_with("Recent ") ||

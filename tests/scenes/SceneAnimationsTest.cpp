@@ -89,10 +89,11 @@ TEST_F(SceneAnimations, EveryTriggerAScreenFiresHasAStateInItsAnimator) {
                          animator->firedTriggers().end());
         }
     }
-    EXPECT_EQ(menus, 13);
+    EXPECT_EQ(menus, 16);
     EXPECT_EQ(fired,
               (std::set<std::string>{"Start", "MainMenu", "FourOperationMenu", "DifficultMenu",
-                                     "SettingsMenu", "HowToPlay", "Records", "PracticeSetup"}));
+                                     "SettingsMenu", "HowToPlay", "Records", "PracticeSetup",
+                                     "WhoIsPlaying", "Profiles", "Progress"}));
 }
 
 TEST_F(SceneAnimations, DuelResultsCelebrateTheWinnersHalfOrBothForADraw) {

@@ -138,7 +138,8 @@ test("two pages of one browser keep each other's switches and games, and each fo
       }
       await until(page, (s) => s.game.GameOverUI.shown, "the game-over panel");
     }
-    const records = JSON.parse(await first.evaluate(() => localStorage.getItem("mathquiz.records")));
+    // A single player's games are the first child's, under their own key.
+    const records = JSON.parse(await first.evaluate(() => localStorage.getItem("mathquiz.records-1")));
     assert.equal(records.scenes.EasyAddition.played, 2, JSON.stringify(records));
     assert.equal(records.history.length, 2);
     for (const page of [first, second]) {
@@ -194,7 +195,7 @@ test("the records of a game played to its end survive a reload", async () => {
       await click(page, ["Guess 1", "Guess 2"].find((g) => g !== right));
     }
     await until(page, (s) => s.game.GameOverUI.shown, "the game-over panel");
-    const stored = JSON.parse(await page.evaluate(() => localStorage.getItem("mathquiz.records")));
+    const stored = JSON.parse(await page.evaluate(() => localStorage.getItem("mathquiz.records-1")));
     assert.equal(stored.scenes.EasyAddition.played, 1, JSON.stringify(stored));
     await page.reload();
     await page.waitForFunction(() => window.mathquiz && window.mathquiz.firstFrame !== null);
@@ -218,7 +219,7 @@ test("stored numbers and escaped texts read and write back exactly", async () =>
       + `${JSON.stringify({ ...game, seconds: 0 }).replace(/0}$/, "2500E-2}")}]}`;
     await page.evaluate(([s, r]) => {
       localStorage.setItem("mathquiz.settings", s);
-      localStorage.setItem("mathquiz.records", r);
+      localStorage.setItem("mathquiz.records-1", r);  // the first child's own games
     }, [JSON.stringify(settings), records]);
     await page.reload();
     await page.waitForFunction(() => window.mathquiz && window.mathquiz.firstFrame !== null);

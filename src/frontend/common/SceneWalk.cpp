@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/ParticleEffect.h"
+#include "platform/Shape.h"
 
 namespace mathquiz::frontend {
 
@@ -137,6 +138,9 @@ void SceneWalk::WalkTree(const GameObject& object, DrawTransform parent, bool tu
     if (const auto* image = object.GetComponent<platform::Image>()) {
         Face(object, *image, transform);
     }
+    if (const auto* shape = object.GetComponent<platform::Shape>()) {
+        ShapePieces(object, *shape, transform);
+    }
     if (const auto* label = object.GetComponent<platform::Label>()) {
         LabelRuns(object, *label, transform, turned);
     }
@@ -166,6 +170,25 @@ void SceneWalk::Particles(const platform::ParticleEffect& effect, float alpha) {
         };
         DrawCommand quad = Command(DrawCommand::Kind::Quad, color);
         quad.points = {corner(-hw, -hh), corner(hw, -hh), corner(hw, hh), corner(-hw, hh)};
+        list_.push_back(quad);
+    }
+}
+
+void SceneWalk::ShapePieces(const GameObject& object, const platform::Shape& shape,
+                            const DrawTransform& transform) {
+    const platform::Rect r = object.rect;
+    for (std::size_t p = 0; p < shape.pieces.size(); ++p) {
+        const platform::Shape::Piece& piece = shape.pieces[p];
+        Color color = p < shape.colors.size() ? shape.colors[p] : shape.color;
+        color.a = Channel(color.a * transform.alpha);
+        if (color.a == 0) {
+            continue;
+        }
+        DrawCommand quad = Command(DrawCommand::Kind::Quad, color);
+        for (std::size_t i = 0; i < piece.size(); ++i) {
+            quad.points[i] =
+                box_.ToOutput(transform.Apply({r.x + piece[i].x * r.w, r.y + piece[i].y * r.h}));
+        }
         list_.push_back(quad);
     }
 }

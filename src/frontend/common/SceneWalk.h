@@ -22,6 +22,7 @@
 #include "frontend/common/TextLayout.h"
 #include "platform/Controls.h"
 #include "platform/Engine.h"
+#include "platform/Shape.h"
 
 namespace platform {
 class ParticleEffect;
@@ -75,6 +76,8 @@ class SceneWalk {
     };
 
     void WalkTree(const platform::GameObject& object, DrawTransform parent, bool turned);
+    void ShapePieces(const platform::GameObject& object, const platform::Shape& shape,
+                     const DrawTransform& transform);
     void Face(const platform::GameObject& object, const platform::Image& image,
               const DrawTransform& transform);
     void LabelRuns(const platform::GameObject& object, const platform::Label& label,

@@ -7,6 +7,7 @@
 #include "frontend/common/DrawTransform.h"
 #include "platform/Controls.h"
 #include "practice/PracticeRound.h"
+#include "progress/Profiles.h"
 #include "progress/RecordStore.h"
 #include "quiz/SceneGroups.h"
 #include "quiz/TestingQuestions.h"
@@ -265,6 +266,24 @@ Json EventJson(const platform::Event& event) {
     return entry;
 }
 
+Json FactsJson(const mathquiz::FactBook& book) {
+    Json facts = Json::object();
+    for (const auto& [key, entry] : book.facts) {
+        const std::optional<mathquiz::Fact> fact = mathquiz::FactFromKey(key);
+        if (!fact) {
+            continue;
+        }
+        const mathquiz::FactStage stage = mathquiz::StageOf(book, *fact);
+        facts[key] = {{"box", entry.box},
+                      {"attempts", entry.attempts},
+                      {"right", entry.right},
+                      {"state", stage == mathquiz::FactStage::Known      ? "known"
+                                : stage == mathquiz::FactStage::Learning ? "learning"
+                                                                         : "new"}};
+    }
+    return facts;
+}
+
 Json EventsJson(const std::vector<platform::Event>& events) {
     Json list = Json::array();
     for (const auto& event : events) {
@@ -292,6 +311,15 @@ Json StateAnswer(const platform::Engine& engine, const std::vector<platform::Eve
         answer["practice"] = std::move(practice);
     }
     answer["records"] = RecordsJson(RecordsOf(engine).Get());
+    const mathquiz::Profiles& profiles = mathquiz::ProfilesOf(engine);
+    answer["profile"] = {{"name", profiles.current().name},
+                         {"picture", profiles.current().picture}};
+    Json names = Json::array();
+    for (const mathquiz::Profile& child : profiles.list()) {
+        names.push_back(child.name);
+    }
+    answer["profiles"] = std::move(names);
+    answer["facts"] = FactsJson(profiles.facts());
     answer["events"] = EventsJson(events);
     return answer;
 }

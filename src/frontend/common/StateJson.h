@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/Engine.h"
+#include "progress/Facts.h"
 #include "progress/Records.h"
 
 namespace mathquiz::frontend {
@@ -39,6 +40,9 @@ Json PracticeJson(const platform::Engine& engine);
 // The records kept on the device: per scene name played, best, right, wrong (and for the
 // duel scenes wins1, wins2, draws), and "history", the last games, newest first.
 Json RecordsJson(const mathquiz::Records& records);
+// The playing child's facts, by key ("7x8"): box, attempts, right and state ("new",
+// "learning", "known").
+Json FactsJson(const mathquiz::FactBook& book);
 
 Json EventJson(const platform::Event& event);
 Json EventsJson(const std::vector<platform::Event>& events);

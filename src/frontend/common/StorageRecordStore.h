@@ -6,6 +6,7 @@
 #include <string>
 
 #include "frontend/common/StorageDocument.h"
+#include "progress/Profiles.h"
 #include "progress/RecordStore.h"
 
 namespace mathquiz::frontend {
@@ -18,5 +19,8 @@ class StorageRecordStore : public StoredRecords {
 
     const std::string& backupKey() const { return document().backup(); }
 };
+
+// The documents of the children under the keys "mathquiz.NAME".
+DocumentMaker StorageDocuments(TextStorage& storage, Diagnostics diagnostics);
 
 }  // namespace mathquiz::frontend

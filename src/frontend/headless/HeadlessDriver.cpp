@@ -12,13 +12,17 @@
 #include <string>
 #include <utility>
 
+#include "frontend/common/TextEntry.h"
 #include "frontend/headless/HeadlessHost.h"
+#include "menus/ChildNames.h"
 #include "menus/Languages.h"
 #include "platform/FileSettingsStore.h"
 #include "platform/Random.h"
 #include "platform/ShortText.h"
+#include "platform/TextField.h"
 #include "practice/PracticeBook.h"
 #include "progress/FileRecordStore.h"
+#include "progress/Profiles.h"
 #include "scenes/SceneList.h"
 
 namespace mathquiz::frontend {
@@ -186,6 +190,12 @@ Json Driver::Handle(std::string_view line) {
         if (name == "key") {
             return KeyCommand(command);
         }
+        if (name == "type") {
+            return Type(command);
+        }
+        if (name == "profile") {
+            return ProfileCommand(command);
+        }
         if (name == "practice") {
             return Practice(command);
         }
@@ -314,6 +324,59 @@ Json Driver::PressAt(platform::Vec2 point) {
     return Json{{"ok", true},
                 {"hit", result.hit != nullptr ? Json(result.hit->name) : Json(nullptr)},
                 {"pressed", result.pressed}};
+}
+
+Json Driver::Type(const Command& command) {
+    if (platform::ShownTextField(engine_) == nullptr) {
+        throw CommandError("no text field is shown");
+    }
+    if (command.contains("text")) {
+        TypeText(engine_, StringArgument(command, "text"));
+    }
+    if (command.contains("erase")) {
+        const int count = IntArgument(command, "erase");
+        for (int i = 0; i < count && i < 1000; ++i) {
+            EraseTyped(engine_);
+        }
+    }
+    const std::string typed = platform::ShownTextField(engine_)->text();
+    if (command.contains("enter")) {
+        if (!Argument(command, "enter").is_boolean()) {
+            throw CommandError("\"enter\" must be true or false");
+        }
+        if (command["enter"].get<bool>()) {
+            SubmitTyped(engine_);
+        }
+    }
+    return Json{{"ok", true}, {"text", typed}};
+}
+
+Json Driver::ProfileCommand(const Command& command) {
+    mathquiz::Profiles& profiles = mathquiz::ProfilesOf(engine_);
+    int given = 0;
+    for (const char* key : {"add", "choose", "remove", "rename"}) {
+        given += command.contains(key) ? 1 : 0;
+    }
+    if (given != 1) {
+        throw CommandError("profile needs one of \"add\", \"choose\", \"remove\" or \"rename\"");
+    }
+    std::string problem;
+    if (command.contains("add")) {
+        const int picture = command.contains("picture") ? IntArgument(command, "picture") : 0;
+        problem = profiles.Add(StringArgument(command, "add"), picture);
+    } else if (command.contains("choose")) {
+        problem = profiles.Choose(StringArgument(command, "choose"));
+    } else if (command.contains("remove")) {
+        problem = profiles.Remove(StringArgument(command, "remove"));
+    } else {
+        problem = profiles.Rename(StringArgument(command, "rename"), StringArgument(command, "to"));
+    }
+    if (!problem.empty()) {
+        throw CommandError(problem);
+    }
+    return Json{
+        {"ok", true},
+        {"profile", {{"name", profiles.current().name}, {"picture", profiles.current().picture}}}};
 }
 
 Json Driver::Press(const Command& command) {
@@ -511,20 +574,27 @@ int RunHeadless(const Options& options, std::istream& in, std::ostream& out) {
     const std::unique_ptr<platform::SettingsStore> settings =
         MakeSettingsStore(options.settingsPath);
     const std::unique_ptr<mathquiz::RecordStore> records = MakeRecordStore(options.settingsPath);
+    // The first start speaks the system's language, and so does a start with a stored
+    // language the game does not speak.
+    platform::SettleLanguage(*settings, mathquiz::kLanguages, std::cerr);
+    mathquiz::MemoryShelf shelf;
+    mathquiz::Profiles profiles(*records,
+                                options.settingsPath.empty() ? shelf.Maker()
+                                                             : mathquiz::FilesBesideSettings(
+                                                                   options.settingsPath, std::cerr),
+                                mathquiz::FirstChildName(*settings));
     HeadlessHost host;
     platform::Engine engine(scenes::BuildList());
     engine.SetSettings(*settings);
-    engine.SetStore<mathquiz::RecordStore>(*records);
+    engine.SetStore<mathquiz::RecordStore>(profiles.records());
+    engine.SetStore<mathquiz::Profiles>(profiles);
     const std::unique_ptr<mathquiz::PracticeBook> practice =
         options.settingsPath.empty()
             ? std::make_unique<mathquiz::PracticeBook>()
             : mathquiz::PracticeBookBesideSettings(options.settingsPath, std::cerr);
     engine.SetStore<mathquiz::PracticeBook>(*practice);
     engine.SetHost(&host);
-    // The first start speaks the system's language, and so does a start with a stored
-    // language the game does not speak.
-    platform::SettleLanguage(*settings, mathquiz::kLanguages, std::cerr);
-    engine.LoadSceneNow(scenes::kMainMenu);
+    engine.LoadSceneNow(scenes::OpeningScreen(engine));
     std::string problem;
     if (const auto set = options.practice.empty()
                              ? std::nullopt

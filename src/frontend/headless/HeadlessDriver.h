@@ -120,6 +120,8 @@ class Driver {
     Json Load(const Command& command);
     Json Advance(const Command& command);
     Json Press(const Command& command);
+    Json ProfileCommand(const Command& command);
+    Json Type(const Command& command);
     Json Tap(const Command& command);
     Json Hold(const Command& command);
     Json State();

@@ -39,12 +39,14 @@
 #include "frontend/sdl/SdlResources.h"
 #include "frontend/sdl/WindowIcon.h"
 #include "frontend/sdl/WindowOutput.h"
+#include "menus/ChildNames.h"
 #include "menus/Languages.h"
 #include "platform/Controls.h"
 #include "platform/Engine.h"
 #include "platform/FileSettingsStore.h"
 #include "platform/Media.h"
 #include "platform/Random.h"
+#include "platform/TextField.h"
 #include "practice/PracticeBook.h"
 #include "progress/FileRecordStore.h"
 #include "scenes/SceneList.h"
@@ -107,7 +109,7 @@ class WindowHost : public DesktopHost {
 class GameWindow {
   public:
     GameWindow(SDL_Window* window, WindowOutput& output, const FontFiles& fonts,
-               platform::SettingsStore& settings, mathquiz::RecordStore& records,
+               platform::SettingsStore& settings, mathquiz::Profiles& profiles,
                mathquiz::PracticeBook& practice, const WindowOptions& options)
         : window_(window),
           output_(output),
@@ -119,7 +121,8 @@ class GameWindow {
           firstScene_(options.firstScene),
           practice_(options.practice) {
         engine_.SetSettings(settings);
-        engine_.SetStore<mathquiz::RecordStore>(records);
+        engine_.SetStore<mathquiz::RecordStore>(profiles.records());
+        engine_.SetStore<mathquiz::Profiles>(profiles);
         engine_.SetStore<mathquiz::PracticeBook>(practice);
         engine_.SetHost(&host_);
         vsync_ = output.Vsync();
@@ -133,7 +136,8 @@ class GameWindow {
         if (set) {
             mathquiz::StartPractice(engine_, {*set, {}}, true);
         } else {
-            engine_.LoadSceneNow(firstScene_);
+            engine_.LoadSceneNow(firstScene_ == scenes::kMainMenu ? scenes::OpeningScreen(engine_)
+                                                                  : firstScene_);
         }
         const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
         std::uint64_t lastDraw = SDL_GetPerformanceCounter();
@@ -161,6 +165,7 @@ class GameWindow {
             for (const platform::Event& happened : engine_.TakeEvents()) {
                 OnEngineEvent(happened);
             }
+            FollowTextField();
 
             // Draw, only when the picture changed.
             PointerLook look = pointers_.Look(engine_);
@@ -378,6 +383,10 @@ class GameWindow {
                 pointers_.Up(engine_, event.tfinger.fingerId,
                              FromTouch(event.tfinger.x, event.tfinger.y));
                 break;
+            case SDL_TEXTINPUT:
+                HandleTextInput(event.text, engine_);
+                mustDraw_ = true;
+                break;
             case SDL_KEYDOWN:
                 // The system's key repeat reaches the keyboard, which lets a held key
                 // move the focus ring on and press nothing again.
@@ -392,6 +401,19 @@ class GameWindow {
                 break;
             default:
                 break;
+        }
+    }
+
+    // The window takes text input (and a system's input method shows its window) only
+    // while a text field is shown.
+    void FollowTextField() {
+        const bool shown = platform::ShownTextField(engine_) != nullptr;
+        if (shown != SDL_IsTextInputActive()) {
+            if (shown) {
+                SDL_StartTextInput();
+            } else {
+                SDL_StopTextInput();
+            }
         }
     }
 
@@ -589,6 +611,8 @@ int RunWindow(const WindowOptions& options) {
     // whatever folder the game was started from.
     std::unique_ptr<platform::SettingsStore> settings;
     std::unique_ptr<mathquiz::RecordStore> records;
+    mathquiz::MemoryShelf shelf;
+    mathquiz::DocumentMaker documents = shelf.Maker();
     std::unique_ptr<mathquiz::PracticeBook> practice;
     if (settingsPath.empty()) {
         std::cerr << "mathquiz: no home folder (HOME is unset and the password database names "
@@ -600,11 +624,13 @@ int RunWindow(const WindowOptions& options) {
         settings = std::make_unique<platform::FileSettingsStore>(settingsPath, std::cerr);
         records = std::make_unique<mathquiz::FileRecordStore>(
             mathquiz::FileRecordStore::BesideSettings(settingsPath), std::cerr);
+        documents = mathquiz::FilesBesideSettings(settingsPath, std::cerr);
         practice = mathquiz::PracticeBookBesideSettings(settingsPath, std::cerr);
     }
     platform::SettleLanguage(*settings, mathquiz::kLanguages, std::cerr);
     try {
-        GameWindow game(window.get(), *output, *fonts, *settings, *records, *practice, options);
+        mathquiz::Profiles profiles(*records, documents, mathquiz::FirstChildName(*settings));
+        GameWindow game(window.get(), *output, *fonts, *settings, profiles, *practice, options);
         game.Run();
     } catch (const std::exception& error) {
         std::fprintf(stderr, "mathquiz: %s\n", error.what());

@@ -1,5 +1,10 @@
 #include "frontend/sdl/KeyMap.h"
 
+#include <cstring>
+#include <string_view>
+
+#include "frontend/common/TextEntry.h"
+
 namespace mathquiz::frontend {
 
 std::optional<Key> KeyOf(SDL_Keycode key, Uint16 modifiers) {
@@ -69,12 +74,33 @@ std::optional<std::string> HandleKeyDown(const SDL_KeyboardEvent& event, Keyboar
     if (event.type != SDL_KEYDOWN) {
         return std::nullopt;
     }
+    // A shown text field takes Backspace (held, it goes on erasing) and Enter; the keys
+    // that type arrive as text input and press nothing.
+    if (event.keysym.sym == SDLK_BACKSPACE) {
+        EraseTyped(engine);
+        return std::nullopt;
+    }
     const std::optional<Key> key = KeyOf(event.keysym.sym, event.keysym.mod);
+    if (key && TypingTakes(engine, *key)) {
+        if (*key == Key::Enter && event.repeat == 0) {
+            SubmitTyped(engine);
+        }
+        return std::nullopt;
+    }
     // A key held down repeats only the ring's moves; it never presses again.
     if (!key || (event.repeat != 0 && !RepeatsWhenHeld(*key))) {
         return std::nullopt;
     }
     return keyboard.Press(engine, *key);
+}
+
+bool HandleTextInput(const SDL_TextInputEvent& event, platform::Engine& engine) {
+    if (event.type != SDL_TEXTINPUT) {
+        return false;
+    }
+    // The event's text is NUL-terminated within its fixed buffer.
+    const std::size_t length = ::strnlen(event.text, sizeof event.text);
+    return TypeText(engine, std::string_view(event.text, length));
 }
 
 void HandleKeyUp(const SDL_KeyboardEvent& event, Keyboard& keyboard, platform::Engine& engine) {

@@ -23,6 +23,10 @@ std::optional<Key> KeyOf(SDL_Keycode key, Uint16 modifiers = KMOD_NONE);
 std::optional<std::string> HandleKeyDown(const SDL_KeyboardEvent& event, Keyboard& keyboard,
                                          platform::Engine& engine);
 
+// Text typed in the window (SDL_TEXTINPUT, whatever the keyboard's layout or input
+// method) goes to the shown text field. False when no field takes it.
+bool HandleTextInput(const SDL_TextInputEvent& event, platform::Engine& engine);
+
 // A key let go: what the keyboard holds down for it ends.
 void HandleKeyUp(const SDL_KeyboardEvent& event, Keyboard& keyboard, platform::Engine& engine);
 

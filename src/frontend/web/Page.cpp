@@ -63,6 +63,13 @@ EM_JS(void, mq_stop_sound, (int id), { Module.page.stopSound(id); });
 EM_JS(void, mq_console, (const char* line, int length), {
     console.warn(Module.page.text(HEAPU8, line, length));
 });
+EM_JS(void, mq_text_field, (int shown, float x, float y, float w, float h, const char* text,
+                           int length, int most), {
+    Module.page.textField(!!shown, x, y, w, h, Module.page.text(HEAPU8, text, length), most);
+});
+EM_JS(void, mq_download, (const char* name, const char* text, int length), {
+    Module.page.download(UTF8ToString(name), Module.page.text(HEAPU8, text, length));
+});
 EM_JS(void, mq_first_frame_drawn, (), { Module.page.firstFrameDrawn(); });
 EM_JS(void, mq_frame_drawn, (float milliseconds), { Module.page.frameDrawn(milliseconds); });
 // clang-format on
@@ -182,6 +189,14 @@ void StopSound(int id) {
 
 void Console(const std::string& line) {
     mq_console(line.data(), static_cast<int>(line.size()));
+}
+
+void TextField(bool shown, float x, float y, float w, float h, const std::string& text, int most) {
+    mq_text_field(shown ? 1 : 0, x, y, w, h, text.data(), static_cast<int>(text.size()), most);
+}
+
+void Download(const std::string& name, const std::string& text) {
+    mq_download(name.c_str(), text.data(), static_cast<int>(text.size()));
 }
 
 void FirstFrameDrawn() {

@@ -56,6 +56,13 @@ void StopSound(int id);
 // One line of diagnostics, to the browser's console.
 void Console(const std::string& line);
 
+// The page's own text field over the canvas, where the game's field is (device pixels of
+// the canvas), holding text and taking at most `most` characters; hidden when not shown.
+// What is typed comes back through mq_text_input, Enter through mq_text_submit.
+void TextField(bool shown, float x, float y, float w, float h, const std::string& text, int most);
+// Hands the player a file as a download.
+void Download(const std::string& name, const std::string& text);
+
 // The first frame is on the canvas.
 void FirstFrameDrawn();
 // A frame was drawn; it took that many milliseconds of the main thread, the game's step

@@ -28,14 +28,17 @@
 #include "frontend/common/StateJson.h"
 #include "frontend/common/StorageRecordStore.h"
 #include "frontend/common/StorageSettingsStore.h"
+#include "frontend/common/TextEntry.h"
 #include "frontend/web/CanvasPainter.h"
 #include "frontend/web/Page.h"
 #include "frontend/web/WebAudio.h"
+#include "menus/ChildNames.h"
 #include "menus/Languages.h"
 #include "menus/SoundSwitches.h"
 #include "platform/Engine.h"
 #include "platform/Random.h"
 #include "platform/ShortText.h"
+#include "platform/TextField.h"
 #include "practice/PracticeBook.h"
 #include "scenes/SceneList.h"
 
@@ -71,6 +74,10 @@ class PageHost : public platform::Host {
         KeepScreenAwake(seconds == platform::kNeverSleep);
     }
     bool CanQuit() const override { return false; }
+    std::string ExportFile(const std::string& fileName, const std::string& text) override {
+        Download(fileName, text);
+        return fileName;
+    }
     std::string PageAddress() const override { return web::PageAddress(); }
     Shared ShareText(const std::string& text) override {
         const int shared = web::ShareText(text);
@@ -115,7 +122,7 @@ void SettlePageLanguage(platform::SettingsStore& store) {
 int FirstScene(const platform::Engine& engine) {
     const std::string wanted = Parameter("scene");
     if (wanted.empty()) {
-        return scenes::kMainMenu;
+        return scenes::OpeningScreen(engine);
     }
     const int byName = engine.IndexOfScene(wanted);
     if (byName >= 0) {
@@ -127,7 +134,7 @@ int FirstScene(const platform::Engine& engine) {
         return static_cast<int>(index);
     }
     Console("mathquiz: no screen is called '" + wanted + "'; starting on the main menu");
-    return scenes::kMainMenu;
+    return scenes::OpeningScreen(engine);
 }
 
 // A practice set the page's address carries ("#practice=" and its document in base64url)
@@ -163,11 +170,15 @@ class WebGame {
           walk_(measure_),
           pacer_(NowSeconds()) {
         engine_.SetSettings(settings_);
-        engine_.SetStore<mathquiz::RecordStore>(records_);
         engine_.SetStore<mathquiz::PracticeBook>(practice_);
         engine_.SetHost(&host_);
         engine_.SetAudioOutput(&audio_);
         SettlePageLanguage(settings_);
+        profiles_ = std::make_unique<mathquiz::Profiles>(
+            records_, frontend::StorageDocuments(storage_, Console),
+            mathquiz::FirstChildName(settings_));
+        engine_.SetStore<mathquiz::RecordStore>(profiles_->records());
+        engine_.SetStore<mathquiz::Profiles>(*profiles_);
         FollowCanvasSize();
         if (!StartLinkedPractice(engine_)) {
             engine_.LoadSceneNow(FirstScene(engine_));
@@ -194,6 +205,7 @@ class WebGame {
             }
         }
 
+        FollowTextField();
         frontend::PointerLook look = pointers_.Look(engine_);
         look.focused = keyboard_.Ring(engine_);
         const Letterbox box = Box();
@@ -223,6 +235,44 @@ class WebGame {
             emscripten_async_call(WakeAfterQuiet, this,
                                   static_cast<int>(std::lround(pace.seconds * 1000.0)));
         }
+    }
+
+    // The page's text field stands where the game's shown field is, holding its text.
+    void FollowTextField() {
+        const platform::TextField* field = platform::ShownTextField(engine_);
+        FieldShown now;
+        if (field != nullptr) {
+            const platform::Rect r = field->gameObject().rect;
+            const Letterbox box = Box();
+            const platform::Vec2 at = box.ToOutput({r.x, r.y});
+            now = {true,
+                   at.x,
+                   at.y,
+                   r.w * box.scale,
+                   r.h * box.scale,
+                   field->text(),
+                   static_cast<int>(field->maxCharacters)};
+        }
+        if (!(now == fieldShown_)) {
+            fieldShown_ = now;
+            TextField(now.shown, now.x, now.y, now.w, now.h, now.text, now.most);
+        }
+    }
+
+    // What the page's field said it holds now.
+    void TextInput(const char* text) {
+        frontend::SetTyped(engine_, text);
+        fieldShown_.text = platform::ShownTextField(engine_) != nullptr
+                               ? platform::ShownTextField(engine_)->text()
+                               : std::string();
+        mustDraw_ = true;
+        Wake();
+    }
+
+    void TextSubmit() {
+        frontend::SubmitTyped(engine_);
+        mustDraw_ = true;
+        Wake();
     }
 
     static void WakeAfterQuiet(void* game) { static_cast<WebGame*>(game)->Wake(); }
@@ -317,6 +367,7 @@ class WebGame {
     void StorageChanged() {
         settings_.Reload();
         records_.Reload();
+        profiles_->Reload();
         mathquiz::MusicFollowsSwitch(engine_);
         mustDraw_ = true;
         Wake();
@@ -348,6 +399,7 @@ class WebGame {
     LocalStorage storage_;
     frontend::StorageSettingsStore settings_;
     frontend::StorageRecordStore records_;
+    std::unique_ptr<mathquiz::Profiles> profiles_;  // made once the page's language is known
     mathquiz::PracticeBook practice_;
     PageHost host_;
     WebAudio audio_;  // outlives the engine's sound sources
@@ -361,6 +413,14 @@ class WebGame {
     std::string state_;
     frontend::FramePacer pacer_;
     double lastDraw_ = 0.0;
+    struct FieldShown {
+        bool shown = false;
+        float x = 0, y = 0, w = 0, h = 0;
+        std::string text;
+        int most = 0;
+        friend bool operator==(const FieldShown&, const FieldShown&) = default;
+    };
+    FieldShown fieldShown_;  // as the page's field was last told
     std::uint64_t drawnSignature_ = 0;
     bool mustDraw_ = true;
     bool drawnOnce_ = false;
@@ -412,6 +472,14 @@ EMSCRIPTEN_KEEPALIVE void mq_storage_changed() {
 
 EMSCRIPTEN_KEEPALIVE void mq_clip_ready(const char* clip, float seconds) {
     mathquiz::web::game->ClipReady(clip, seconds);
+}
+
+EMSCRIPTEN_KEEPALIVE void mq_text_input(const char* text) {
+    mathquiz::web::game->TextInput(text);
+}
+
+EMSCRIPTEN_KEEPALIVE void mq_text_submit() {
+    mathquiz::web::game->TextSubmit();
 }
 
 EMSCRIPTEN_KEEPALIVE const char* mq_state() {

@@ -63,11 +63,15 @@ TEST_F(KeyboardTest, TabVisitsTheMainMenuInReadingOrderAndRoundAgain) {
                                             "Records Button",
                                             "Practice Button",
                                             "Exit Button",
+                                            "Child Button",
+                                            "Progress Button",
                                             "Four Operations Button"};
     EXPECT_EQ(After(std::vector<Key>(order.size(), Key::Tab)), order);
-    EXPECT_EQ(After({Key::BackTab, Key::BackTab, Key::Up, Key::Down, Key::Left, Key::Right}),
-              (std::vector<std::string>{"Exit Button", "Practice Button", "Records Button",
-                                        "Practice Button", "Records Button", "Practice Button"}));
+    EXPECT_EQ(After({Key::BackTab, Key::BackTab, Key::BackTab, Key::BackTab, Key::Up, Key::Down,
+                     Key::Left, Key::Right}),
+              (std::vector<std::string>{"Progress Button", "Child Button", "Exit Button",
+                                        "Practice Button", "Records Button", "Practice Button",
+                                        "Records Button", "Practice Button"}));
 }
 
 TEST_F(KeyboardTest, ArrowsMoveByRowsAndAlongThemOnTheSettingsScreen) {

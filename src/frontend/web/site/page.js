@@ -229,7 +229,86 @@
     },
     playSound(id, clip, loop) { sound.play(id, clip, loop); },
     stopSound(id) { sound.stop(id); },
+
+    // ---- typing ------------------------------------------------------------------
+    // A real text field over the canvas where the game's name field is drawn, so that a
+    // phone's own keyboard and its input methods (and a screen reader) work on it. What
+    // it holds goes to the game whole after every change; Enter submits.
+    textField(shown, x, y, w, h, text, most) {
+      const field = nameField();
+      if (!shown) {
+        if (field.style.display !== "none") {
+          field.style.display = "none";
+          field.blur();
+          canvas.focus({ preventScroll: true });
+        }
+        return;
+      }
+      const box = canvas.getBoundingClientRect();
+      const sx = box.width / canvas.width;
+      const sy = box.height / canvas.height;
+      field.style.left = box.left + x * sx + "px";
+      field.style.top = box.top + y * sy + "px";
+      field.style.width = w * sx + "px";
+      field.style.height = h * sy + "px";
+      field.style.fontSize = Math.max(12, h * sy * 0.45) + "px";
+      field.dataset.most = String(most);
+      if (field.value !== text && !composing) field.value = text;
+      if (field.style.display === "none") {
+        field.style.display = "block";
+        field.focus({ preventScroll: true });
+      }
+    },
+    download(name, text) {
+      const link = document.createElement("a");
+      link.href = URL.createObjectURL(new Blob([text], { type: "text/csv;charset=utf-8" }));
+      link.download = name;
+      document.body.appendChild(link);
+      link.click();
+      link.remove();
+      setTimeout(() => URL.revokeObjectURL(link.href), 10000);
+    },
   };
+
+  let composing = false;
+  let field = null;
+  function nameField() {
+    if (field) return field;
+    field = document.createElement("input");
+    field.type = "text";
+    field.id = "name-field";
+    field.autocomplete = "off";
+    field.spellcheck = false;
+    field.setAttribute("enterkeyhint", "done");
+    field.setAttribute("aria-label", document.documentElement.lang === "tr" ? "Ad" : "Name");
+    field.style.cssText = "position:absolute;display:none;box-sizing:border-box;margin:0;" +
+      "border:0;background:transparent;color:transparent;caret-color:transparent;" +
+      "text-align:center;outline:none;font-family:Comfortaa,sans-serif;";
+    // The game draws the text itself: the field only takes it.
+    const send = () => {
+      if (!running) return;
+      const chars = Array.from(field.value);
+      const most = Number(field.dataset.most || "20");
+      if (chars.length > most) field.value = chars.slice(0, most).join("");
+      Module.ccall("mq_text_input", null, ["string"], [field.value]);
+    };
+    field.addEventListener("compositionstart", () => { composing = true; });
+    field.addEventListener("compositionend", () => { composing = false; send(); });
+    field.addEventListener("input", send);
+    field.addEventListener("keydown", (event) => {
+      event.stopPropagation();  // the game's keys are not this field's
+      if (event.key === "Enter" && !event.isComposing) {
+        event.preventDefault();
+        if (running) Module._mq_text_submit();
+      } else if (event.key === "Escape") {
+        event.preventDefault();
+        if (running) Module.ccall("mq_key", "number", ["string", "number"], ["Escape", 0]);
+      }
+    });
+    field.addEventListener("keyup", (event) => event.stopPropagation());
+    document.body.appendChild(field);
+    return field;
+  }
 
   // ---- wake lock -------------------------------------------------------------------
   let wantAwake = false;
