@@ -86,6 +86,10 @@ const char* KindName(platform::Event::Kind kind) {
             return "open-url";
         case Kind::Quit:
             return "quit";
+        case Kind::Announce:
+            return "announce";
+        case Kind::Speak:
+            return "speak";
     }
     return "unknown";
 }
@@ -191,6 +195,10 @@ Json EventJson(const platform::Event& event) {
             entry["url"] = event.value;
             break;
         case Kind::Quit:
+            break;
+        case Kind::Announce:
+        case Kind::Speak:
+            entry["text"] = event.value;
             break;
     }
     entry["time"] = event.time;
