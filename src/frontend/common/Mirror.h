@@ -31,15 +31,11 @@ struct MirrorItem {
     platform::Rect rect;          // where it is drawn, in output pixels
     bool enabled = true;          // a button that takes its press now
     std::optional<bool> pressed;  // a switch: whether it is the one in effect
-
-    friend bool operator==(const MirrorItem&, const MirrorItem&) = default;
 };
 
 struct Mirror {
     std::string language;  // "tr" or "en": the language the names are in, or empty
     std::vector<MirrorItem> items;
-
-    friend bool operator==(const Mirror&, const Mirror&) = default;
 };
 
 Mirror MirrorOf(const platform::Engine& engine, const Letterbox& box);

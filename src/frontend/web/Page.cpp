@@ -47,6 +47,16 @@ EM_JS(void, mq_stop_sound, (int id), { Module.page.stopSound(id); });
 EM_JS(void, mq_console, (const char* line, int length), {
     console.warn(Module.page.text(HEAPU8, line, length));
 });
+EM_JS(void, mq_show_mirror, (const char* json, int length), {
+    Module.page.mirror(Module.page.text(HEAPU8, json, length));
+});
+EM_JS(void, mq_announce, (const char* text, int length), {
+    Module.page.announce(Module.page.text(HEAPU8, text, length));
+});
+EM_JS(void, mq_speak, (const char* text, int length, const char* language), {
+    Module.page.speak(Module.page.text(HEAPU8, text, length), UTF8ToString(language));
+});
+EM_JS(int, mq_prefers_reduced_motion, (), { return Module.page.prefersReducedMotion() ? 1 : 0; });
 EM_JS(void, mq_first_frame_drawn, (), { Module.page.firstFrameDrawn(); });
 EM_JS(void, mq_frame_drawn, (float milliseconds), { Module.page.frameDrawn(milliseconds); });
 // clang-format on
@@ -139,6 +149,22 @@ void StopSound(int id) {
 
 void Console(const std::string& line) {
     mq_console(line.data(), static_cast<int>(line.size()));
+}
+
+void ShowMirror(const std::string& json) {
+    mq_show_mirror(json.data(), static_cast<int>(json.size()));
+}
+
+void Announce(const std::string& text) {
+    mq_announce(text.data(), static_cast<int>(text.size()));
+}
+
+void Speak(const std::string& text, const std::string& language) {
+    mq_speak(text.data(), static_cast<int>(text.size()), language.c_str());
+}
+
+bool PrefersReducedMotion() {
+    return mq_prefers_reduced_motion() != 0;
 }
 
 void FirstFrameDrawn() {
