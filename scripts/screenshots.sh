@@ -4,6 +4,11 @@
 # the settings screen. Plays the game
 # through the headless driver with a fixed seed, so the pictures come out the same on
 # every run. Builds the game first unless MATHQUIZ_BIN names a binary.
+#
+# With --check TOLERANCE [BASE_BINARY] the pictures go to a scratch folder instead and
+# each is compared with the one in docs/screenshots, or with the one BASE_BINARY makes in
+# the same run (the records screen shows the clock's minute): every channel of every
+# pixel may differ by at most TOLERANCE levels; fails when one differs more.
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
 export SDL_AUDIODRIVER=dummy SDL_VIDEODRIVER=dummy
@@ -15,11 +20,22 @@ if [[ -z "$bin" ]]; then
     bin=./build/default/src/frontend/mathquiz
 fi
 out=docs/screenshots
-mkdir -p "$out"
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
+check=""
+base="docs/screenshots"
+if [[ "${1:-}" == --check ]]; then
+    check="${2:-0}"
+    out="$work/pictures"
+fi
 
-coproc GAME { "$bin" --headless --seed 7 --settings "$work/settings.json"; }
+# Plays the game in `$1` through the scenes and writes the pictures into `$2`.
+make_pictures() {
+local bin="$1" out="$2"
+mkdir -p "$out"
+local state
+state="$(mktemp -d -p "$work")"  # a first start: no settings, no records
+coproc GAME { "$bin" --headless --seed 7 --settings "$state/settings.json"; }
 
 # Sends one command and keeps its answer in $reply; stops on an error.
 send() {
@@ -92,3 +108,13 @@ shot settings
 
 send '{"cmd":"quit"}'
 wait "$GAME_PID" 2>/dev/null || true
+}
+
+if [[ -n "$check" && -n "${3:-}" ]]; then
+    base="$work/base"
+    make_pictures "$3" "$base" >/dev/null
+fi
+make_pictures "$bin" "$out"
+if [[ -n "$check" ]]; then
+    python3 scripts/compare-pictures.py "$check" "$base" "$out"
+fi

@@ -1,5 +1,6 @@
 #include "answering/RenderingQuestionAnswers.h"
 
+#include <optional>
 #include <vector>
 
 #include "platform/Engine.h"
@@ -35,8 +36,8 @@ std::string RenderingQuestionAnswers::ChooseOperator() const {
     return {};
 }
 
-void RenderingQuestionAnswers::Minimize(platform::Label* target,
-                                        const std::string& CurrentOperator) const {
+std::optional<std::string> RenderingQuestionAnswers::AnsweredText(
+    const std::string& CurrentOperator, int verdict) const {
     const mathquiz::TestingQuestions& q = *TestingQuestions;
     std::vector<int> order;  // indices into MaxNumberList, in the order shown
     switch (q.DigitChoices) {
@@ -59,10 +60,10 @@ void RenderingQuestionAnswers::Minimize(platform::Label* target,
             order.assign(q.FourNumInOneList.begin(), q.FourNumInOneList.end());
             break;
         default:
-            return;
+            return std::nullopt;
     }
-    if (q.TrueOrFalse != 0 && q.TrueOrFalse != 1) {
-        return;
+    if (verdict != 0 && verdict != 1) {
+        return std::nullopt;
     }
 
     std::string text = std::to_string(q.MaxNumberList[static_cast<std::size_t>(order[0])]);
@@ -70,15 +71,40 @@ void RenderingQuestionAnswers::Minimize(platform::Label* target,
         text += " " + CurrentOperator + " " +
                 std::to_string(q.MaxNumberList[static_cast<std::size_t>(order[k])]);
     }
-    if (q.TrueOrFalse == 1) {
+    if (verdict == 1) {
         text += " =  " + std::to_string(q.result) + "      <sprite=1>";
     } else if (q.DigitChoices <= 4) {
         text += " =  ?      <sprite=0>";
     } else {
         text += " =  ?       <sprite=0>";  // one space more for three and four shuffled operands
     }
-    if (target != nullptr) {
-        target->SetText(text);
+    return text;
+}
+
+void RenderingQuestionAnswers::Minimize(platform::Label* target,
+                                        const std::string& CurrentOperator) const {
+    const std::optional<std::string> text =
+        AnsweredText(CurrentOperator, TestingQuestions->TrueOrFalse);
+    if (text && target != nullptr) {
+        target->SetText(*text);
+    }
+}
+
+void RenderingQuestionAnswers::SizeForAnswers() const {
+    const std::string CurrentOperator = ChooseOperator();
+    std::string forms;
+    if (!CurrentOperator.empty()) {
+        for (int verdict : {1, 0}) {
+            if (const auto text = AnsweredText(CurrentOperator, verdict)) {
+                forms += forms.empty() ? *text : "\n" + *text;
+            }
+        }
+    }
+    for (platform::Label* label :
+         {TestingQuestions->RandomQuestion, TestingQuestions->randomQuestion2}) {
+        if (label != nullptr) {
+            label->fitsAlso = forms;
+        }
     }
 }
 

@@ -23,11 +23,24 @@ void LinksChoice::Refresh() {
 }
 
 void LinksChoice::ShowLinks() {
-    engine().Settings().SetInt(kHideLinksKey, 0);
+    Choose(false);
 }
 
 void LinksChoice::HideLinks() {
-    engine().Settings().SetInt(kHideLinksKey, 1);
+    Choose(true);
+}
+
+void LinksChoice::Choose(bool hide) {
+    if (hidden() == hide) {
+        return;
+    }
+    // The gate lives on the same screen as this switch, and forgets its errand with it.
+    const auto store = [this, hide] { engine().Settings().SetInt(kHideLinksKey, hide ? 1 : 0); };
+    if (gate != nullptr) {
+        gate->Ask(store);
+    } else {
+        store();
+    }
 }
 
 }  // namespace mathquiz

@@ -13,6 +13,9 @@ void OptionMark::Refresh() {
             mark->SetActive(inEffect);
         }
     }
+    if (caption != nullptr) {
+        caption->rect = inEffect ? besideCheck : alone;
+    }
 }
 
 }  // namespace mathquiz

@@ -73,7 +73,11 @@ void RecordsBoard::Refresh() {
             const PlayedGame& game = records.history[i];
             const std::string head = ShortDate(game.when) + " · " + ScreenName(game.scene) + " · ";
             if (IsDuelScene(game.scene)) {
-                line = head + std::to_string(game.score1) + " : " + std::to_string(game.score2);
+                // Whose score is whose, as the duel's halves call the players.
+                const std::string first = std::to_string(game.score1);
+                const std::string second = std::to_string(game.score2);
+                line = TextFor(settings, head + "1. Oyuncu: " + first + ", 2. Oyuncu: " + second,
+                               head + "Player 1: " + first + ", Player 2: " + second);
             } else {
                 const std::string right = std::to_string(game.right);
                 const std::string wrong = std::to_string(game.wrong);

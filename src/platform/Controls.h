@@ -36,6 +36,12 @@ class Label : public Component {
     TextAlign align = TextAlign::Center;
     bool bold = false;
     bool wrap = false;  // wrap onto several lines where the text is wider than the rect
+    // Above 0: the text stays on one line, its size shrunk (no further than this) until it
+    // fits the rect's width; wrapped only where even this size is too wide.
+    float minFontSize = 0.0f;
+    // Other texts, a line each, that must fit at the same size as the text: a question's
+    // answered forms, so that answering it moves nothing.
+    std::string fitsAlso;
 
   private:
     std::string text_;

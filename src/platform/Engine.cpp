@@ -192,6 +192,8 @@ void Engine::SweepDestroyed() {
         return;
     }
     sweepNeeded_ = false;
+    // A hold on an object that goes ends with it, before its memory does.
+    std::erase_if(holds_, [](const auto& entry) { return entry.second.on->destroyed(); });
     std::erase_if(delayed_, [](const DelayedDestruction& d) { return d.object->destroyed(); });
     std::erase_if(awaitingStart_, [](Component* c) { return c->gameObject().destroyed(); });
     const std::function<void(std::vector<std::unique_ptr<GameObject>>&)> sweep =
@@ -251,6 +253,26 @@ void Engine::RunUpdates() {
             component->Update(TimeStepOf(*component));
         }
     }
+}
+
+void Engine::HoldDown(std::int64_t pointer, const GameObject* on) {
+    if (on == nullptr) {
+        holds_.erase(pointer);
+        return;
+    }
+    holds_[pointer] = {on, true};
+}
+
+void Engine::HoldOver(std::int64_t pointer, bool over) {
+    if (auto it = holds_.find(pointer); it != holds_.end()) {
+        it->second.over = over;
+    }
+}
+
+bool Engine::IsHeld(const GameObject& object) const {
+    return std::any_of(holds_.begin(), holds_.end(), [&object](const auto& entry) {
+        return entry.second.on == &object && entry.second.over;
+    });
 }
 
 void Engine::ReportFocusLost() {

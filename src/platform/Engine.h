@@ -14,6 +14,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -186,6 +187,16 @@ class Engine {
     PressResult Press(Vec2 point);
     // A press delivered at the start of the next frame (front ends).
     void QueuePress(Vec2 point) { queuedPresses_.push_back(point); }
+    // Presses held down, for a control that acts on a long hold rather than a tap: a
+    // pointer (or a held key) is down on an object from HoldDown until HoldUp, and counts
+    // as holding it only while it is still over it. The press itself still comes, as
+    // ever, when the pointer lifts where it went down.
+    void HoldDown(std::int64_t pointer, const GameObject* on);
+    void HoldOver(std::int64_t pointer, bool over);
+    void HoldUp(std::int64_t pointer) { holds_.erase(pointer); }
+    void ReleaseHolds() { holds_.clear(); }
+    // Whether some pointer holds the object down now.
+    bool IsHeld(const GameObject& object) const;
     // The player left the game (a front end's window lost focus): every started
     // component on a shown object hears it at once, and decides what that means.
     void ReportFocusLost();
@@ -249,6 +260,11 @@ class Engine {
     float unscaledDeltaTime_ = 0.0f;
     std::uint64_t frameCount_ = 0;
     std::vector<Vec2> queuedPresses_;
+    struct Hold {
+        const GameObject* on = nullptr;  // what the press went down on
+        bool over = true;                // still over it
+    };
+    std::map<std::int64_t, Hold> holds_;
 
     bool quitRequested_ = false;
     int sleepTimeout_ = 0;

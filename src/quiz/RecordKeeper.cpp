@@ -134,9 +134,21 @@ void RecordKeeper::FillPanel(int previousBest) {
     if (beaten && confetti != nullptr) {
         confetti->Play();
     }
+    if (beaten) {
+        StartCoroutine(Cheer());
+    }
     const std::vector<std::string> lines = ReviewLines();
     for (std::size_t i = 0; i < review.size(); ++i) {
         SetText(review[i], i < lines.size() ? lines[i] : std::string());
+    }
+}
+
+platform::Continuation RecordKeeper::Cheer() {
+    co_await platform::WaitForSeconds(kCheerAfter);
+    // Not over the next game: played again already, the cheer is left out.
+    if (cheer != nullptr && Shown(TestingQuestions->GameOverUI) &&
+        engine().Settings().GetInt("isSoundOn") == 1) {
+        cheer->Play();
     }
 }
 

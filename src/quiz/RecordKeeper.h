@@ -3,7 +3,8 @@
 // counts its answers and the game time it lasts, and notes each wrong answer of the
 // single player for the review; when the game ends it adds the game to the records kept
 // on the device and fills the game-over panel: the screen's best score, "New best!" with
-// a burst of confetti when this game beat it, and the review of the mistakes (for a
+// a burst of confetti when this game beat it (and, once the defeat sound has played, a
+// short cheer, while the panel still shows and sound is on), and the review of the mistakes (for a
 // ten-second game that ran out of time, the last question with "Time's up").
 //
 // A game starts when the start animation shows (the scene's start and every restart)
@@ -20,6 +21,7 @@
 #include "platform/Component.h"
 #include "platform/Controls.h"
 #include "platform/GameObject.h"
+#include "platform/Media.h"
 #include "platform/ParticleEffect.h"
 
 namespace mathquiz {
@@ -32,6 +34,7 @@ class RecordKeeper : public platform::Component {
     platform::Label* bestScore = nullptr;                    // the screen's best on the panel
     platform::GameObject* newBest = nullptr;                 // "New best!", shown when beaten
     platform::ParticleEffect* confetti = nullptr;            // thrown with "New best!"
+    platform::SoundSource* cheer = nullptr;                  // the new best's cheer
     std::array<platform::Label*, 3> review{};                // the review, a line a mistake
 
     void Awake() override;
@@ -47,6 +50,9 @@ class RecordKeeper : public platform::Component {
     // The review's lines in the current language, as the panel shows them.
     std::vector<std::string> ReviewLines() const;
 
+    // Game seconds from the game-over panel to the cheer: the defeat sound's length.
+    static constexpr float kCheerAfter = 1.8f;
+
   private:
     struct Mistake {
         std::string question;  // the question without its " = ?"
@@ -56,6 +62,7 @@ class RecordKeeper : public platform::Component {
 
     void StartOver();
     void FillPanel(int previousBest);
+    platform::Continuation Cheer();
 
     bool ended_ = false;    // the game in progress has been counted
     double seconds_ = 0.0;  // game time since the game's first question

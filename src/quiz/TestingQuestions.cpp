@@ -7,6 +7,7 @@
 #include "access/Announcer.h"
 #include "answering/GenerateGuessesList.h"
 #include "answering/GetAnswersGuesses.h"
+#include "answering/RenderingQuestionAnswers.h"
 #include "generation/CheckingScenes.h"
 #include "menus/SoundSwitches.h"
 #include "platform/Engine.h"
@@ -90,6 +91,10 @@ platform::Continuation TestingQuestions::wait() {
 void TestingQuestions::generateQuestions() {
     CheckingScenes->checkingScenes();
     GenerateGuessesList->generateGuessesList();
+    // The question is sized for its answered forms too, so answering it moves nothing.
+    if (const auto* rendering = GetComponent<RenderingQuestionAnswers>()) {
+        rendering->SizeForAnswers();
+    }
 }
 
 void TestingQuestions::Update(float dt) {

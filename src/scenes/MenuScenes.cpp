@@ -1,8 +1,10 @@
 #include "scenes/MenuScenes.h"
 
 #include <array>
+#include <cmath>
 #include <functional>
 #include <memory>
+#include <numbers>
 #include <string>
 #include <utility>
 
@@ -11,6 +13,7 @@
 #include "menus/ClickSoundFixed.h"
 #include "menus/CommunicationButtons.h"
 #include "menus/DestroyAnimationForSettingsMenu.h"
+#include "menus/GrownUpGate.h"
 #include "menus/LanguageChoice.h"
 #include "menus/LinksChoice.h"
 #include "menus/LoadScene.h"
@@ -369,9 +372,6 @@ platform::Button& Switch(GameObject& parent, const std::string& name, Rect rect,
     LabelledButton made =
         AddMenuButton(parent, name, rect, kSwitchFace, std::move(turkish), std::move(english),
                       std::move(onClick), kSmallButtonTextSize);
-    // The caption keeps the same place on both switches, whether marked or not.
-    made.label.gameObject().rect = {rect.x + kCheckPlace, rect.y, rect.w - kCheckPlace - kInset,
-                                    rect.h};
     GameObject& object = made.button.gameObject();
     platform::Label& check =
         Caption(object, name + " Check", {rect.x + kInset, rect.y, kCheckPlace - kInset, rect.h},
@@ -379,6 +379,10 @@ platform::Button& Switch(GameObject& parent, const std::string& name, Rect rect,
     auto& mark = object.AddComponent<OptionMark>();
     mark.ring = &ring;
     mark.check = &check.gameObject();
+    // Beside the check where it shows, in the middle of the switch where it does not.
+    mark.caption = &made.label.gameObject();
+    mark.besideCheck = {rect.x + kCheckPlace, rect.y, rect.w - kCheckPlace - kInset, rect.h};
+    mark.alone = rect;
     auto& readable = object.AddComponent<ReadableCaption>();
     readable.caption = &made.label;
     readable.darkText = kInk;
@@ -400,6 +404,59 @@ void SavedNote(GameObject& parent) {
              "", AnimatedProperty::Alpha,
              {{0.0f, 0.0f}, {0.4f, 1.0f}, {kNoteSeconds - 0.5f, 1.0f}, {kNoteSeconds, 0.0f}})});
     animator.AddBehaviour("Show", std::make_unique<DestroyAnimationForSettingsMenu>());
+}
+
+// The grown-up's gate, over everything: a round button in the middle of a ring of dots,
+// which light one by one while it is held down, and a way out. It lies over the whole
+// screen, which it keeps from presses; it closes before the errand it guards goes on.
+constexpr Rect kGateCard{90, 500, 900, 900};
+constexpr Rect kGateText{130, 530, 820, 170};
+constexpr platform::Vec2 kGateCentre{540, 935};
+constexpr float kGateButtonSize = 300.0f;
+constexpr float kGateRingRadius = 200.0f;
+constexpr float kGateDotSize = 44.0f;
+constexpr int kGateDots = 12;
+constexpr Rect kGateCancel{290, 1200, 500, 150};
+constexpr Color kGateDotUnlit{205, 214, 226, 255};
+
+GrownUpGate& GrownUpGatePanel(platform::Engine& engine, ClickSound& click) {
+    GameObject& panel = Panel(engine, "Grown-up Gate", kOverlay);
+    auto& gate = panel.AddComponent<GrownUpGate>();
+    Card(panel, "Gate Card", kGateCard, kCard, kRadius);
+    Caption(panel, "Gate Text", kGateText, kSubtitleSize,
+            "Yetişkinler için: halka dolana kadar düğmeyi basılı tutun",
+            "For grown-ups: press and hold the button until the ring is full", true);
+    for (int i = 0; i < kGateDots; ++i) {
+        const float angle = 2.0f * std::numbers::pi_v<float> * static_cast<float>(i) /
+                            static_cast<float>(kGateDots);
+        const Rect dot{kGateCentre.x + kGateRingRadius * std::sin(angle) - kGateDotSize / 2,
+                       kGateCentre.y - kGateRingRadius * std::cos(angle) - kGateDotSize / 2,
+                       kGateDotSize, kGateDotSize};
+        gate.dots.push_back(
+            Card(panel, "Gate Dot " + std::to_string(i + 1), dot, kGateDotUnlit, kGateDotSize / 2)
+                .GetComponent<platform::Image>());
+    }
+    gate.lit = kInk;
+    gate.unlit = kGateDotUnlit;
+    // A tap on it does nothing: only the hold counts.
+    const Rect hold{kGateCentre.x - kGateButtonSize / 2, kGateCentre.y - kGateButtonSize / 2,
+                    kGateButtonSize, kGateButtonSize};
+    gate.holdButton = &AddMenuButton(
+                           panel, "Gate Hold Button", hold, kYellow, "Basılı tut", "Hold", [] {},
+                           kSmallButtonTextSize)
+                           .button.gameObject();
+    GrownUpGate* g = &gate;
+    AddMenuButton(panel, "Gate Cancel Button", kGateCancel, kBlue, "Vazgeç", "Cancel",
+                  Stay(click, [g] { g->Cancel(); }), kSmallButtonTextSize)
+        .button.role = {.kind = platform::Role::Kind::No};
+    panel.SetActive(false);
+    return gate;
+}
+
+// A press that the gate stands in front of: the click, then the gate, then the action.
+std::function<void()> Gated(ClickSound& click, GrownUpGate& gate, std::function<void()> action) {
+    GrownUpGate* g = &gate;
+    return Stay(click, [g, action = std::move(action)] { g->Ask(action); });
 }
 
 }  // namespace
@@ -475,11 +532,14 @@ void SetupSettings(platform::Engine& engine) {
     followUs.rect = kFullCanvas;
     Caption(followUs, "Links Heading", RowHeading(6), kSubtitleSize, "Bizi takip edin", "Follow us",
             true);
+    // Every way out of the game, and the switch that hides them, wait for a grown-up.
+    GrownUpGate& gate = GrownUpGatePanel(engine, click);
     AddMenuButton(followUs, "Instagram Button", Pair(6, 0), kRose, "Instagram", "Instagram",
-                  Stay(click, [c] { c->getInstagram(); }), kSmallButtonTextSize);
+                  Gated(click, gate, [c] { c->getInstagram(); }), kSmallButtonTextSize);
     AddMenuButton(followUs, "Twitter Button", Pair(6, 1), kBlue, "Twitter", "Twitter",
-                  Stay(click, [c] { c->getTwitter(); }), kSmallButtonTextSize);
+                  Gated(click, gate, [c] { c->getTwitter(); }), kSmallButtonTextSize);
     linksChoice.links = &followUs;
+    linksChoice.gate = &gate;
 
     AddMenuButton(root, "Back Button", kSettingsBack, kBlue, "Geri", "Back",
                   Leave(screen, leavingClick, &LoadScene::LoadSettingToMainMenu))
@@ -614,8 +674,11 @@ void SetupRecords(platform::Engine& engine) {
     ClickSoundFixed& leavingClick = LeavingClick(engine);
     ClickSound& click = StayingClick(engine);
     RecordsBoard* b = &board;
+    // Nothing is cleared by a child's tap: a grown-up's gate, then the question.
+    GrownUpGate& gate = GrownUpGatePanel(engine, click);
     AddMenuButton(root, "Clear Records Button", kClearButton, kRose, "Rekorları Sil",
-                  "Clear Records", Stay(click, [b] { b->AskToClear(); }), kSmallButtonTextSize);
+                  "Clear Records", Gated(click, gate, [b] { b->AskToClear(); }),
+                  kSmallButtonTextSize);
     AddMenuButton(root, "Back Button", kRecordsBack, kBlue, "Geri", "Back",
                   Leave(screen, leavingClick, &LoadScene::LoadRecordsToMainMenu))
         .button.role = kBackRole;

@@ -79,6 +79,8 @@ constexpr int kDuelWarningSeconds = 5;
 constexpr Color kWarningFace = kRose;
 constexpr Color kWarningInk{150, 30, 40, 255};
 constexpr float kQuestionSize = 100.0f;
+// A long question keeps to one line, shrinking as far as this.
+constexpr float kQuestionLeastSize = 46.0f;
 constexpr float kAnswerSize = 120.0f;
 constexpr float kCountSize = 100.0f;  // the counts and the clock of the top row
 
@@ -112,6 +114,7 @@ constexpr std::array<Rect, 6> kParticles{{
 constexpr Rect kReadyText{40, 1080, 1000, 160};
 constexpr Rect kCountdown{340, 1300, 400, 400};
 constexpr float kDuelQuestionSize = 64.0f;
+constexpr float kDuelQuestionLeastSize = 44.0f;
 constexpr float kDuelAnswerSize = 96.0f;
 
 // --- panels over the play area --------------------------------------------------------
@@ -149,6 +152,7 @@ constexpr std::array<Rect, 2> kDuelResultButtons{{
     {190, 1570, 700, 170},
 }};
 constexpr float kTitleSize = 96.0f;
+constexpr float kOutcomeSize = 80.0f;  // the duel result's heading: "1. Oyuncu kazandı!"
 constexpr float kButtonTextSize = 72.0f;
 constexpr float kCaptionSize = 52.0f;
 
@@ -233,6 +237,9 @@ platform::SoundSource& AddSounds(platform::Engine& engine, TestingQuestions& q) 
     q.DefeatSound = &Sound(sounds, "Defeat Sound", "defeat");
     q.victorySound = &Sound(sounds, "Victory Sound", "victory");
     q.countdownSound = &Sound(sounds, "Countdown Sound", "countdown");
+    if (auto* records = q.GetComponent<RecordKeeper>()) {
+        records->cheer = &Sound(sounds, "New Best Sound", "newbest");
+    }
     return Sound(sounds, "Tick Sound", "tick");
 }
 
@@ -306,6 +313,7 @@ void SinglePlayerArea(GameObject& area, TestingQuestions& q, bool tenSeconds,
 
     Card(area, "Question Card", kQuestionCard, kCard, kRadius);
     q.RandomQuestion = &Text(area, "Question", kQuestion, kQuestionSize, true);
+    q.RandomQuestion->minFontSize = kQuestionLeastSize;
     q.Answers = &Text(area, "Correct Answer", kCorrectAnswer, kCaptionSize, true, kCorrectInk);
 
     std::array<platform::Button*, 4> buttons{};
@@ -349,6 +357,7 @@ void DuelHalf(GameObject& half, TestingQuestions& q, int player, platform::Sound
     Card(half, "Question Card" + suffix, at(kDuelQuestionCard), kCard, kRadius);
     platform::Label& question =
         Text(half, "Question" + suffix, at(kDuelQuestion), kDuelQuestionSize, true);
+    question.minFontSize = kDuelQuestionLeastSize;
 
     const auto& presses = player == 1 ? kPlayer1Presses : kPlayer2Presses;
     std::array<platform::Button*, 4> buttons{};
@@ -455,6 +464,8 @@ void GameOverPanel(platform::Engine& engine, TestingQuestions& q) {
 
 void DuelResult(platform::Engine& engine, TestingQuestions& q) {
     auto* over = q.GetComponent<GameOverPOP>();
+    auto& board = q.gameObject().AddComponent<DuelScoreBoard>();
+    board.TestingQuestions = &q;
     GameObject& anim = Panel(engine, "Duel Result Animation", kBackground);
     q.mathDuelWinnerAnim = &anim;
     over->transition = &anim.AddComponent<platform::Animator>();
@@ -471,8 +482,10 @@ void DuelResult(platform::Engine& engine, TestingQuestions& q) {
         platform::Label& text = Text(side, "Winner Text " + std::to_string(player),
                                      ForPlayer(player, kWinnerText), 140.0f, true);
         (player == 1 ? over->winnerText1 : over->winnerText2) = &text;
-        PlayerName(side, "Winner Name " + std::to_string(player), ForPlayer(player, kWinnerName),
-                   kButtonTextSize, player);
+        // Beneath the banner, whose win it is: this player's, the other's, or nobody's.
+        board.sideLines[static_cast<std::size_t>(player - 1)] =
+            &Text(side, "Winner Name " + std::to_string(player), ForPlayer(player, kWinnerName),
+                  kButtonTextSize, true);
     }
     animations::DuelResults(*over->transition);
     anim.SetActive(false);
@@ -480,15 +493,14 @@ void DuelResult(platform::Engine& engine, TestingQuestions& q) {
     GameObject& panel = Panel(engine, "Duel Result Panel", kBackground);
     q.duelGameOverPanel = &panel;
     auto* resume = q.GetComponent<ResumePop>();
-    auto& board = q.gameObject().AddComponent<DuelScoreBoard>();
-    board.TestingQuestions = &q;
     for (int player : {1, 2}) {
         GameObject& half = Half(panel, "Duel Result " + std::to_string(player), player);
         const auto at = [player](Rect rect) { return ForPlayer(player, rect); };
         const std::string copy = CopyOf(player);
         Card(half, "Duel Result Card" + copy, at(kHalfCard), kCard, kRadius);
-        Caption(half, "Duel Result Title" + copy, at(kHalfTitle), kTitleSize, "Düello Bitti",
-                "Duel Over", true);
+        // The heading names the winner, or says it is a draw.
+        board.outcomeTitles.push_back(
+            &Text(half, "Duel Result Title" + copy, at(kHalfTitle), kOutcomeSize, true));
         for (int owner : {1, 2}) {
             const std::string n = std::to_string(owner);
             const auto slot = static_cast<std::size_t>(owner - 1);

@@ -81,5 +81,40 @@ TEST_F(DuelRenderingTest, EachPlayerRewritesOnlyTheirOwnQuestion) {
     EXPECT_EQ(g.randomQuestion2->text(), "9 - 4 =  ?      <sprite=0>");
 }
 
+// Every question is sized beforehand for its answered forms, in both players' labels, and
+// keeps to one line: the answered question, whichever the verdict, is one of them.
+TEST_F(DuelRenderingTest, EachQuestionIsSizedForBothOfItsAnsweredForms) {
+    for (const char* scene : {"HardAddition", "HardMathDuel"}) {
+        SCOPED_TRACE(scene);
+        Load(scene);
+        Run(4.1f);
+        TestingQuestions& g = q();
+        const bool duel = std::string(scene) == "HardMathDuel";
+        for (int question = 0; question < 3; ++question) {
+            for (platform::Label* label : {g.RandomQuestion, duel ? g.randomQuestion2 : nullptr}) {
+                if (label == nullptr) {
+                    continue;
+                }
+                EXPECT_GT(label->minFontSize, 0.0f);
+                EXPECT_LT(label->minFontSize, label->fontSize);
+                const std::string forms = label->fitsAlso;
+                const auto newline = forms.find('\n');
+                ASSERT_NE(newline, std::string::npos) << forms;
+                const std::string right = " =  " + std::to_string(g.result) + "      <sprite=1>";
+                EXPECT_TRUE(forms.substr(0, newline).ends_with(right)) << forms;
+                EXPECT_TRUE(forms.ends_with("<sprite=0>")) << forms;
+            }
+            // Player 2 answers in the duel: their own label is rewritten.
+            platform::Label* own = duel ? g.randomQuestion2 : g.RandomQuestion;
+            const std::string forms = own->fitsAlso;
+            const int player = duel ? 2 : 0;
+            ASSERT_TRUE(Press(question == 1 ? WrongButton(player) : RightButton(player)));
+            EXPECT_NE(forms.find(own->text()), std::string::npos)
+                << own->text() << " not among " << forms;
+            Run(1.0f);
+        }
+    }
+}
+
 }  // namespace
 }  // namespace mathquiz

@@ -273,6 +273,9 @@ TEST(HeadlessBinaryTest, LinksAreReportedNeverOpened) {
     ASSERT_EQ(child.Send(R"({"cmd":"advance","seconds":2})")["ok"], true);
     child.Send(R"({"cmd":"state"})");  // drops the events so far
     EXPECT_EQ(child.Send(R"({"cmd":"press","object":"Instagram Button"})")["pressed"], true);
+    // Past the grown-up's gate: its button held down three seconds.
+    const json held = child.Send(R"({"cmd":"hold","object":"Gate Hold Button","seconds":3.1})");
+    EXPECT_EQ(held["hit"], "Gate Hold Button") << held.dump();
     ASSERT_EQ(child.Send(R"({"cmd":"advance","seconds":2})")["ok"], true);
     const json events = child.Send(R"({"cmd":"state"})")["events"];
     int opened = 0;

@@ -166,6 +166,8 @@ TEST_F(DriverTest, BadCommandsNameTheProblemAndLeaveTheGameAlone) {
         {R"({"cmd":"press"})", R"(missing "object")"},
         {R"({"cmd":"press","object":"Hidden Button"})", R"(no shown object named "Hidden Button")"},
         {R"({"cmd":"press","object":"Nothing"})", R"(no shown object named "Nothing")"},
+        {R"({"cmd":"hold","object":"Nothing","seconds":1})", R"(no shown object named "Nothing")"},
+        {R"({"cmd":"hold","object":"Sound Button"})", R"(missing "seconds")"},
         {R"({"cmd":"tap","x":1})", R"(missing "y")"},
         {R"({"cmd":"tap","x":"1","y":2})", R"("x" must be a number)"},
         {R"({"cmd":"get"})", R"(missing "key")"},

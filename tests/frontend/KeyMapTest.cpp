@@ -83,6 +83,24 @@ class WindowKeysTest : public test::PlayFixture {
 };
 
 // Every key that presses a play button in a game, over each panel: nothing happens.
+// Space held on the focused button holds it down, as a finger would, until it goes up.
+TEST_F(WindowKeysTest, SpaceHoldsTheFocusedButtonDownUntilItIsLetGo) {
+    Load("EasyAddition");
+    PlayTo(Reach::Playing);
+    Down(SDLK_TAB);
+    const platform::GameObject* focused = keyboard.Ring(engine);
+    ASSERT_NE(focused, nullptr);
+    Down(SDLK_SPACE);
+    EXPECT_TRUE(engine.IsHeld(*focused));
+    Down(SDLK_SPACE, /*repeat=*/true);
+    EXPECT_TRUE(engine.IsHeld(*focused));
+    SDL_KeyboardEvent up{};
+    up.type = SDL_KEYUP;
+    up.keysym.sym = SDLK_SPACE;
+    HandleKeyUp(up, keyboard, engine);
+    EXPECT_FALSE(engine.IsHeld(*focused));
+}
+
 TEST_F(WindowKeysTest, AnswerAndPassKeysPressNothingUnderAPanel) {
     struct Case {
         const char* scene;

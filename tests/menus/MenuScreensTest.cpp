@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -24,6 +25,7 @@
 #include "platform/Media.h"
 #include "scenes/SceneList.h"
 #include "support/Frames.h"
+#include "support/GrownUpGate.h"
 #include "support/MenuRoutes.h"
 #include "support/Screens.h"
 
@@ -380,8 +382,10 @@ TEST_F(MenuScreensTest, SettingsScreenSwitchesChoosesTheLanguageAndOpensTheLinks
     EXPECT_EQ(engine.Find("Title")->GetComponent<platform::Label>()->text(), "Settings");
 
     engine.TakeEvents();
-    Press(engine, "Instagram Button");
-    Press(engine, "Twitter Button");
+    for (const char* link : {"Instagram Button", "Twitter Button"}) {
+        Press(engine, link);
+        test::PassGrownUpGate(engine);
+    }
     std::vector<std::string> opened;
     int clicks = 0;
     for (const Event& event : engine.TakeEvents()) {
@@ -416,6 +420,8 @@ TEST_F(MenuScreensTest, FollowUsLinksHideAndShowAgainBySwitch) {
     EXPECT_EQ(normal("Hide Links Button"), grey);
 
     Press(engine, "Hide Links Button");
+    test::PassGrownUpGate(engine);
+    RunFor(engine, 0.1f);
     EXPECT_FALSE(linksShown());
     EXPECT_EQ(engine.Settings().GetInt("hideSocialLinks"), 1);
     EXPECT_EQ(normal("Show Links Button"), grey);
@@ -427,8 +433,79 @@ TEST_F(MenuScreensTest, FollowUsLinksHideAndShowAgainBySwitch) {
     RunFor(engine, 1.0f);
 
     Press(engine, "Show Links Button");
+    test::PassGrownUpGate(engine);
+    RunFor(engine, 0.1f);
     EXPECT_TRUE(linksShown());
     EXPECT_EQ(engine.Settings().GetInt("hideSocialLinks"), 0);
+}
+
+// Nothing a young child should not do alone happens at a tap: the links out of the game,
+// the switch that hides them and clearing the records each wait behind a grown-up's gate,
+// which taps, however many, never pass, and three seconds held down do.
+TEST_F(MenuScreensTest, AGrownUpsGateStandsBeforeEveryLinkTheLinksSwitchAndClearing) {
+    struct Errand {
+        const char* screen;
+        const char* button;
+        std::function<bool(Engine&)> done;
+    };
+    const auto opened = [](Engine& e) {
+        bool any = false;
+        for (const Event& event : e.TakeEvents()) {
+            any = any || event.kind == Event::Kind::OpenUrl;
+        }
+        return any;
+    };
+    const Errand errands[] = {
+        {"Settings Button", "Instagram Button", opened},
+        {"Settings Button", "Twitter Button", opened},
+        {"Settings Button", "Hide Links Button",
+         [](Engine& e) { return e.Settings().GetInt("hideSocialLinks") == 1; }},
+        {"Records Button", "Clear Records Button",
+         [](Engine& e) { return e.Find("Clear Confirm Panel") != nullptr; }},
+    };
+    for (const Errand& errand : errands) {
+        SCOPED_TRACE(errand.button);
+        engine.LoadSceneNow(scenes::kMainMenu);
+        engine.Settings().SetInt("hideSocialLinks", 0);
+        RunFor(engine, 1.0f);
+        Press(engine, errand.screen);
+        engine.TakeEvents();
+        Press(engine, errand.button);
+        ASSERT_NE(engine.Find("Grown-up Gate"), nullptr);
+        for (int tap = 0; tap < 10; ++tap) {  // a child's flurry of taps on the gate
+            engine.Press(engine.Find("Gate Hold Button")->rect.Centre());
+            RunFor(engine, 0.2f);
+        }
+        Press(engine, "Gate Cancel Button");
+        EXPECT_EQ(engine.Find("Grown-up Gate"), nullptr);
+        RunFor(engine, 3.0f);
+        EXPECT_FALSE(errand.done(engine));
+
+        Press(engine, errand.button);
+        test::PassGrownUpGate(engine);
+        RunFor(engine, 0.1f);
+        EXPECT_TRUE(errand.done(engine));
+    }
+}
+
+// A switch's caption stands beside the check on the option in effect and in the middle
+// of the switch on the other, and moves as soon as the choice does.
+TEST_F(MenuScreensTest, SwitchCaptionsStandBesideTheirCheckOrInTheMiddle) {
+    Press(engine, "Settings Button");
+    const auto expectPlaces = [this](const std::string& chosen, const std::string& other) {
+        const GameObject* check = engine.Find(chosen + " Check");
+        ASSERT_NE(check, nullptr) << chosen;
+        EXPECT_GE(engine.Find(chosen + " Text")->rect.x, check->rect.x + check->rect.w) << chosen;
+        EXPECT_EQ(engine.Find(other + " Check"), nullptr) << other;
+        const platform::Rect caption = engine.Find(other + " Text")->rect;
+        const platform::Rect face = engine.Find(other)->rect;
+        EXPECT_EQ(caption.Centre().x, face.Centre().x) << other;
+        EXPECT_EQ(caption.w, face.w) << other;
+    };
+    expectPlaces("Music On Button", "Music Off Button");
+    expectPlaces("English Button", "Turkish Button");
+    Press(engine, "Music Off Button");
+    expectPlaces("Music Off Button", "Music On Button");
 }
 
 TEST_F(MenuScreensTest, SettingsNoteRemovesItselfAfterItsAnimation) {

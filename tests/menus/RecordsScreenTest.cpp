@@ -15,6 +15,7 @@
 #include "progress/RecordStore.h"
 #include "scenes/SceneList.h"
 #include "support/Frames.h"
+#include "support/GrownUpGate.h"
 
 namespace mathquiz {
 namespace {
@@ -82,7 +83,7 @@ TEST_F(RecordsScreenTest, ShowsTheBestAndGamesPlayedOfEachWayAndTheLastGamesInBo
     EXPECT_EQ(TextOf("Best MediumAddition"), "–");  // never played
     EXPECT_EQ(TextOf("Best EasyMathDuel"), "–");
     EXPECT_EQ(Recent(), (std::vector<std::string>{
-                            "24.12 17:05 · Hard Duel · 15 : 9",
+                            "24.12 17:05 · Hard Duel · Player 1: 15, Player 2: 9",
                             "24.12 16:59 · Medium Multiplication · 123 right, 3 wrong",
                             "24.12 16:40 · Medium Ten Seconds · 4 right, 1 wrong",
                             "23.12 09:01 · Easy Addition · 12 right, 3 wrong",
@@ -93,7 +94,7 @@ TEST_F(RecordsScreenTest, ShowsTheBestAndGamesPlayedOfEachWayAndTheLastGamesInBo
     Run(kFrame);
     EXPECT_EQ(TextOf("Title"), "Rekorlar");
     EXPECT_EQ(Recent(), (std::vector<std::string>{
-                            "24.12 17:05 · Zor Düello · 15 : 9",
+                            "24.12 17:05 · Zor Düello · 1. Oyuncu: 15, 2. Oyuncu: 9",
                             "24.12 16:59 · Orta Çarpma · 123 doğru, 3 yanlış",
                             "24.12 16:40 · Orta 10 Saniye · 4 doğru, 1 yanlış",
                             "23.12 09:01 · Kolay Toplama · 12 doğru, 3 yanlış",
@@ -110,6 +111,7 @@ TEST_F(RecordsScreenTest, ClearAsksOnceMoreAndOnlyYesClears) {
     EXPECT_EQ(engine.Find("Clear Confirm Panel"), nullptr);
 
     ASSERT_TRUE(Press("Clear Records Button"));
+    test::PassGrownUpGate(engine);
     EXPECT_NE(engine.Find("Clear Confirm Panel"), nullptr);
     EXPECT_EQ(RecordsOf(engine).Get(), Filled());
     // The confirmation covers the screen: the buttons beneath take no press.
@@ -123,6 +125,7 @@ TEST_F(RecordsScreenTest, ClearAsksOnceMoreAndOnlyYesClears) {
     EXPECT_EQ(TextOf("Best EasyAddition"), "12 (4)");
 
     ASSERT_TRUE(Press("Clear Records Button"));
+    test::PassGrownUpGate(engine);
     ASSERT_TRUE(Press("Clear Yes Button"));
     EXPECT_EQ(engine.Find("Clear Confirm Panel"), nullptr);
     EXPECT_EQ(RecordsOf(engine).Get(), mathquiz::Records{});
@@ -152,16 +155,21 @@ bool Overlap(Rect a, Rect b) {
     return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
 }
 
-TEST_F(RecordsScreenTest, KeepsTheLayoutRulesWithItsConfirmationInBothLanguages) {
+TEST_F(RecordsScreenTest, KeepsTheLayoutRulesWithItsGateAndConfirmationInBothLanguages) {
     RecordsOf(engine).Put(Filled());
+    enum class Over { Nothing, Gate, Confirmation };
     for (const char* language : {mathquiz::kTurkish, mathquiz::kEnglish}) {
-        for (bool confirming : {false, true}) {
-            SCOPED_TRACE(std::string(language) + (confirming ? ", confirming" : ""));
+        for (Over over : {Over::Nothing, Over::Gate, Over::Confirmation}) {
+            SCOPED_TRACE(std::string(language) + ", over it " +
+                         std::to_string(static_cast<int>(over)));
             platform::SetLanguage(engine.Settings(), language);
             engine.LoadSceneNow(scenes::kRecords);
             Run(1.0f);
-            if (confirming) {
+            if (over != Over::Nothing) {
                 ASSERT_TRUE(Press("Clear Records Button"));
+            }
+            if (over == Over::Confirmation) {
+                test::PassGrownUpGate(engine);
             }
             std::vector<GameObject*> drawn;
             engine.ForEachObject([&drawn](GameObject& object) {
@@ -188,7 +196,7 @@ TEST_F(RecordsScreenTest, KeepsTheLayoutRulesWithItsConfirmationInBothLanguages)
                     }
                 }
             }
-            EXPECT_EQ(buttons.size(), confirming ? 4u : 2u);
+            EXPECT_EQ(buttons.size(), over == Over::Nothing ? 2u : 4u);
             for (std::size_t i = 0; i < buttons.size(); ++i) {
                 for (std::size_t j = i + 1; j < buttons.size(); ++j) {
                     EXPECT_FALSE(Overlap(buttons[i]->rect, buttons[j]->rect))

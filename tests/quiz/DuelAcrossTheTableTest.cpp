@@ -1,6 +1,7 @@
 // A duel played by two children on opposite sides of one tablet: every panel has an
-// upright copy for each player in that player's half, each half says whose it is, the
-// winner's banner names the winner, and a panel hides the whole play area beneath it.
+// upright copy for each player in that player's half, each half says whose it is, both
+// halves and both copies of the result panel say who won, and a panel hides the whole
+// play area beneath it.
 
 #include <gtest/gtest.h>
 
@@ -81,12 +82,11 @@ TEST_F(DuelAcrossTheTableTest, EveryPanelReadsUprightFromBothSidesInBothLanguage
         {"Pause Menu Button<copy> Text", "Main Menu", "Ana Menü"},
     };
     const std::vector<SideText> result = {
-        {"Duel Result Title<copy>", "Duel Over", "Düello Bitti"},
+        {"Duel Result Title<copy>", "Player 1 wins!", "1. Oyuncu kazandı!"},
         {"Duel Result Owner 1<copy>", "Player 1", "1. Oyuncu"},
         {"Duel Result Owner 2<copy>", "Player 2", "2. Oyuncu"},
         {"Duel Play Again Button<copy> Text", "Play Again", "Tekrar Oyna"},
         {"Duel Menu Button<copy> Text", "Main Menu", "Ana Menü"},
-        {"Winner Name <n>", "Player <n>", "<n>. Oyuncu"},
     };
     struct Screen {
         const char* shown;  // the panel shown over the play area, or nothing
@@ -141,31 +141,58 @@ TEST_F(DuelAcrossTheTableTest, EitherPlayerResumesAndPlaysAgainFromTheirSide) {
     EXPECT_TRUE(Shown("Animation Canvas"));
 }
 
-TEST_F(DuelAcrossTheTableTest, TheWinnersBannerNamesTheWinner) {
+TEST_F(DuelAcrossTheTableTest, BothSidesSayWhoWonOrThatItIsADraw) {
+    struct Side {
+        const char* banner;  // the big text of the half
+        const char* line;    // beneath it
+    };
     struct Case {
         const char* language;
         int score1;
         int score2;
-        const char* banner;
-        const char* name;
+        Side half1;
+        Side half2;
+        const char* title;  // the result panel's heading, in both copies
     };
-    for (const Case& c : {Case{"English", 5, 4, "Winner Text 1", "Player 1"},
-                          Case{"Turkish", 2, 7, "Winner Text 2", "2. Oyuncu"}}) {
-        SCOPED_TRACE(c.language);
+    const Case cases[] = {
+        {"English", 5, 4, {"WINNER", "Player 1"}, {"", "Player 1 wins!"}, "Player 1 wins!"},
+        {"Turkish",
+         2,
+         7,
+         {"", "2. Oyuncu kazandı!"},
+         {"KAZANAN", "2. Oyuncu"},
+         "2. Oyuncu kazandı!"},
+        {"English", 0, 0, {"DRAW", "Equal points"}, {"DRAW", "Equal points"}, "It's a draw!"},
+        {"Turkish", 6, 6, {"BERABERE", "Puanlar eşit"}, {"BERABERE", "Puanlar eşit"}, "Berabere!"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.language) + " " + std::to_string(c.score1) + ":" +
+                     std::to_string(c.score2));
         Load("HardMathDuel", c.language);
         Run(4.0f);
         q().TrueCounter = c.score1;
         q().trueCounter2 = c.score2;
         ASSERT_GE(FramesUntilShown("Duel Result Animation", 60 * 62), 0);
         Frames(30);
-        EXPECT_EQ(TextOf(c.banner), c.language == std::string("English") ? "WINNER" : "KAZANAN");
-        const std::string name = std::string("Winner Name ") + c.banner[12];
-        EXPECT_EQ(TextOf(name), c.name);
-        const GameObject* banner = engine.Find(c.banner);
-        const GameObject* named = engine.Find(name);
-        // Beneath the banner, on the same side.
-        EXPECT_EQ(banner->turnedInHierarchy(), named->turnedInHierarchy());
-        EXPECT_LT(std::abs(banner->rect.Centre().y - named->rect.Centre().y), 200.0f);
+        for (int player : {1, 2}) {
+            const Side& side = player == 1 ? c.half1 : c.half2;
+            const std::string n = std::to_string(player);
+            EXPECT_EQ(TextOf("Winner Text " + n), side.banner);
+            EXPECT_EQ(TextOf("Winner Name " + n), side.line);
+            ExpectFacing("Winner Text " + n, player);
+            ExpectFacing("Winner Name " + n, player);
+            // Beneath the banner, and as clear as any text: neither half fades away.
+            const GameObject* banner = engine.Find("Winner Text " + n);
+            const GameObject* line = engine.Find("Winner Name " + n);
+            EXPECT_LT(std::abs(banner->rect.Centre().y - line->rect.Centre().y), 200.0f);
+            EXPECT_EQ(engine.Find("Result " + n)->animAlpha, 1.0f);
+        }
+        ASSERT_GE(FramesUntilShown("Duel Result Panel", 60 * 4), 0);
+        for (int player : {1, 2}) {
+            const std::string title = CopyName("Duel Result Title<copy>", player);
+            EXPECT_EQ(TextOf(title), c.title);
+            ExpectFacing(title, player);
+        }
     }
 }
 

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "progress/RecordStore.h"
+#include "quiz/RecordKeeper.h"
 #include "support/PlayFixture.h"
 
 namespace mathquiz {
@@ -117,15 +118,30 @@ TEST_F(GameOverReviewTest, NewBestShowsWithConfettiOnlyWhenTheBestIsBeaten) {
     }
 }
 
-TEST_F(GameOverReviewTest, DefeatSoundStaysAsItWasWithANewBest) {
+TEST_F(GameOverReviewTest, ANewBestCheersOnceTheDefeatSoundHasPlayed) {
     Load("EasyAddition");
     Run(1.0f);
-    for (int i = 0; i < 4; ++i) {
-        ASSERT_TRUE(Press(i == 0 ? RightButton() : WrongButton()));
-        Run(1.0f);
-    }
-    ASSERT_TRUE(Shown("New Best"));
+    const auto loseWithANewBest = [this] {
+        for (int i = 0; i < 4; ++i) {
+            ASSERT_TRUE(Press(i == 0 ? RightButton() : WrongButton()));
+            Run(1.0f);
+        }
+        ASSERT_TRUE(Shown("New Best"));
+    };
+    loseWithANewBest();
     EXPECT_EQ(Sounds(), (std::vector<std::string>{"right", "wrong", "wrong", "wrong", "defeat"}));
+    Run(RecordKeeper::kCheerAfter - 0.1f);
+    EXPECT_TRUE(Sounds().empty());
+    Run(0.2f);
+    EXPECT_EQ(Sounds(), std::vector<std::string>{"newbest"});
+
+    // Played again before the cheer: it stays out of the next game.
+    RecordsOf(engine).Put({});
+    ASSERT_TRUE(Press("Play Again Button"));
+    loseWithANewBest();
+    ASSERT_TRUE(Press("Play Again Button"));
+    Run(RecordKeeper::kCheerAfter);
+    EXPECT_EQ(Count(Sounds(), "newbest"), 0);
 }
 
 }  // namespace

@@ -176,6 +176,25 @@ export async function click(page, name) {
   await page.mouse.click(p.x, p.y);
 }
 
+// Holds the mouse (or, with `touch`, a finger) down at the middle of the shown object for
+// `ms` milliseconds, then lets go.
+export async function hold(page, name, ms, { touch = false } = {}) {
+  const object = find(await settled(page, [name], `${name} to show and stand still`), name);
+  const p = await pagePoint(page, ...centre(object));
+  if (touch) {
+    const cdp = await page.context().newCDPSession(page);
+    await cdp.send("Input.dispatchTouchEvent", { type: "touchStart", touchPoints: [{ x: p.x, y: p.y }] });
+    await page.waitForTimeout(ms);
+    await cdp.send("Input.dispatchTouchEvent", { type: "touchEnd", touchPoints: [] });
+    await cdp.detach();
+    return;
+  }
+  await page.mouse.move(p.x, p.y);
+  await page.mouse.down();
+  await page.waitForTimeout(ms);
+  await page.mouse.up();
+}
+
 // The name of the answer button whose label holds the right result.
 export function rightAnswer(s, prefix = "Guess ") {
   const text = String(s.game.result);

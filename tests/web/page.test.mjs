@@ -16,7 +16,7 @@ test("sound starts with the first touch and plays the clips made in the worker",
     await page.waitForFunction(() => window.mathquiz.sound().clips.includes("music"), null, { timeout: 15000 });
     const before = await page.evaluate(() => window.mathquiz.sound());
     assert.equal(before.state, null, "no sound before a touch");
-    for (const clip of ["click", "countdown", "defeat", "music", "right", "victory", "wrong"]) {
+    for (const clip of ["click", "countdown", "defeat", "music", "newbest", "right", "victory", "wrong"]) {
       assert.ok(before.clips.includes(clip), `${clip} among ${before.clips}`);
     }
     // A touch anywhere: the menu music, asked for at the start, plays from then on.

@@ -4,7 +4,7 @@
 
 import { test, before, after } from "node:test";
 import assert from "node:assert/strict";
-import { serveSite, openBrowser, openGame, until, find, click, rightAnswer } from "./harness.mjs";
+import { serveSite, openBrowser, openGame, until, find, click, hold, rightAnswer } from "./harness.mjs";
 
 let server;
 before(async () => { server = await serveSite(); });
@@ -83,7 +83,7 @@ test("damaged stored settings are kept aside and the game starts from what is so
   }
 });
 
-test("the social links open in a new tab that cannot reach the game", async () => {
+test("the social links open, past the grown-up's gate, in a new tab that cannot reach the game", async () => {
   const browser = await openBrowser({ locale: "en-GB" });
   try {
     const page = await openGame(browser.context, server.url);
@@ -95,6 +95,13 @@ test("the social links open in a new tab that cannot reach the game", async () =
     await click(page, "Settings Button");
     for (const name of ["Instagram Button", "Twitter Button"]) {
       await click(page, name);
+      // A tap on the gate opens nothing; its button held down for three seconds does.
+      await click(page, "Gate Hold Button");
+      await page.waitForTimeout(300);
+      assert.ok(find(await until(page, () => true, "a look"), "Grown-up Gate"), "the gate still asks");
+      assert.equal(await page.evaluate(() => window.opened.length), name === "Instagram Button" ? 0 : 1);
+      await hold(page, "Gate Hold Button", 3300);
+      await until(page, (s) => !find(s, "Grown-up Gate"), "the gate to let the link through");
     }
     await page.waitForFunction(() => window.opened.length >= 2, null, { timeout: 5000 }).catch(() => {});
     const opened = await page.evaluate(() => window.opened);

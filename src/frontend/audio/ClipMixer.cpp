@@ -35,6 +35,22 @@ bool ClipMixer::Silent() const {
                        [](const Channel& channel) { return channel.pcm == nullptr; });
 }
 
+bool ClipMixer::Looping() const {
+    return std::any_of(channels_.begin(), channels_.end(), [](const Channel& channel) {
+        return channel.pcm != nullptr && channel.loop;
+    });
+}
+
+std::size_t ClipMixer::ClipSamplesLeft() const {
+    std::size_t left = 0;
+    for (const Channel& channel : channels_) {
+        if (channel.pcm != nullptr && !channel.loop) {
+            left = std::max(left, channel.pcm->size() - channel.at);
+        }
+    }
+    return left;
+}
+
 void ClipMixer::Mix(std::int16_t* out, std::size_t count) {
     while (count > 0) {
         const std::size_t part = std::min(count, kPart);

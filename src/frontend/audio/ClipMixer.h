@@ -2,7 +2,7 @@
 // The channels of the sound output: up to kChannels clips sound at once, each from its
 // start, a loop starting over at its end; Mix sums what they play into 16-bit samples,
 // held within full scale. A sound belongs to the source that started it, which alone
-// stops it. While nothing sounds the mix is Silent, and the sound device can stand still.
+// stops it. While nothing sounds the mix is Silent, and the sound device can close.
 // Knows nothing of the sound device: whoever calls it from two threads locks.
 
 #include <array>
@@ -28,6 +28,10 @@ class ClipMixer {
     // True while no clip sounds: from the start, once the mix has passed the last sample
     // of every clip that does not loop, and once every loop is halted.
     bool Silent() const;
+    // True while a loop sounds.
+    bool Looping() const;
+    // The samples left until the end of the last clip that does not loop; 0 for none.
+    std::size_t ClipSamplesLeft() const;
 
   private:
     struct Channel {

@@ -272,6 +272,23 @@ Pcm VictoryFanfare() {
     return ToPcm(mix, 0.7);
 }
 
+Pcm NewBestCheer() {
+    // A quick sparkle up two octaves of the major chord, then a bright chord that rings.
+    Mix mix(SamplesOf(1.1), 0.0);
+    const Voice bell{{1.0, 0.0, 0.35, 0.0, 0.15}, 0.004, 0.18, 0.06};
+    Voice ring = bell;
+    ring.decay = 0.35;
+    ring.release = 0.3;
+    const std::array<int, 6> climb{72, 76, 79, 84, 88, 91};  // C5 E5 G5 C6 E6 G6
+    for (std::size_t i = 0; i < climb.size(); ++i) {
+        AddNote(mix, 0.07 * static_cast<double>(i), 0.2, Midi(climb[i]), 0.35, bell);
+    }
+    for (int note : {84, 88, 91, 96}) {  // C6 E6 G6 C7
+        AddNote(mix, 0.45, 0.65, Midi(note), 0.22, ring);
+    }
+    return ToPcm(mix, 0.6);
+}
+
 Pcm Countdown() {
     Mix mix(SamplesOf(3.6), 0.0);
     const Voice beep{{1.0, 0.3}, 0.005, 0.0, 0.05};
@@ -408,8 +425,8 @@ Pcm MenuMusic() {
 }
 
 std::span<const std::string_view> ClipNames() {
-    static constexpr std::array<std::string_view, 8> names{
-        "right", "wrong", "defeat", "victory", "countdown", "click", "tick", "music"};
+    static constexpr std::array<std::string_view, 9> names{
+        "right", "wrong", "defeat", "victory", "newbest", "countdown", "click", "tick", "music"};
     return names;
 }
 
@@ -425,6 +442,9 @@ Pcm Synthesize(std::string_view name) {
     }
     if (name == "victory") {
         return VictoryFanfare();
+    }
+    if (name == "newbest") {
+        return NewBestCheer();
     }
     if (name == "countdown") {
         return Countdown();

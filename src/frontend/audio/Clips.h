@@ -8,6 +8,7 @@
 //   "wrong"      a soft, low double buzz
 //   "defeat"     a falling four-note phrase
 //   "victory"    a short rising fanfare
+//   "newbest"    a cheerful sparkle and a ringing chord, after the defeat phrase on a new best
 //   "countdown"  three beeps a second apart and a higher fourth at three seconds
 //   "click"      a short tick for buttons
 //   "tick"       a soft tick for each of a clock's last seconds
@@ -28,6 +29,7 @@ Pcm RightChime();
 Pcm WrongBuzz();
 Pcm DefeatPhrase();
 Pcm VictoryFanfare();
+Pcm NewBestCheer();
 Pcm Countdown();
 Pcm Click();
 Pcm Tick();

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <array>
+#include <chrono>
+#include <condition_variable>
 #include <cstdint>
 #include <cstdio>
 #include <mutex>
@@ -16,6 +18,7 @@
 
 #include "frontend/audio/ClipMixer.h"
 #include "frontend/audio/Clips.h"
+#include "frontend/audio/DevicePlan.h"
 #include "platform/Media.h"
 
 #if __has_include(<unistd.h>)
@@ -26,8 +29,6 @@
 
 namespace mathquiz::audio {
 namespace {
-
-constexpr int kChunkSamples = 1024;  // about 23 ms of latency at 44.1 kHz
 
 // Plays nothing: keeps the clip lengths so that IsPlaying still answers right. A loop
 // plays on until stopped whatever its length, so it is never synthesized here.
@@ -54,23 +55,35 @@ class SilentOutput : public platform::AudioOutput {
 
 // Plays the clips on SDL's own sound device through a ClipMixer. The short clips are made before
 // the first frame; the music, on a thread of its own, and a play asked for before it is
-// ready starts when it is. The device's callback runs on SDL's sound thread: everything
-// it reads is changed only while the device is locked, and the clips' samples, once
-// made, stay where they are until the output closes.
+// ready starts when it is. The device's callback runs on SDL's sound thread and mixes
+// under mix_, as every change of the mixer is made; the clips' samples, once made, stay
+// where they are until the output closes.
 //
-// The device stands paused while nothing sounds (the music off or not yet made, no clip
-// playing): a paused device asks for no mix. A clip's start resumes it under the same
-// lock that hands the clip to the mixer, so the first mix after it begins at the clip's
-// first sample; the mix that passes the last sample of the last clip pauses it, after the
-// clip's end has been written.
+// SDL's sound thread wakes for every buffer while its device is open, paused or not, so
+// the device is closed while nothing sounds and opened again as a clip starts, with the
+// buffer its DevicePlan asks for. A keeper thread does the opening and closing, so the
+// game's thread never waits for the device; it sleeps until a sound starts or stops or
+// the plan's next check is due. A new device is opened before the old one closes, where
+// the driver lets two be open, so the music plays on across the change; the mixer hands
+// the mix to the new one, and the old one's last calls write silence.
 class DeviceOutput : public platform::AudioOutput {
   public:
     DeviceOutput() = default;
     DeviceOutput(const DeviceOutput&) = delete;
     DeviceOutput& operator=(const DeviceOutput&) = delete;
     ~DeviceOutput() override {
-        if (device_ != 0) {
+        if (worker_.joinable()) {
             worker_.join();
+        }
+        if (keeper_.joinable()) {
+            {
+                const std::lock_guard lock(mix_);
+                closing_ = true;
+            }
+            woken_.notify_one();
+            keeper_.join();
+        }
+        if (device_ != 0) {
             SDL_CloseAudioDevice(device_);  // waits for the callback to be done
         }
         if (started_) {
@@ -79,24 +92,20 @@ class DeviceOutput : public platform::AudioOutput {
     }
 
     // Starts the sound system and opens the default device in our own format exactly (no
-    // changes allowed: SDL converts for the device), paused until a clip starts; false,
-    // with SDL's error, if it cannot.
+    // changes allowed: SDL converts for the device), to learn that it can be; false, with
+    // SDL's error, if it cannot. The device closes again after a quiet spell.
     bool Open() {
         started_ = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
         if (!started_) {
             return false;
         }
-        SDL_AudioSpec wanted{};
-        wanted.freq = kSampleRate;
-        wanted.format = AUDIO_S16SYS;
-        wanted.channels = 1;
-        wanted.samples = kChunkSamples;
-        wanted.callback = Fill;
-        wanted.userdata = this;
-        device_ = SDL_OpenAudioDevice(nullptr, 0, &wanted, nullptr, 0);
+        device_ = OpenDevice(DevicePlan::kClipFrames, 0);
         if (device_ == 0) {
             return false;
         }
+        frames_ = DevicePlan::kClipFrames;
+        plan_.Opened(frames_);
+        plan_.Stopped(Now());
         for (std::string_view name : ClipNames()) {
             Clip& clip = clips_[std::string(name)];
             if (!Loops(name)) {
@@ -105,18 +114,8 @@ class DeviceOutput : public platform::AudioOutput {
             }
         }
         worker_ = std::thread([this] { MakeLoops(); });
+        keeper_ = std::thread([this] { Keep(); });
         return true;
-    }
-
-    // The device asks for `bytes` of 16-bit samples. It calls this holding its own lock,
-    // which SDL takes again on the same thread, so the pause can be asked for here.
-    static void SDLCALL Fill(void* self, Uint8* stream, int bytes) {
-        auto* output = static_cast<DeviceOutput*>(self);
-        output->mixer_.Mix(reinterpret_cast<std::int16_t*>(stream),
-                           static_cast<std::size_t>(bytes) / 2);
-        if (output->mixer_.Silent()) {
-            SDL_PauseAudioDevice(output->device_, 1);
-        }
     }
 
     void Play(platform::SoundSource& source) override {
@@ -150,6 +149,106 @@ class DeviceOutput : public platform::AudioOutput {
         Pcm pcm;
         bool ready = false;  // false until synthesized
     };
+    // What one opened device's callback is given: the mix goes to the device of the
+    // output's current generation only.
+    struct Line {
+        DeviceOutput* output = nullptr;
+        unsigned generation = 0;
+    };
+
+    static double Now() {
+        return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch())
+            .count();
+    }
+
+    // The device asks for `bytes` of 16-bit samples.
+    static void SDLCALL Fill(void* data, Uint8* stream, int bytes) {
+        const Line& line = *static_cast<const Line*>(data);
+        DeviceOutput& output = *line.output;
+        const std::lock_guard lock(output.mix_);
+        if (line.generation == output.generation_) {
+            output.mixer_.Mix(reinterpret_cast<std::int16_t*>(stream),
+                              static_cast<std::size_t>(bytes) / 2);
+        } else {
+            std::fill(stream, stream + bytes, Uint8{0});
+        }
+    }
+
+    // Opens the default device with a buffer of `frames`, its callback fed as
+    // `generation`, sounding; 0 when SDL cannot.
+    SDL_AudioDeviceID OpenDevice(int frames, unsigned generation) {
+        auto& line = lines_[generation % lines_.size()];
+        line = Line{this, generation};
+        SDL_AudioSpec wanted{};
+        wanted.freq = kSampleRate;
+        wanted.format = AUDIO_S16SYS;
+        wanted.channels = 1;
+        wanted.samples = static_cast<Uint16>(frames);
+        wanted.callback = Fill;
+        wanted.userdata = &line;
+        const SDL_AudioDeviceID device = SDL_OpenAudioDevice(nullptr, 0, &wanted, nullptr, 0);
+        if (device != 0) {
+            SDL_PauseAudioDevice(device, 0);
+        }
+        return device;
+    }
+
+    // The keeper thread: makes the device stand as the plan says, then sleeps until
+    // woken or the plan's next check.
+    void Keep() {
+        std::unique_lock lock(mix_);
+        while (!closing_) {
+            const std::size_t left = mixer_.ClipSamplesLeft();
+            const DevicePlan::Heard heard{left > 0, mixer_.Looping(),
+                                          static_cast<double>(left) / kSampleRate};
+            const int want = plan_.Want(Now(), heard);
+            if (want != frames_) {
+                lock.unlock();
+                Change(want);
+                lock.lock();
+                plan_.Opened(frames_);
+                if (frames_ == want) {
+                    continue;  // what sounds may have changed meanwhile
+                }
+            }
+            woke_ = false;
+            const double next = plan_.NextCheck();
+            if (next == DevicePlan::kNever) {
+                woken_.wait(lock, [this] { return woke_ || closing_; });
+            } else {
+                const auto until = std::chrono::steady_clock::time_point(
+                    std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+                        std::chrono::duration<double>(next)));
+                woken_.wait_until(lock, until, [this] { return woke_ || closing_; });
+            }
+        }
+    }
+
+    // Closes the device, or opens it anew with a buffer of `frames`: on the keeper's
+    // thread, without mix_ (closing waits for the device's last callback).
+    void Change(int frames) {
+        const SDL_AudioDeviceID old = device_;
+        SDL_AudioDeviceID next = 0;
+        if (frames != 0) {
+            next = OpenDevice(frames, generation_ + 1);
+            if (next == 0 && old != 0) {
+                // A driver with one device at a time: the old one goes first.
+                SDL_CloseAudioDevice(old);
+                device_ = 0;
+                next = OpenDevice(frames, generation_ + 1);
+            }
+        }
+        {
+            const std::lock_guard lock(mix_);
+            ++generation_;
+            frames_ = next != 0 ? frames : 0;
+        }
+        if (device_ != 0) {
+            SDL_CloseAudioDevice(device_);
+        }
+        device_ = next;
+    }
+
     void MakeLoops() {
         for (std::string_view name : ClipNames()) {
             if (!Loops(name)) {
@@ -174,29 +273,48 @@ class DeviceOutput : public platform::AudioOutput {
 
     void Start(platform::SoundSource& source, const Clip& clip) {
         source.length = static_cast<float>(Seconds(clip.pcm));
-        SDL_LockAudioDevice(device_);
-        mixer_.Start(&source, clip.pcm, source.loop);
-        if (!mixer_.Silent()) {
-            SDL_PauseAudioDevice(device_, 0);
+        {
+            const std::lock_guard lock(mix_);
+            mixer_.Start(&source, clip.pcm, source.loop);
+            woke_ = true;
         }
-        SDL_UnlockAudioDevice(device_);
+        woken_.notify_one();
     }
 
     // Stops the source's sound, or forgets that it waits for its clip.
     void Halt(const platform::SoundSource& source) {
         std::erase(waiting_, &source);
-        SDL_LockAudioDevice(device_);
-        mixer_.Halt(&source);
-        SDL_UnlockAudioDevice(device_);
+        bool stopped = false;
+        {
+            const std::lock_guard lock(mix_);
+            if (mixer_.Sounding(&source)) {
+                mixer_.Halt(&source);
+                plan_.Stopped(Now());
+                woke_ = stopped = true;
+            }
+        }
+        if (stopped) {
+            woken_.notify_one();
+        }
     }
 
     bool started_ = false;
-    SDL_AudioDeviceID device_ = 0;
     std::mutex mutex_;                             // between the game's thread and the music's
-    std::unordered_map<std::string, Clip> clips_;  // every entry made before the thread starts
+    std::unordered_map<std::string, Clip> clips_;  // every entry made before the threads start
     std::vector<platform::SoundSource*> waiting_;  // loops asked for before their clip was made
-    ClipMixer mixer_;                              // the sound thread's, under the device's lock
     std::thread worker_;
+
+    std::mutex mix_;  // the mixer, the plan and the generation, for every thread
+    std::condition_variable woken_;
+    ClipMixer mixer_;
+    DevicePlan plan_;
+    unsigned generation_ = 0;  // of the device that is fed
+    int frames_ = 0;           // the open device's buffer; 0: closed
+    bool woke_ = false;        // a sound started or stopped since the keeper last looked
+    bool closing_ = false;
+    std::array<Line, 2> lines_{};   // the devices' callbacks' data: the old and the new
+    SDL_AudioDeviceID device_ = 0;  // the keeper's (and Open's, before it starts)
+    std::thread keeper_;
 };
 
 // While alive, what the sound libraries print on the standard error goes nowhere: ALSA

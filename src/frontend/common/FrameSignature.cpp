@@ -45,6 +45,8 @@ void MixTree(std::uint64_t& h, const platform::GameObject& object) {
         Mix(h, label->align);
         Mix(h, label->bold);
         Mix(h, label->wrap);
+        Mix(h, label->minFontSize);
+        h = MixSignature(h, label->fitsAlso.data(), label->fitsAlso.size());
     }
     if (const auto* button = object.GetComponent<platform::Button>()) {
         const platform::ColorBlock& c = button->colors;

@@ -1,5 +1,7 @@
 #include "frontend/common/Keyboard.h"
 
+#include <cstdint>
+
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -14,6 +16,9 @@ namespace {
 
 using platform::Engine;
 using platform::GameObject;
+
+// The one hold the keys make, beside the pointers' own.
+constexpr std::int64_t kKeyHold = -2;
 
 struct NamedKey {
     std::string_view name;
@@ -156,7 +161,14 @@ GameObject* Keyboard::Focused(const Engine& engine) const {
             return button;
         }
     }
-    // The focused button has gone (another screen, a panel over it): the first one.
+    // The focused button has gone (another screen, a panel over it): a question opens on
+    // its answer that keeps things as they are, anything else on its first button.
+    for (GameObject* button : buttons) {
+        const auto* control = button->GetComponent<platform::Button>();
+        if (control != nullptr && control->role.Fits({.kind = platform::Role::Kind::No})) {
+            return button;
+        }
+    }
     return buttons.empty() ? nullptr : buttons.front();
 }
 
@@ -219,6 +231,12 @@ void Keyboard::Move(const Engine& engine, Key key) {
     focus_ = next->name;
 }
 
+void Keyboard::Release(Engine& engine, Key key) {
+    if (key == Key::Enter || key == Key::Space) {
+        engine.HoldUp(kKeyHold);
+    }
+}
+
 std::optional<std::string> Keyboard::Press(Engine& engine, Key key) {
     switch (key) {
         case Key::Tab:
@@ -232,6 +250,8 @@ std::optional<std::string> Keyboard::Press(Engine& engine, Key key) {
         case Key::Enter:
         case Key::Space:
             if (GameObject* focused = ringShown_ ? Focused(engine) : nullptr) {
+                // Held down as a finger would be, till the key is let go.
+                engine.HoldDown(kKeyHold, focused);
                 return PressAtCentre(engine, *focused);
             }
             if (key == Key::Space) {

@@ -15,8 +15,9 @@
 //   game-over and duel result panels.
 // - Tab and the arrow keys move a focus ring over the buttons the player can press,
 //   in reading order (Shift+Tab, Left and Up go the other way; Up and Down move by
-//   rows); Enter and Space press the focused one. The ring is drawn only once such a
-//   key was used, and a pointer press hides it again.
+//   rows); Enter and Space press the focused one, and hold it down until they are let
+//   go (the grown-up's gate opens to a hold). The ring is drawn only once such a key was
+//   used, and a pointer press hides it again.
 
 #include <optional>
 #include <string>
@@ -71,6 +72,9 @@ class Keyboard {
     // Handles one key press on the engine's current screen, at once (between frames).
     // Returns the name of the button whose press operation ran, or nothing.
     std::optional<std::string> Press(platform::Engine& engine, Key key);
+
+    // A key let go: a hold that Enter or Space began on the focused button ends.
+    void Release(platform::Engine& engine, Key key);
 
     // A mouse or touch press: the ring goes until the next key that moves it.
     void PointerPressed() { ringShown_ = false; }

@@ -2,17 +2,31 @@
 
 namespace mathquiz::frontend {
 
-void Pointers::Down(const platform::Engine& engine, Id id, std::optional<platform::Vec2> at) {
+void Pointers::Down(platform::Engine& engine, Id id, std::optional<platform::Vec2> at) {
+    engine_ = &engine;
     if (!at) {
         pointers_.erase(id);
+        engine.HoldUp(id);
         return;
     }
-    pointers_[id] = {engine.HitTest(*at), at};
+    const platform::GameObject* hit = engine.HitTest(*at);
+    pointers_[id] = {hit, at};
+    engine.HoldDown(id, hit);
 }
 
 void Pointers::Move(Id id, std::optional<platform::Vec2> at) {
     if (auto it = pointers_.find(id); it != pointers_.end()) {
         it->second.at = at;
+        if (engine_ != nullptr) {
+            engine_->HoldOver(id, at && engine_->HitTest(*at) == it->second.down);
+        }
+    }
+}
+
+void Pointers::Clear() {
+    pointers_.clear();
+    if (engine_ != nullptr) {
+        engine_->ReleaseHolds();
     }
 }
 
@@ -23,6 +37,7 @@ void Pointers::Up(platform::Engine& engine, Id id, std::optional<platform::Vec2>
     }
     const platform::GameObject* down = it->second.down;
     pointers_.erase(it);
+    engine.HoldUp(id);
     if (at && down != nullptr && engine.HitTest(*at) == down) {
         engine.QueuePress(*at);
     }

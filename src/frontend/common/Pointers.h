@@ -3,7 +3,9 @@
 // so both duel players can tap at the same moment. A press goes to the button it began
 // on, when it ends on that button too (a finger that slides off takes it back); one
 // that begins in the letterbox bars goes nowhere. Presses reach the game through the
-// engine's hit testing, so covered and switched-off buttons never react.
+// engine's hit testing, so covered and switched-off buttons never react. While a press
+// is down the engine knows what it holds (Engine::IsHeld), for controls that answer a
+// long hold.
 
 #include <cstdint>
 #include <map>
@@ -20,12 +22,12 @@ class Pointers {
     static constexpr Id kMouse = -1;  // fingers have their own ids
 
     // Each place is a canvas point, or nothing off the canvas.
-    void Down(const platform::Engine& engine, Id id, std::optional<platform::Vec2> at);
+    void Down(platform::Engine& engine, Id id, std::optional<platform::Vec2> at);
     void Move(Id id, std::optional<platform::Vec2> at);
     // Queues the press on the engine when the pointer ends where it began.
     void Up(platform::Engine& engine, Id id, std::optional<platform::Vec2> at);
     // Every press in progress is dropped (the window lost focus, the screen changed).
-    void Clear() { pointers_.clear(); }
+    void Clear();
     void SetMouse(std::optional<platform::Vec2> at) { mouse_ = at; }
 
     // What is under the mouse and what is held down, for the buttons' looks.
@@ -38,6 +40,7 @@ class Pointers {
     };
     std::map<Id, Pointer> pointers_;
     std::optional<platform::Vec2> mouse_;
+    platform::Engine* engine_ = nullptr;  // told of the holds; the one the presses go to
 };
 
 }  // namespace mathquiz::frontend

@@ -218,13 +218,18 @@ void SceneWalk::LabelRuns(const GameObject& object, const platform::Label& label
     // label that grows or shrinks needs no new layout (nor new glyphs) in every frame.
     const float animated = transform.scale;
     const float scale = animated * box_.scale;
-    const int pixelHeight = static_cast<int>(std::lround(label.fontSize * box_.scale));
+    int pixelHeight = static_cast<int>(std::lround(label.fontSize * box_.scale));
+    float wrapWidth = label.wrap ? object.rect.w * box_.scale : 0.0f;
+    if (label.minFontSize > 0.0f) {
+        const Fit fit = FitOnOneLine(label, object.rect.w * box_.scale, pixelHeight);
+        pixelHeight = fit.pixelHeight;
+        wrapWidth = fit.fits ? 0.0f : object.rect.w * box_.scale;
+    }
     if (pixelHeight < 2 || static_cast<float>(pixelHeight) * animated < 2.0f) {
         return;
     }
     const Vec2 topLeft = box_.ToOutput(transform.Apply({object.rect.x, object.rect.y}));
     const platform::Rect area{topLeft.x, topLeft.y, object.rect.w * scale, object.rect.h * scale};
-    const float wrapWidth = label.wrap ? object.rect.w * box_.scale : 0.0f;
     const CachedText& text = Text(label.text(), pixelHeight, label.bold, wrapWidth);
 
     Color color = label.color;
@@ -367,6 +372,33 @@ SceneWalk::CachedText& SceneWalk::Text(const std::string& text, int pixelHeight,
     };
     cached.layout = LayOutText(text, width, cached.lineHeight, static_cast<float>(wrapPixels));
     return cached;
+}
+
+SceneWalk::Fit SceneWalk::FitOnOneLine(const platform::Label& label, float width, int pixelHeight) {
+    // Every form of the text is measured together, a line each: the widest sets the size.
+    std::string forms = label.text();
+    if (!label.fitsAlso.empty()) {
+        forms += '\n';
+        forms += label.fitsAlso;
+    }
+    const auto widest = [&](int height) {
+        return Text(forms, height, label.bold, 0.0f).layout.width;
+    };
+    const int least = std::max(
+        2, static_cast<int>(std::lround(std::min(label.minFontSize, label.fontSize) * box_.scale)));
+    float measured = widest(pixelHeight);
+    if (measured <= width || pixelHeight <= least) {
+        return {pixelHeight, measured <= width};
+    }
+    // Widths grow nearly in step with the size: a first guess, then down a pixel at a time.
+    int height =
+        std::max(least, static_cast<int>(static_cast<float>(pixelHeight) * width / measured));
+    measured = widest(height);
+    while (measured > width && height > least) {
+        --height;
+        measured = widest(height);
+    }
+    return {height, measured <= width};
 }
 
 void SceneWalk::SweepTexts() {

@@ -84,6 +84,13 @@ class SceneWalk {
     void Stroke(platform::Vec2 a, platform::Vec2 b, float width, platform::Color color);
     platform::Color ButtonTint(const platform::GameObject& object, const platform::Button& button);
     CachedText& Text(const std::string& text, int pixelHeight, bool bold, float wrapWidth);
+    // A one-line label's size: the largest, down to its least, at which the text and its
+    // other forms fit the width; and whether they fit at all.
+    struct Fit {
+        int pixelHeight;
+        bool fits;
+    };
+    Fit FitOnOneLine(const platform::Label& label, float width, int pixelHeight);
     void SweepTexts();
 
     DamageTracker damageTracker_;

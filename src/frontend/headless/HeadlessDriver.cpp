@@ -167,6 +167,9 @@ Json Driver::Handle(std::string_view line) {
         if (name == "tap") {
             return Tap(command);
         }
+        if (name == "hold") {
+            return Hold(command);
+        }
         if (name == "state") {
             return State();
         }
@@ -275,7 +278,9 @@ Json Driver::KeyCommand(const Command& command) {
                            " (1 to 4, 7 to 0, P, Escape, Enter, Space, Tab, Shift+Tab, Up, Down, "
                            "Left, Right)");
     }
+    // A key is pressed and let go at once: a hold is the "hold" command's.
     const std::optional<std::string> pressed = keyboard_.Press(engine_, *key);
+    keyboard_.Release(engine_, *key);
     const platform::GameObject* ring = keyboard_.Ring(engine_);
     return Json{{"ok", true},
                 {"pressed", pressed ? Json(*pressed) : Json(nullptr)},
@@ -304,6 +309,34 @@ Json Driver::Tap(const Command& command) {
     const double x = NumberArgument(command, "x", -kTapReach, kTapReach);
     const double y = NumberArgument(command, "y", -kTapReach, kTapReach);
     return PressAt({static_cast<float>(x), static_cast<float>(y)});
+}
+
+Json Driver::Hold(const Command& command) {
+    const std::string name = StringArgument(command, "object");
+    platform::GameObject* object = engine_.Find(name);
+    if (object == nullptr) {
+        throw CommandError("no shown object named " + Quoted(name));
+    }
+    // A finger of its own, held down at the object's centre while the time runs, then
+    // lifted there: a press as well, if it still lands on what it went down on.
+    constexpr std::int64_t kFinger = -100;
+    const platform::Vec2 at = object->rect.Centre();
+    const platform::GameObject* down = engine_.HitTest(at);
+    const Json hit = down != nullptr ? Json(down->name) : Json(nullptr);  // it may go meanwhile
+    keyboard_.PointerPressed();
+    engine_.HoldDown(kFinger, down);
+    Json answer;
+    try {
+        answer = Advance(command);
+    } catch (...) {
+        engine_.HoldUp(kFinger);
+        throw;
+    }
+    engine_.HoldUp(kFinger);
+    const bool stillThere = down != nullptr && engine_.HitTest(at) == down;
+    answer["hit"] = hit;
+    answer["pressed"] = stillThere && engine_.Press(at).pressed;
+    return answer;
 }
 
 Json Driver::State() {

@@ -109,6 +109,7 @@ class Driver {
     Json Advance(const Command& command);
     Json Press(const Command& command);
     Json Tap(const Command& command);
+    Json Hold(const Command& command);
     Json State();
     Json Get(const Command& command);
     Json Set(const Command& command);

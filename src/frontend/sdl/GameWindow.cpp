@@ -360,6 +360,9 @@ class GameWindow {
                     HandleKeyDown(event.key, keyboard_, engine_);
                 }
                 break;
+            case SDL_KEYUP:
+                HandleKeyUp(event.key, keyboard_, engine_);
+                break;
             default:
                 break;
         }

@@ -68,6 +68,15 @@ std::optional<std::string> HandleKeyDown(const SDL_KeyboardEvent& event, Keyboar
     return keyboard.Press(engine, *key);
 }
 
+void HandleKeyUp(const SDL_KeyboardEvent& event, Keyboard& keyboard, platform::Engine& engine) {
+    if (event.type != SDL_KEYUP) {
+        return;
+    }
+    if (const std::optional<Key> key = KeyOf(event.keysym.sym, event.keysym.mod)) {
+        keyboard.Release(engine, *key);
+    }
+}
+
 bool TogglesFullscreen(const SDL_KeyboardEvent& event) {
     return event.type == SDL_KEYDOWN && event.repeat == 0 && event.keysym.sym == SDLK_F11;
 }

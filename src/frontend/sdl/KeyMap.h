@@ -23,6 +23,9 @@ std::optional<Key> KeyOf(SDL_Keycode key, Uint16 modifiers = KMOD_NONE);
 std::optional<std::string> HandleKeyDown(const SDL_KeyboardEvent& event, Keyboard& keyboard,
                                          platform::Engine& engine);
 
+// A key let go: what the keyboard holds down for it ends.
+void HandleKeyUp(const SDL_KeyboardEvent& event, Keyboard& keyboard, platform::Engine& engine);
+
 // F11 going down switches the window in and out of full screen; held, it switches once.
 bool TogglesFullscreen(const SDL_KeyboardEvent& event);
 

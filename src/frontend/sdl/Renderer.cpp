@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <numbers>
 #include <stdexcept>
 
@@ -69,6 +70,66 @@ bool OnlySpaces(const std::string& text) {
 
 SDL_FPoint Point(Vec2 p) {
     return {p.x, p.y};
+}
+
+// The inked part of a run of white glyphs and one pixel around it (a scaled copy samples
+// past its edge), in the colour given: its alpha is the glyphs' cover times the colour's,
+// so the copy is drawn untinted, through the renderer's plain blend. Null when nothing
+// is inked; (x, y) is where the part sits in the run's box.
+SurfacePtr Inked(SDL_Surface& glyphs, Color color, int& x, int& y) {
+    if (SDL_LockSurface(&glyphs) != 0) {
+        return nullptr;
+    }
+    const SDL_PixelFormat& format = *glyphs.format;
+    auto alpha = [&](int px, int py) {
+        const auto* row = static_cast<const std::uint8_t*>(glyphs.pixels) +
+                          static_cast<std::ptrdiff_t>(py) * glyphs.pitch;
+        std::uint32_t pixel = 0;
+        std::memcpy(&pixel, row + static_cast<std::ptrdiff_t>(px) * 4, 4);
+        return static_cast<int>((pixel & format.Amask) >> format.Ashift);
+    };
+    int left = glyphs.w;
+    int top = glyphs.h;
+    int right = -1;
+    int bottom = -1;
+    for (int py = 0; py < glyphs.h; ++py) {
+        for (int px = 0; px < glyphs.w; ++px) {
+            if (alpha(px, py) != 0) {
+                left = std::min(left, px);
+                right = std::max(right, px);
+                top = std::min(top, py);
+                bottom = std::max(bottom, py);
+            }
+        }
+    }
+    SurfacePtr part;
+    if (right >= 0) {
+        left = std::max(0, left - 1);
+        top = std::max(0, top - 1);
+        right = std::min(glyphs.w - 1, right + 1);
+        bottom = std::min(glyphs.h - 1, bottom + 1);
+        part.reset(SDL_CreateRGBSurfaceWithFormat(0, right - left + 1, bottom - top + 1, 32,
+                                                  SDL_PIXELFORMAT_ARGB8888));
+    }
+    if (part) {
+        const std::uint32_t rgb =
+            (std::uint32_t{color.r} << 16) | (std::uint32_t{color.g} << 8) | std::uint32_t{color.b};
+        for (int py = 0; py < part->h; ++py) {
+            auto* row =
+                reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(part->pixels) +
+                                                 static_cast<std::ptrdiff_t>(py) * part->pitch);
+            for (int px = 0; px < part->w; ++px) {
+                // As the renderer's tint would: the cover times the colour's alpha, over 255.
+                const auto a =
+                    static_cast<std::uint32_t>(alpha(left + px, top + py) * color.a / 255);
+                row[px] = (a << 24) | rgb;
+            }
+        }
+        x = left;
+        y = top;
+    }
+    SDL_UnlockSurface(&glyphs);
+    return part;
 }
 
 }  // namespace
@@ -175,26 +236,31 @@ bool Renderer::Fading() const {
 }
 
 void Renderer::DrawText(const DrawCommand& command) {
+    if (command.color.a == 0) {
+        return;
+    }
     // At rest a turned text is kept turned, so drawing it makes no turned copy on every
     // call; scaled by an animation it is turned as it is drawn, as scaling samples it.
     const bool keptTurned = command.turned && command.scale == 1.0f;
-    SDL_Texture* texture = Glyphs(command.text, command.pixelHeight, command.bold, keptTurned);
-    if (texture == nullptr) {
+    const CachedText* cached = Glyphs(command, keptTurned);
+    if (cached == nullptr || !cached->texture) {
         return;
     }
-    int w = 0;
-    int h = 0;
-    SDL_QueryTexture(texture, nullptr, nullptr, &w, &h);
-    const SDL_FRect target{command.x, command.y, static_cast<float>(w) * command.scale,
-                           static_cast<float>(h) * command.scale};
-    SDL_SetTextureColorMod(texture, command.color.r, command.color.g, command.color.b);
-    SDL_SetTextureAlphaMod(texture, command.color.a);
+    SDL_Texture* texture = cached->texture.get();
+    // Turned as it is drawn, the inked box lands where its mirror image lies in the box.
+    const bool flipped = command.turned && !keptTurned;
+    const int left = flipped ? cached->boxW - cached->x - cached->w : cached->x;
+    const int top = flipped ? cached->boxH - cached->y - cached->h : cached->y;
+    const float s = command.scale;
+    const SDL_FRect target{command.x + static_cast<float>(left) * s,
+                           command.y + static_cast<float>(top) * s,
+                           static_cast<float>(cached->w) * s, static_cast<float>(cached->h) * s};
     // Smooth while the animation scales it; pixel for pixel at rest.
-    const bool scaled = command.scale != 1.0f;
+    const bool scaled = s != 1.0f;
     if (scaled) {
         SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
     }
-    if (command.turned && !keptTurned) {
+    if (flipped) {
         const auto flip = static_cast<SDL_RendererFlip>(SDL_FLIP_HORIZONTAL | SDL_FLIP_VERTICAL);
         SDL_RenderCopyExF(sdl_, texture, nullptr, &target, 0.0, nullptr, flip);
     } else {
@@ -401,35 +467,44 @@ float Renderer::Width(std::string_view text, int pixelHeight, bool bold) {
     return static_cast<float>(w);
 }
 
-SDL_Texture* Renderer::Glyphs(const std::string& text, int pixelHeight, bool bold, bool turned) {
-    std::string key = text;
+const Renderer::CachedText* Renderer::Glyphs(const DrawCommand& command, bool turned) {
+    const Color c = command.color;
+    std::string key = command.text;
     key += '\x1f';
-    key += std::to_string(pixelHeight);
-    key += bold ? 'b' : 'r';
+    key += std::to_string(command.pixelHeight);
+    key += command.bold ? 'b' : 'r';
     key += turned ? 't' : 'u';
+    key.append({static_cast<char>(c.r), static_cast<char>(c.g), static_cast<char>(c.b),
+                static_cast<char>(c.a)});
     auto [it, fresh] = texts_.try_emplace(std::move(key));
     CachedText& cached = it->second;
     cached.lastUsed = frame_;
     if (!fresh) {
-        return cached.texture.get();
+        return &cached;
     }
-    TTF_Font* font = Font(pixelHeight, bold);
-    if (font == nullptr || OnlySpaces(text)) {
+    TTF_Font* font = Font(command.pixelHeight, command.bold);
+    if (font == nullptr || OnlySpaces(command.text)) {
         return nullptr;
     }
-    // White, tinted as it is drawn, and turned where the label is, so that drawing it is a
-    // plain copy.
-    if (const SurfacePtr surface{
-            TTF_RenderUTF8_Blended(font, text.c_str(), {255, 255, 255, 255})}) {
-        if (turned) {
-            TurnHalfway(*surface);
-        }
-        cached.texture.reset(SDL_CreateTextureFromSurface(sdl_, surface.get()));
+    const SurfacePtr glyphs{
+        TTF_RenderUTF8_Blended(font, command.text.c_str(), {255, 255, 255, 255})};
+    if (!glyphs || glyphs->format->BytesPerPixel != 4) {
+        return nullptr;
+    }
+    if (turned) {
+        TurnHalfway(*glyphs);
+    }
+    if (const SurfacePtr inked = Inked(*glyphs, c, cached.x, cached.y)) {
+        cached.w = inked->w;
+        cached.h = inked->h;
+        cached.boxW = glyphs->w;
+        cached.boxH = glyphs->h;
+        cached.texture.reset(SDL_CreateTextureFromSurface(sdl_, inked.get()));
         if (cached.texture) {
             SDL_SetTextureBlendMode(cached.texture.get(), SDL_BLENDMODE_BLEND);
         }
     }
-    return cached.texture.get();
+    return &cached;
 }
 
 void Renderer::SweepCaches() {

@@ -51,8 +51,15 @@ class Renderer : private TextMeasure {
     bool Fading() const;
 
   private:
+    // A run of text in its colour, cut to its inked box and a pixel around it.
     struct CachedText {
         TexturePtr texture;  // none for spaces only
+        int x = 0;           // where the inked box sits in the run's whole box
+        int y = 0;
+        int w = 0;  // the inked box's size
+        int h = 0;
+        int boxW = 0;  // the run's whole box
+        int boxH = 0;
         std::uint64_t lastUsed = 0;
     };
 
@@ -72,8 +79,8 @@ class Renderer : private TextMeasure {
     void FillStroke(SDL_FPoint a, SDL_FPoint b, float width, platform::Color color);
 
     TTF_Font* Font(int pixelHeight, bool bold);
-    // A run of text in white, to be tinted; turned half a turn when `turned`.
-    SDL_Texture* Glyphs(const std::string& text, int pixelHeight, bool bold, bool turned);
+    // A run of text in its colour, turned half a turn when `turned`; null for nothing inked.
+    const CachedText* Glyphs(const DrawCommand& command, bool turned);
     void SweepCaches();
 
     SDL_Renderer* sdl_;

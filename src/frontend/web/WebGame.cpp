@@ -273,6 +273,25 @@ class WebGame {
         return key.has_value();
     }
 
+    // A key let go: a hold begun with Enter or Space ends.
+    void KeyUp(const char* name) {
+        if (const std::optional<frontend::Key> key = frontend::KeyNamed(name)) {
+            keyboard_.Release(engine_, *key);
+        }
+    }
+
+    // The browser's Back, as Escape: it pauses the game, closes a panel or a question,
+    // goes back a menu. False only on the main menu with nothing to close, so that the
+    // page may be left from there; any other screen keeps the page, even in a moment
+    // when Escape has nothing to do (a game's start, a screen coming in).
+    bool Back() {
+        pointers_.Clear();
+        const bool acted = keyboard_.Press(engine_, frontend::Key::Escape).has_value();
+        mustDraw_ = true;
+        Wake();
+        return acted || engine_.ActiveSceneIndex() != scenes::kMainMenu;
+    }
+
     // A screen reader pressed the mirror's button for that object: a press at its middle,
     // as a key's, which reaches it only where the player sees it. The focus ring stays on it.
     bool PressMirrored(const char* name) {
@@ -364,6 +383,14 @@ EMSCRIPTEN_KEEPALIVE void mq_mouse_left() {
 
 EMSCRIPTEN_KEEPALIVE int mq_key(const char* name, int held) {
     return mathquiz::web::game->Key(name, held != 0) ? 1 : 0;
+}
+
+EMSCRIPTEN_KEEPALIVE void mq_key_up(const char* name) {
+    mathquiz::web::game->KeyUp(name);
+}
+
+EMSCRIPTEN_KEEPALIVE int mq_back() {
+    return mathquiz::web::game->Back() ? 1 : 0;
 }
 
 EMSCRIPTEN_KEEPALIVE int mq_press(const char* name) {

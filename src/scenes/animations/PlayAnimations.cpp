@@ -60,11 +60,11 @@ void Celebrate(AnimationClip& clip, int player) {
         .Animate(glow, AnimatedProperty::Scale, {{0.0f, 0.6f, Ease::OutBack}, {0.5f, 1.0f}});
 }
 
-// The half that lost steps back: no glow, and it fades a little.
+// The half that lost has no glow; its text, which names the winner, stays as clear as
+// every other text.
 void StepBack(AnimationClip& clip, int player) {
     clip.Animate(Half("Result", player) + "/" + Half("Glow", player), AnimatedProperty::Alpha,
-                 {{0.0f, 0.0f}})
-        .Animate(Half("Result", player), AnimatedProperty::Alpha, {{0.0f, 1.0f}, {0.6f, 0.55f}});
+                 {{0.0f, 0.0f}});
 }
 
 }  // namespace

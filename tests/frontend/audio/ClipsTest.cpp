@@ -47,8 +47,9 @@ TEST(Clips, EveryClipHasItsLengthHeadroomAndOneShotsStartAndEndInSilence) {
         double minSeconds;
         double maxSeconds;
     } cases[] = {
-        {"right", 0.3, 1.0},     {"wrong", 0.2, 0.8},  {"defeat", 1.0, 2.5}, {"victory", 0.8, 2.0},
-        {"countdown", 3.2, 4.0}, {"click", 0.01, 0.1}, {"tick", 0.05, 0.2},  {"music", 20.0, 60.0},
+        {"right", 0.3, 1.0},   {"wrong", 0.2, 0.8},   {"defeat", 1.0, 2.5},
+        {"victory", 0.8, 2.0}, {"newbest", 0.6, 1.5}, {"countdown", 3.2, 4.0},
+        {"click", 0.01, 0.1},  {"tick", 0.05, 0.2},   {"music", 20.0, 60.0},
     };
     ASSERT_EQ(ClipNames().size(), std::size(cases));
     for (const auto& c : cases) {

@@ -14,6 +14,7 @@
 #include "platform/Controls.h"
 #include "platform/Engine.h"
 #include "scenes/SceneList.h"
+#include "support/GrownUpGate.h"
 
 namespace mathquiz::frontend {
 namespace {
@@ -89,17 +90,61 @@ TEST_F(KeyboardTest, EnterAndSpacePressTheFocusedButton) {
     EXPECT_EQ(engine.ActiveSceneName(), "MediumMixed");
 }
 
+// Tab, Enter, Enter never wipes the records: the gate and then the question each open on
+// the answer that keeps them.
+TEST_F(KeyboardTest, TheGateAndTheClearingQuestionOpenOnTheAnswerThatKeepsTheRecords) {
+    Open("Records");
+    After({Key::Tab});
+    ASSERT_EQ(Ring(), "Clear Records Button");
+    EXPECT_EQ(keyboard.Press(engine, Key::Enter), "Clear Records Button");
+    EXPECT_EQ(Ring(), "Gate Cancel Button");
+    EXPECT_EQ(keyboard.Press(engine, Key::Enter), "Gate Cancel Button");
+    EXPECT_EQ(Ring(), "Clear Records Button");
+
+    EXPECT_EQ(keyboard.Press(engine, Key::Enter), "Clear Records Button");
+    test::PassGrownUpGate(engine);
+    ASSERT_NE(engine.Find("Clear Confirm Panel"), nullptr);
+    EXPECT_EQ(Ring(), "Clear No Button");
+    EXPECT_EQ(keyboard.Press(engine, Key::Enter), "Clear No Button");
+    EXPECT_EQ(engine.Find("Clear Confirm Panel"), nullptr);
+}
+
+// The gate opens to the keyboard too: Space held down on its button for three seconds;
+// let go sooner, it starts over.
+TEST_F(KeyboardTest, SpaceHeldOnTheGatesButtonPassesIt) {
+    Open("Records");
+    ASSERT_TRUE(engine.Press(engine.Find("Clear Records Button")->rect.Centre()).pressed);
+    After({Key::Tab});
+    ASSERT_EQ(Ring(), "Gate Cancel Button");
+    After({Key::Up});
+    ASSERT_EQ(Ring(), "Gate Hold Button");
+    EXPECT_EQ(keyboard.Press(engine, Key::Space), "Gate Hold Button");
+    Run(2.0f);
+    keyboard.Release(engine, Key::Space);
+    Run(2.0f);
+    EXPECT_NE(engine.Find("Grown-up Gate"), nullptr);
+    keyboard.Press(engine, Key::Space);
+    Run(3.1f);
+    keyboard.Release(engine, Key::Space);
+    EXPECT_EQ(engine.Find("Grown-up Gate"), nullptr);
+    EXPECT_NE(engine.Find("Clear Confirm Panel"), nullptr);
+}
+
 TEST_F(KeyboardTest, EscapeGoesBackWhereTheScreenHasABackButton) {
     EXPECT_EQ(keyboard.Press(engine, Key::Escape), std::nullopt);  // the main menu has none
     Open("Settings");
     EXPECT_EQ(keyboard.Press(engine, Key::Escape), "Back Button");
     Run(1.0f);
     EXPECT_EQ(engine.ActiveSceneName(), "MainMenu");
-    // A question that asks once more: Escape says no, and only then goes back.
+    // The grown-up's gate and a question that asks once more: Escape closes the gate,
+    // says no to the question, and only then goes back.
     Open("Records");
     const platform::GameObject* clear = engine.Find("Clear Records Button");
     ASSERT_NE(clear, nullptr);
     ASSERT_TRUE(engine.Press(clear->rect.Centre()).pressed);
+    EXPECT_EQ(keyboard.Press(engine, Key::Escape), "Gate Cancel Button");
+    ASSERT_TRUE(engine.Press(clear->rect.Centre()).pressed);
+    test::PassGrownUpGate(engine);
     EXPECT_EQ(keyboard.Press(engine, Key::Escape), "Clear No Button");
     EXPECT_EQ(keyboard.Press(engine, Key::Escape), "Back Button");
 }
@@ -115,6 +160,7 @@ TEST_F(KeyboardTest, EscapeFindsButtonsByRoleNotByName) {
 
     Open("Records");
     ASSERT_TRUE(engine.Press(engine.Find("Clear Records Button")->rect.Centre()).pressed);
+    test::PassGrownUpGate(engine);
     engine.Find("Clear No Button")->name = "Keep Them";
     EXPECT_EQ(keyboard.Press(engine, Key::Escape), "Keep Them");
 

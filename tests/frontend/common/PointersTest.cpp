@@ -96,6 +96,27 @@ TEST_F(PointersTest, SwitchedOffAndCoveredButtonsNeverReact) {
     EXPECT_EQ(pointers.Look(engine).hovered->name, "Panel");
 }
 
+TEST_F(PointersTest, TheEngineKnowsWhatIsHeldWhileAPressIsDown) {
+    const platform::GameObject& top = *engine.Find("Top");
+    const platform::GameObject& bottom = *engine.Find("Bottom");
+    pointers.Down(engine, 1, Vec2{540, 200});
+    pointers.Down(engine, 2, Vec2{540, 1700});
+    EXPECT_TRUE(engine.IsHeld(top));
+    EXPECT_TRUE(engine.IsHeld(bottom));
+    pointers.Move(1, Vec2{540, 1000});  // slid off: no longer held, back on: held again
+    EXPECT_FALSE(engine.IsHeld(top));
+    pointers.Move(1, Vec2{540, 300});
+    EXPECT_TRUE(engine.IsHeld(top));
+    pointers.Up(engine, 1, Vec2{540, 300});
+    EXPECT_FALSE(engine.IsHeld(top));
+    EXPECT_TRUE(engine.IsHeld(bottom));
+    pointers.Clear();
+    EXPECT_FALSE(engine.IsHeld(bottom));
+    pointers.Down(engine, 3, Vec2{540, 1700});
+    engine.LoadSceneNow(0);  // the held button is gone with its screen
+    EXPECT_FALSE(engine.IsHeld(*engine.Find("Bottom")));
+}
+
 TEST_F(PointersTest, ClearedPressesEndNowhere) {
     pointers.Down(engine, 1, Vec2{540, 200});
     pointers.Clear();

@@ -138,6 +138,49 @@ TEST_F(SceneWalkTest, ATurnedHalfDrawsItsRunsMirroredAboutTheLabelsCentre) {
     EXPECT_EQ(runs[0], Glyphs("ab cd", 515, 75, 125, 50, 50, true));
 }
 
+TEST_F(SceneWalkTest, AOneLineLabelShrinksToFitWithItsOtherFormsDownToItsLeastSize) {
+    // The label is 800 canvas units wide, 400 pixels; a glyph is half a line high wide.
+    const std::string question = "681 + 520 + 257 + 325 = ?";                // 25 glyphs
+    const std::string answered = "681 + 520 + 257 + 325 = 1783 <sprite=1>";  // 29 and a mark
+    struct Case {
+        std::string text;
+        std::string fitsAlso;
+        float least;      // canvas units: pixels are half of it
+        int pixelHeight;  // of every run
+        bool oneLine;
+    };
+    const Case cases[] = {
+        {"12 + 3 = ?", "", 20.0f, 50, true},  // fits at its own size, 50 pixels
+        {question, "", 10.0f, 32, true},      // 25 glyphs of 16 pixels fill the 400
+        // Sized for the answered form, 14.5 lines and a mark, in the question and the
+        // answer alike: nothing moves when the question is answered.
+        {question, answered, 20.0f, 25, true},
+        {answered, question + "\n" + answered, 20.0f, 25, true},
+        // No smaller than its least size: there a line too wide wraps, so that it stays
+        // inside its box.
+        {question, answered, 60.0f, 30, true},
+        {answered, question, 60.0f, 30, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text + " / " + c.fitsAlso);
+        engine.LoadSceneNow(0);
+        GameObject& card = Panel(engine, "Card", {100, 200, 800, 400});
+        platform::Label& label = Caption(card, c.text, {100, 200, 800, 400});
+        label.minFontSize = c.least;
+        label.fitsAlso = c.fitsAlso;
+        const std::vector<DrawCommand> runs = OfKind(Walk(), Kind::Text);
+        ASSERT_FALSE(runs.empty());
+        bool oneLine = true;
+        for (const DrawCommand& run : runs) {
+            EXPECT_EQ(run.pixelHeight, c.pixelHeight);
+            oneLine = oneLine && run.y == runs.front().y;
+            EXPECT_GE(run.x, 150.0f);
+            EXPECT_LE(run.x + run.w, 550.0f);
+        }
+        EXPECT_EQ(oneLine, c.oneLine);
+    }
+}
+
 TEST_F(SceneWalkTest, AParentsAnimationScalesMovesAndFadesItsWholeSubtree) {
     engine.LoadSceneNow(0);
     GameObject& card = Panel(engine, "Card", {0, 0, 400, 400});

@@ -432,6 +432,35 @@
       event.preventDefault();
     }
   });
+  // Enter or Space holds the focused button down until it is let go.
+  window.addEventListener("keyup", (event) => {
+    if (!running) return;
+    const name = event.key === "Tab" && event.shiftKey ? "Shift+Tab" : event.key;
+    Module.ccall("mq_key_up", null, ["string"], [name]);
+  });
+
+  // ---- the browser's Back -----------------------------------------------------------
+  // The page keeps an entry of its own in the history above the one it was opened at, so
+  // that Back (the button, the phone's gesture, an installed app's Back) comes to the game
+  // first and acts as Escape does: it pauses a game, closes a panel or a question, goes
+  // back one menu. Only on the main menu, with nothing to close, does Back go on and
+  // leave the page as it always did.
+  // The entry is added at the player's first touch or key: browsers pass over entries a
+  // page adds before anyone has used it.
+  const kOwnEntry = { mathquiz: "game" };
+  function keepOwnEntry() {
+    if (!(history.state && history.state.mathquiz)) history.pushState(kOwnEntry, "");
+  }
+  document.addEventListener("pointerdown", keepOwnEntry, true);
+  document.addEventListener("keydown", keepOwnEntry, true);
+  window.addEventListener("popstate", () => {
+    if (history.state && history.state.mathquiz) return;  // forward again onto our own entry
+    if (running && Module._mq_back()) {
+      keepOwnEntry();
+    } else {
+      history.back();
+    }
+  });
 
   document.addEventListener("visibilitychange", () => {
     if (document.hidden) {
