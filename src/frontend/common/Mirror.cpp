@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <unordered_map>
 
 #include "access/SpokenWords.h"
 #include "frontend/common/DrawTransform.h"
@@ -186,10 +187,11 @@ Mirror MirrorOf(const platform::Engine& engine, const Letterbox& box) {
 
     // Draw order, for what lies over what.
     std::vector<GameObject*> order;
-    engine.ForEachObject([&order](GameObject& object) { order.push_back(&object); });
-    const auto drawnAt = [&order](const GameObject* object) {
-        return std::find(order.begin(), order.end(), object) - order.begin();
-    };
+    std::unordered_map<const GameObject*, std::size_t> drawnAt;
+    engine.ForEachObject([&](GameObject& object) {
+        drawnAt[&object] = order.size();
+        order.push_back(&object);
+    });
 
     std::vector<GameObject*> shown;
     bool twoPlayers = false;
@@ -212,7 +214,7 @@ Mirror MirrorOf(const platform::Engine& engine, const Letterbox& box) {
             continue;
         }
         // A text is seen unless something that takes presses lies over its middle.
-        if (top == nullptr || Within(*object, *top) || drawnAt(top) < drawnAt(object)) {
+        if (top == nullptr || Within(*object, *top) || drawnAt[top] < drawnAt[object]) {
             shown.push_back(object);
         }
     }
@@ -243,10 +245,6 @@ Mirror MirrorOf(const platform::Engine& engine, const Letterbox& box) {
     }
     return mirror;
 }
-
-}  // namespace mathquiz::frontend
-
-namespace mathquiz::frontend {
 
 nlohmann::json MirrorJson(const Mirror& mirror) {
     nlohmann::json items = nlohmann::json::array();
