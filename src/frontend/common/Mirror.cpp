@@ -46,7 +46,7 @@ std::string RoleWords(Kind kind, bool turkish) {
             return turkish ? "Çıkış" : "Quit";
         case Kind::Answer:
             return turkish ? "Cevap" : "Answer";
-        case Kind::None:
+        default:  // a role whose button's caption says it all
             break;
     }
     return {};
@@ -167,13 +167,23 @@ std::string ReadableText(const std::string& text, bool turkish) {
     std::string out = text;
     ReplaceAll(out, kRightMark, turkish ? " (doğru)" : " (right)");
     ReplaceAll(out, kWrongMark, turkish ? " (yanlış)" : " (wrong)");
-    // The operators as a screen reader reads them: "7 × 8 = ?" is "7 times 8 equals".
-    ReplaceAll(out, " x ", " × ");
-    ReplaceAll(out, " / ", " ÷ ");
-    ReplaceAll(out, " - ", " − ");
+    // A question's operators as a screen reader reads them: "7 × 8 = ?" is "7 times 8
+    // equals"; elsewhere "1 / 20" stays a count.
+    if (out.find(" = ") != std::string::npos) {
+        ReplaceAll(out, " x ", " × ");
+        ReplaceAll(out, " / ", " ÷ ");
+        ReplaceAll(out, " - ", " − ");
+    }
     ReplaceAll(out, "\n", " ");
     Collapse(out);
-    return out;
+    // A caption that is a lone operator sign says its word ("times" for "x").
+    const std::string_view word =
+        access::OperatorWord(out == "×"   ? "x"
+                             : out == "÷" ? "/"
+                             : out == "−" ? "-"
+                                          : out,
+                             turkish ? access::Tongue::Turkish : access::Tongue::English);
+    return word.empty() ? out : std::string(word);
 }
 
 Mirror MirrorOf(const platform::Engine& engine, const Letterbox& box) {

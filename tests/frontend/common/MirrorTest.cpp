@@ -175,6 +175,30 @@ TEST_F(MirrorTest, SettingsSwitchesSayWhichIsInEffect) {
     EXPECT_EQ(pressed("Read Aloud Off Button"), std::optional<bool>(false));
 }
 
+// A label's text as a screen reader is to read it.
+TEST(ReadableTextTest, MarksInWordsOperatorsAsMathsAndCountsLeftAlone) {
+    struct Case {
+        const char* text;
+        bool turkish;
+        const char* read;
+    };
+    const Case cases[] = {
+        {"7 x 8 =  ?", false, "7 × 8 = ?"},
+        {"12 / 3 - 1 =  ?", false, "12 ÷ 3 − 1 = ?"},
+        {"7 x 8 = 56 <sprite=1>", false, "7 × 8 = 56 (right)"},
+        {"7 x 8 = 54 <sprite=0>", true, "7 × 8 = 54 (yanlış)"},
+        {"1 / 20", false, "1 / 20"},  // a count, not a question
+        {"x", false, "times"},        // an operator's own button
+        {"/", true, "bölü"},
+        {"-5", false, "-5"},
+        {"  Two\nlines  ", false, "Two lines"},
+        {"<sprite=1>", false, "(right)"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(ReadableText(c.text, c.turkish), c.read) << c.text;
+    }
+}
+
 // Where the game speaks no language, the mirror says nothing rather than guess.
 TEST_F(MirrorTest, NoWordsInALanguageTheGameDoesNotSpeak) {
     Load("MainMenu", "Esperanto");
