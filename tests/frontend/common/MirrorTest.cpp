@@ -18,7 +18,8 @@ namespace {
 
 class MirrorTest : public test::PlayFixture {
   protected:
-    Mirror Now() const { return MirrorOf(engine, FitCanvas(1080, 1920)); }
+    // In canvas units: an output of one pixel a unit.
+    Mirror Now() const { return MirrorOf(engine, Letterbox{}); }
 
     // "B:name" for a button, "T:name" for a text, in the mirror's order.
     std::vector<std::string> Names() const {
