@@ -239,7 +239,9 @@ Mirror MirrorOf(const platform::Engine& engine, const Letterbox& box) {
                 item.enabled = button->interactable();
                 Caption caption;
                 GatherCaption(*object, turkish, caption);
-                item.name = ButtonName(button->role, caption.text, twoPlayers, turkish);
+                item.name = ButtonName(
+                    button->role, button->spokenName.empty() ? caption.text : button->spokenName,
+                    twoPlayers, turkish);
                 if (item.name.empty()) {
                     item.name = object->name;  // a button the game gave no words
                 }

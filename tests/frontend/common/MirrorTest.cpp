@@ -155,6 +155,16 @@ TEST_F(MirrorTest, ADuelNamesWhoseAnswerEachIs) {
     EXPECT_TRUE(Has("B:Player 2, answer: " + q().Guesses2[0]->text())) << Dump();
 }
 
+// A button whose face has no words is named as its screen says, else by its object.
+TEST_F(MirrorTest, AButtonWithoutWordsSaysItsSpokenName) {
+    Load("EasyAddition");
+    Run(1.2f);
+    platform::GameObject* pause = engine.Find("Pause Button");
+    ASSERT_NE(pause, nullptr);
+    pause->GetComponent<platform::Button>()->spokenName = "Take a break";
+    EXPECT_TRUE(Has("B:Take a break")) << Dump();
+}
+
 // A settings switch is pressed when it is the one in effect, and follows the setting.
 TEST_F(MirrorTest, SettingsSwitchesSayWhichIsInEffect) {
     Load("Settings");
