@@ -239,9 +239,9 @@ Mirror MirrorOf(const platform::Engine& engine, const Letterbox& box) {
                 item.enabled = button->interactable();
                 Caption caption;
                 GatherCaption(*object, turkish, caption);
-                item.name = ButtonName(
-                    button->role, button->spokenName.empty() ? caption.text : button->spokenName,
-                    twoPlayers, turkish);
+                item.name = button->spokenName.empty()
+                                ? ButtonName(button->role, caption.text, twoPlayers, turkish)
+                                : button->spokenName;
                 if (item.name.empty()) {
                     item.name = object->name;  // a button the game gave no words
                 }
