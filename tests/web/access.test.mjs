@@ -173,7 +173,14 @@ test("a whole game played by the mirror's buttons alone, from the main menu and 
   const browser = await openBrowser({ locale: "en-GB" });
   try {
     const page = await openGame(browser.context, `${server.url}?seed=33`);
-    for (const name of ["Four Operations", "Addition", "Easy"]) await enterOnMirror(page, name);
+    // The screen reader's place goes on at the next screen's first button, so Enter alone
+    // walks the menus.
+    await enterOnMirror(page, "Four Operations");
+    for (const name of ["Addition", "Easy"]) {
+      await page.waitForFunction((n) => document.activeElement && document.activeElement.closest("#mirror")
+        && document.activeElement.textContent === n, name, { timeout: 10000 });
+      await page.keyboard.press("Enter");
+    }
     let rights = 0;
     // Right answers, a pass, then wrong answers to the game's end.
     for (let i = 0; i < 6; ++i) {

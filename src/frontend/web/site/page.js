@@ -180,6 +180,7 @@
     region: document.getElementById("announcer"),
     elements: new Map(),   // by "kind:object"
     order: [],
+    placeLost: false,      // the focused button went with its screen
     said: [],              // the live region's texts, oldest first (the test hook's)
     show({ language, items }) {
       if (language) document.documentElement.lang = language;
@@ -212,6 +213,9 @@
       }
       for (const [key, element] of this.elements) {
         if (!seen.has(key)) {
+          // The screen reader's place went with its screen: it goes on at the next one's
+          // first button.
+          if (element === document.activeElement) this.placeLost = true;
           element.remove();
           this.elements.delete(key);
         }
@@ -224,6 +228,15 @@
           focused.focus({ preventScroll: true });
         }
         this.order = keys;
+      }
+      if (this.placeLost && (!document.activeElement || document.activeElement === document.body)) {
+        const first = this.root.querySelector("button:not([aria-disabled])");
+        if (first) {
+          this.placeLost = false;
+          first.focus({ preventScroll: true });
+        }
+      } else if (this.placeLost) {
+        this.placeLost = false;   // the player has put the focus somewhere else
       }
     },
     make(item) {
