@@ -1,11 +1,11 @@
 // Reading aloud on the desktop where speech-dispatcher cannot be reached: silent, with
-// one line that says why, however much there is to say.
+// one line that says why, however much there is to say, and no second try.
 
 #include "frontend/speech/DesktopSpeech.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
+#include <algorithm>
 #include <sstream>
 #include <string>
 
@@ -13,21 +13,24 @@ namespace mathquiz::frontend {
 namespace {
 
 TEST(DesktopSpeechTest, WithoutTheServiceItIsSilentAndSaysSoOnce) {
-    // A socket that no service listens on, so no daemon is reached or started.
-    ::setenv("SPEECHD_ADDRESS", "unix_socket:/nonexistent/mathquiz-speech.sock", 1);
     std::ostringstream diagnostics;
-    {
-        DesktopSpeech speech(diagnostics);
-        EXPECT_TRUE(diagnostics.str().empty())
-            << "nothing is tried before there is something to say";
-        speech.Say("yedi çarpı sekiz", "tr");
-        speech.Say("Right: fifty-six.", "en");
-        EXPECT_FALSE(speech.Connected());
-    }
-    ::unsetenv("SPEECHD_ADDRESS");
+    int tries = 0;
+    DesktopSpeech speech(diagnostics, [&tries](std::string& error) -> void* {
+        ++tries;
+        error = "Can't connect to unix socket\nAutospawn failed";
+        return nullptr;
+    });
+    EXPECT_TRUE(diagnostics.str().empty()) << "nothing is tried before there is something to say";
+    speech.Say("yedi çarpı sekiz", "tr");
+    speech.Say("Right: fifty-six.", "en");
+    EXPECT_FALSE(speech.Connected());
+    EXPECT_EQ(tries, 1);
     const std::string said = diagnostics.str();
     EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
-    EXPECT_NE(said.find("speech-dispatcher"), std::string::npos) << said;
+    EXPECT_NE(said.find("speech-dispatcher is not running (Can't connect to unix socket "
+                        "Autospawn failed)"),
+              std::string::npos)
+        << said;
 }
 
 }  // namespace

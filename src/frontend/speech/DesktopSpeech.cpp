@@ -22,6 +22,17 @@ DesktopSpeech::~DesktopSpeech() {
     }
 }
 
+void* DesktopSpeech::OpenSpeechDispatcher(std::string& error) {
+    char* reason = nullptr;
+    SPDConnection* connection =
+        spd_open2("mathquiz", "main", nullptr, SPD_MODE_SINGLE, nullptr, 1, &reason);
+    if (connection == nullptr) {
+        error = reason != nullptr ? reason : "no connection";
+    }
+    std::free(reason);
+    return connection;
+}
+
 bool DesktopSpeech::Connect() {
     if (connection_ != nullptr) {
         return true;
@@ -29,16 +40,13 @@ bool DesktopSpeech::Connect() {
     if (failed_) {
         return false;
     }
-    char* error = nullptr;
-    // Started on demand where it is installed but not running, as other clients do.
-    connection_ = spd_open2("mathquiz", "main", nullptr, SPD_MODE_SINGLE, nullptr, 1, &error);
+    std::string why;
+    connection_ = open_(why);
     if (connection_ == nullptr) {
         failed_ = true;
-        std::string why = error != nullptr ? error : "no connection";
         std::replace(why.begin(), why.end(), '\n', ' ');  // one line, whatever the library says
         diagnostics_ << "mathquiz: cannot read aloud: speech-dispatcher is not running (" << why
                      << "); install and start speech-dispatcher to hear the questions\n";
-        std::free(error);
         return false;
     }
     return true;

@@ -5,14 +5,24 @@
 // that never reads aloud never reaches the service; where it is not running (nor can be
 // started), the game says so in one line on the diagnostics stream and stays silent.
 
+#include <functional>
 #include <iosfwd>
 #include <string>
+#include <utility>
 
 namespace mathquiz::frontend {
 
 class DesktopSpeech {
   public:
-    explicit DesktopSpeech(std::ostream& diagnostics) : diagnostics_(diagnostics) {}
+    // Opens a connection to the service: the library's connection, or null with the
+    // reason in `error`.
+    using Opener = std::function<void*(std::string& error)>;
+    // speech-dispatcher's own opener, which starts the service where it is installed
+    // but not running, as its other clients do.
+    static void* OpenSpeechDispatcher(std::string& error);
+
+    explicit DesktopSpeech(std::ostream& diagnostics, Opener open = OpenSpeechDispatcher)
+        : diagnostics_(diagnostics), open_(std::move(open)) {}
     DesktopSpeech(const DesktopSpeech&) = delete;
     DesktopSpeech& operator=(const DesktopSpeech&) = delete;
     ~DesktopSpeech();
@@ -26,6 +36,7 @@ class DesktopSpeech {
     bool Connect();
 
     std::ostream& diagnostics_;
+    Opener open_;
     void* connection_ = nullptr;  // the library's SPDConnection, which has no name to declare
     bool failed_ = false;         // tried once, and told
     std::string language_;        // the language the connection speaks now
