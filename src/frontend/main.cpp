@@ -96,7 +96,12 @@ int main(int argc, char** argv) {
     }
     options.settingsPath = settingsPath;
     // The driver draws its screenshots as the window draws its frames.
-    options.screenshot = mathquiz::frontend::SaveScreenshotInGameFonts;
+    options.screenshot = [](const platform::Engine& engine, const std::string& path,
+                            std::string& error, const mathquiz::frontend::PointerLook& look,
+                            int width, int height) {
+        return mathquiz::frontend::SaveScreenshotInGameFonts(engine, path, error, look,
+                                                             {width, height});
+    };
     int firstScene = mathquiz::scenes::kMainMenu;
     if (!scene.empty()) {
         firstScene = SceneIndex(scene);

@@ -6,6 +6,10 @@
 
 #include "platform/SettingsStore.h"
 
+namespace platform {
+class Engine;
+}
+
 namespace mathquiz {
 
 inline constexpr const char* kMusicKey = "isMusicOn";
@@ -15,5 +19,9 @@ inline constexpr const char* kSoundKey = "isSoundOn";
 bool IsMusicOn(const platform::SettingsStore& settings);
 // Clicks and the game's sounds play.
 bool IsSoundOn(const platform::SettingsStore& settings);
+
+// The menu music plays or stops as the music switch now says, after another game
+// sharing the settings switched it; a value that is neither switch leaves it as it is.
+void MusicFollowsSwitch(platform::Engine& engine);
 
 }  // namespace mathquiz

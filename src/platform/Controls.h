@@ -31,7 +31,8 @@ class Label : public Component {
     const std::string& text() const { return text_; }
     void SetText(std::string text) { text_ = std::move(text); }
 
-    float fontSize = 64.0f;  // canvas units, the height of a line
+    float fontSize = 64.0f;      // units of the view, the height of a line
+    float builtFontSize = 0.0f;  // the size the scene setup gave it (0: none given yet)
     Color color{33, 37, 41, 255};
     TextAlign align = TextAlign::Center;
     bool bold = false;

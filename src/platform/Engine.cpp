@@ -88,6 +88,14 @@ bool Engine::LoadSceneNow(int index) {
     if (buildList_[static_cast<std::size_t>(index)].setup) {
         buildList_[static_cast<std::size_t>(index)].setup(*this);
     }
+    // What the setup built is each object's first picture, which its layout works from.
+    ForEachObject([](GameObject& object) {
+        object.builtRect = object.rect;
+        if (auto* label = object.GetComponent<Label>()) {
+            label->builtFontSize = label->fontSize;
+        }
+    });
+    LayOut();
     loading_ = false;
     // Kept-alive objects count too: the setup may already have kept one of its objects.
     std::vector<Component*> fresh;
@@ -205,6 +213,25 @@ void Engine::SweepDestroyed() {
         };
     sweep(sceneRoots_);
     sweep(keptRoots_);
+}
+
+bool Engine::SetView(const View& view) {
+    if (view == view_) {
+        return false;
+    }
+    view_ = view;
+    LayOut();
+    return true;
+}
+
+void Engine::LayOut() {
+    if (activeIndex_ < 0) {
+        return;
+    }
+    const SceneDefinition& scene = buildList_[static_cast<std::size_t>(activeIndex_)];
+    if (scene.layout) {
+        scene.layout(*this, view_);
+    }
 }
 
 void Engine::ClearScene() {

@@ -26,6 +26,7 @@
 #include "platform/GameObject.h"
 #include "platform/Geometry.h"
 #include "platform/SettingsStore.h"
+#include "platform/View.h"
 
 namespace platform {
 
@@ -44,11 +45,13 @@ std::size_t StoreTypeId() {
 }
 }  // namespace detail
 
-// One entry of the build list: a scene's name and the setup that fills it with
-// objects, components and their wiring.
+// One entry of the build list: a scene's name, the setup that fills it with objects,
+// components and their wiring, and the layout that places its objects in a view of any
+// size: run once the setup is done and again whenever the view changes.
 struct SceneDefinition {
     std::string name;
     std::function<void(Engine&)> setup;
+    std::function<void(Engine&, const View&)> layout = {};
 };
 
 // What happened that a front end or the headless driver reports or acts on.
@@ -132,6 +135,14 @@ class Engine {
     void LoadScene(int index);
     // Loads at once: start-up and the headless driver. Returns false for a bad index.
     bool LoadSceneNow(int index);
+
+    // --- the view -------------------------------------------------------------
+    // The size of the screen the game is drawn in, in the units of every rect.
+    const View& view() const { return view_; }
+    // A new size: the active scene is laid out again at once. Returns whether it changed.
+    bool SetView(const View& view);
+    // The whole view, where the backgrounds and panels that cover everything lie.
+    Rect ViewRect() const { return {0.0f, 0.0f, view_.width, view_.height}; }
 
     // --- objects --------------------------------------------------------------
     // A new root object of the active scene.
@@ -224,6 +235,7 @@ class Engine {
     void RunDelayedDestructions(float dt);
     void SweepDestroyed();
     void ClearScene();
+    void LayOut();
     void MarkDestroyed(GameObject& object);
     std::vector<Component*> LiveComponents(bool shownOnly) const;
 
@@ -265,6 +277,8 @@ class Engine {
         bool over = true;                // still over it
     };
     std::map<std::int64_t, Hold> holds_;
+
+    View view_;
 
     bool quitRequested_ = false;
     int sleepTimeout_ = 0;

@@ -25,7 +25,10 @@ class GameObject {
 
     std::string name;
     std::string tag;
-    Rect rect;            // place on the canvas, in canvas units, as seen on screen
+    Rect rect;  // place in the view, in its units, as seen on screen
+    // Where the scene setup built it: its place in the first picture, the portrait view
+    // of 1080 x 1920 units, from which a layout works out its place in other views.
+    Rect builtRect;
     bool turned = false;  // drawn turned half a turn (180 degrees), with its whole subtree
 
     // Written by animations, read by the renderer; applied to the whole subtree.

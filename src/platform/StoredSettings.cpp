@@ -140,6 +140,17 @@ void StoredSettings::Set(const std::string& key, Value value) {
     Save();
 }
 
+void StoredSettings::Reload() {
+    if (!document_->writable()) {
+        return;
+    }
+    for (auto& [key, value] : Take(document_->Read(Whole(false)), false)) {
+        if (changed_.count(key) == 0) {
+            values_[key] = std::move(value);
+        }
+    }
+}
+
 void StoredSettings::Save() {
     // Another game may have saved since this one last read the document: what it saved
     // is taken, and only the keys changed here are put over it. Keys missing from the

@@ -40,6 +40,10 @@ class StoredSettings : public MemorySettingsStore {
     void SetString(const std::string& key, const std::string& value) override;
     bool Fits(const std::string& key, const Value& value) const override;
 
+    // Reads the document again, after another game saved it: this game then holds what
+    // is there, with the keys it changed and has not saved yet over it.
+    void Reload();
+
     // The document's text for these values, as the store writes it.
     static std::string ToText(const std::map<std::string, Value>& values);
     // What a text holds: every key whose value is an integer (of 32 bits) or a text, and

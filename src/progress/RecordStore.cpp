@@ -8,37 +8,23 @@ namespace {
 // What the game does with records set aside: it goes on without them.
 const platform::AsideWords kWithout = {" and started with empty records",
                                        "playing on with empty records, kept in memory only"};
+// At a save or a reload it keeps what this game holds.
+const platform::AsideWords kOwn = {" and kept the records of this game",
+                                   "playing on, kept in memory only"};
 
 }  // namespace
 
 void MemoryRecordStore::Put(Records records) {
-    CutHistory(records);
+    KeepWithinLimits(records);
     records_ = std::move(records);
 }
 
 StoredRecords::StoredRecords(std::unique_ptr<platform::DocumentStore> document)
-    : document_(std::move(document)) {
-    const std::optional<std::string> text = document_->Read(kWithout);
-    if (!text) {
-        return;
-    }
-    std::string problem;
-    std::optional<Records> records = RecordsFromText(*text, problem);
-    if (!records) {
-        document_->SetAside(*text, problem, kWithout);
-        return;
-    }
-    records_ = std::move(*records);
-}
+    : kept_(std::move(document), {RecordsToText, RecordsFromText, MergeRecords}, kWithout, kOwn) {}
 
 void StoredRecords::Put(Records records) {
-    MemoryRecordStore::Put(std::move(records));
-    document_->Save([this](const platform::StoredText& /*stored*/) -> std::optional<std::string> {
-        // The last game to save wins, so what is stored is not read. Merging the records
-        // of two games open at once starts here: stored.Read(kWithout), RecordsFromText,
-        // and the text of both records together.
-        return RecordsToText(records_);
-    });
+    KeepWithinLimits(records);
+    kept_.Save(std::move(records));
 }
 
 RecordStore& RecordsOf(platform::Engine& engine) {

@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <climits>
 #include <cmath>
+#include <map>
 #include <nlohmann/json.hpp>
 #include <utility>
+#include <vector>
 
 #include "platform/JsonObject.h"
 
@@ -26,9 +28,8 @@ constexpr std::pair<const char*, int PlayedGame::*> kGameCounts[] = {
     {"score1", &PlayedGame::score1},
     {"score2", &PlayedGame::score2}};
 
-constexpr std::size_t kMaxName = 64;    // longer scene names are none of ours
-constexpr std::size_t kMaxScenes = 64;  // the game has 21 play screens
-constexpr double kMaxSeconds = 1e9;     // some thirty years: no game of ours lasts longer
+constexpr std::size_t kMaxName = 64;  // longer scene names are none of ours
+constexpr double kMaxSeconds = 1e9;   // some thirty years: no game of ours lasts longer
 
 // Tenths of a second are plenty, and keep the file short.
 double Tenths(double seconds) {
@@ -61,12 +62,104 @@ bool ReadText(const json& object, const char* key, std::string& out, std::string
     return true;
 }
 
+// The counts a game adds to its screen's tally (the best is kept, not added).
+constexpr int SceneTally::*kAddedFields[] = {&SceneTally::played, &SceneTally::right,
+                                             &SceneTally::wrong,  &SceneTally::wins1,
+                                             &SceneTally::wins2,  &SceneTally::draws};
+
+int AddCount(int count, long long more) {
+    return static_cast<int>(std::clamp<long long>(count + more, 0, INT_MAX));
+}
+
+// How many games mine has on top of base: its screens' games played grew by as many, and
+// its history is those games before base's. Nothing when mine is not base with games
+// added.
+std::optional<std::size_t> GamesAdded(const Records& base, const Records& mine) {
+    long long added = 0;
+    for (const auto& [name, tally] : mine.scenes) {
+        const auto before = base.scenes.find(name);
+        const SceneTally old = before == base.scenes.end() ? SceneTally{} : before->second;
+        for (const auto field : kAddedFields) {
+            if (tally.*field < old.*field) {
+                return std::nullopt;
+            }
+        }
+        if (tally.best < old.best) {
+            return std::nullopt;
+        }
+        added += tally.played - old.played;
+    }
+    const std::size_t games = static_cast<std::size_t>(added);
+    const std::size_t kept = mine.history.size() - std::min(games, mine.history.size());
+    // The rest of mine's history is base's, cut where the history's length cuts it.
+    if (kept > base.history.size() ||
+        (kept < base.history.size() && mine.history.size() < Records::kHistoryLength)) {
+        return std::nullopt;
+    }
+    if (!std::equal(mine.history.end() - static_cast<std::ptrdiff_t>(kept), mine.history.end(),
+                    base.history.begin())) {
+        return std::nullopt;
+    }
+    return games;
+}
+
 }  // namespace
 
 void CutHistory(Records& records) {
     while (records.history.size() > Records::kHistoryLength) {
         records.history.pop_back();
     }
+}
+
+void KeepWithinLimits(Records& records) {
+    CutHistory(records);
+    if (records.scenes.size() <= Records::kMaxScenes) {
+        return;
+    }
+    // Each screen's place: its newest game in the history, then how many games it has.
+    std::map<std::string, std::size_t> newest;
+    for (std::size_t i = 0; i < records.history.size(); ++i) {
+        newest.emplace(records.history[i].scene, i);
+    }
+    std::vector<std::pair<std::string, SceneTally>> scenes(records.scenes.begin(),
+                                                           records.scenes.end());
+    const auto place = [&](const std::pair<std::string, SceneTally>& scene) {
+        const auto it = newest.find(scene.first);
+        return std::pair(it == newest.end() ? records.history.size() : it->second,
+                         -static_cast<long long>(scene.second.played));
+    };
+    std::stable_sort(scenes.begin(), scenes.end(),
+                     [&](const auto& a, const auto& b) { return place(a) < place(b); });
+    scenes.resize(Records::kMaxScenes);
+    records.scenes = std::map<std::string, SceneTally>(scenes.begin(), scenes.end());
+}
+
+Records MergeRecords(const Records& base, const Records& mine, const Records& stored) {
+    const std::optional<std::size_t> games =
+        mine == Records{} ? std::nullopt : GamesAdded(base, mine);
+    if (!games) {
+        return mine;
+    }
+    Records merged = stored;
+    for (const auto& [name, tally] : mine.scenes) {
+        const auto before = base.scenes.find(name);
+        const SceneTally old = before == base.scenes.end() ? SceneTally{} : before->second;
+        if (tally == old) {
+            continue;  // no game of this one there: what is kept stays as it is
+        }
+        SceneTally& into = merged.scenes[name];
+        for (const auto field : kAddedFields) {
+            into.*field = AddCount(into.*field, static_cast<long long>(tally.*field) - old.*field);
+        }
+        if (tally.best > old.best) {
+            into.best = std::max(into.best, tally.best);
+        }
+    }
+    const std::size_t added = std::min(*games, mine.history.size());
+    merged.history.insert(merged.history.begin(), mine.history.begin(),
+                          mine.history.begin() + static_cast<std::ptrdiff_t>(added));
+    KeepWithinLimits(merged);
+    return merged;
 }
 
 std::string RecordsToText(const Records& records) {
@@ -106,8 +199,8 @@ std::optional<Records> RecordsFromText(std::string_view text, std::string& probl
         }
         // So many screens are none of ours, and written out in full they would outgrow
         // what the reader takes.
-        if (scenes->size() > kMaxScenes) {
-            problem = "more than " + std::to_string(kMaxScenes) + " screens";
+        if (scenes->size() > Records::kMaxScenes) {
+            problem = "more than " + std::to_string(Records::kMaxScenes) + " screens";
             return std::nullopt;
         }
         for (const auto& [name, entry] : scenes->items()) {

@@ -42,6 +42,9 @@ struct PlayedGame {
 
 struct Records {
     static constexpr std::size_t kHistoryLength = 200;  // the oldest games make room beyond this
+    // The game has 21 play screens; records of more hold some other game's, and written out
+    // in full so many would outgrow what the reader takes.
+    static constexpr std::size_t kMaxScenes = 64;
 
     std::map<std::string, SceneTally> scenes;  // by scene name
     std::deque<PlayedGame> history;            // newest first
@@ -51,6 +54,18 @@ struct Records {
 
 // Drops the oldest games beyond the history's length.
 void CutHistory(Records& records);
+// Keeps the records within what the reader takes: the history cut to its length, and of
+// more than kMaxScenes screens those played longest ago dropped (the screens of the
+// history's games by their newest game, then the others, most played first).
+void KeepWithinLimits(Records& records);
+
+// The records of two games open at once, put together. `base` is what this game last read
+// or kept, `mine` what it holds now, `stored` what is kept now (another game may have
+// kept its own games since). The games this game played since `base` (the newest games
+// of its history, as many as its screens' games played grew) go on top of `stored`: their
+// counts added, the best kept where this game beat it. When `mine` is no growth of `base`
+// (the records were cleared here), `mine` is kept as it is.
+Records MergeRecords(const Records& base, const Records& mine, const Records& stored);
 
 // The text form of the records: a JSON object {"scenes":{NAME:{...}},"history":[...]}.
 std::string RecordsToText(const Records& records);

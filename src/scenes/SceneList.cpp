@@ -20,10 +20,12 @@ std::vector<platform::SceneDefinition> BuildList() {
     std::vector<platform::SceneDefinition> list;
     list.reserve(kScreens.size());
     for (const ScreenRow& row : kScreens) {
-        list.push_back({std::string(row.name), [setup = row.setup](platform::Engine& engine) {
+        list.push_back({std::string(row.name),
+                        [setup = row.setup](platform::Engine& engine) {
                             MusicObject(engine);
                             setup(engine);
-                        }});
+                        },
+                        row.layout});
     }
     return list;
 }

@@ -1,6 +1,6 @@
 #pragma once
 // The screens of the game, one row each in build order: the 32 of its rules, then the
-// records screen. A row holds the screen's scene name, its setup, the trigger its
+// records screen. A row holds the screen's scene name, its setup, its layout, the trigger its
 // transition plays when the player leaves it, and the screen above it in the menus:
 // where its way back leads, and whose leaving trigger plays on the way in. The build
 // list, the moves between screens and the menu screens all read this one table, so a
@@ -14,50 +14,51 @@
 #include "platform/Engine.h"
 #include "scenes/MenuScenes.h"
 #include "scenes/PlayScene.h"
+#include "scenes/ScreenLayouts.h"
 
 namespace mathquiz::scenes {
 
-// ROW(scene name, setup, leaving trigger, screen above). The main menu is the top: the
+// ROW(scene name, setup, layout, leaving trigger, screen above). The main menu is the top: the
 // screen above it is itself. A play screen is left through its panels, which play no
 // transition, so it has no leaving trigger.
-#define MATHQUIZ_SCREENS(ROW)                                                     \
-    ROW(MainMenu, SetupMainMenu, "MainMenu", MainMenu)                            \
-    ROW(FourOperations, SetupFourOperationsMenu, "FourOperationMenu", MainMenu)   \
-    ROW(AdditionMenu, SetupDifficultyMenu, "DifficultMenu", FourOperations)       \
-    ROW(EasyAddition, SetupPlayScene, "", AdditionMenu)                           \
-    ROW(MediumAddition, SetupPlayScene, "", AdditionMenu)                         \
-    ROW(HardAddition, SetupPlayScene, "", AdditionMenu)                           \
-    ROW(SubtractionMenu, SetupDifficultyMenu, "DifficultMenu", FourOperations)    \
-    ROW(EasySubtraction, SetupPlayScene, "", SubtractionMenu)                     \
-    ROW(MediumSubtraction, SetupPlayScene, "", SubtractionMenu)                   \
-    ROW(HardSubtraction, SetupPlayScene, "", SubtractionMenu)                     \
-    ROW(MultiplicationMenu, SetupDifficultyMenu, "DifficultMenu", FourOperations) \
-    ROW(EasyMultiplication, SetupPlayScene, "", MultiplicationMenu)               \
-    ROW(MediumMultiplication, SetupPlayScene, "", MultiplicationMenu)             \
-    ROW(HardMultiplication, SetupPlayScene, "", MultiplicationMenu)               \
-    ROW(DivisionMenu, SetupDifficultyMenu, "DifficultMenu", FourOperations)       \
-    ROW(EasyDivision, SetupPlayScene, "", DivisionMenu)                           \
-    ROW(MediumDivision, SetupPlayScene, "", DivisionMenu)                         \
-    ROW(HardDivision, SetupPlayScene, "", DivisionMenu)                           \
-    ROW(MixedMenu, SetupDifficultyMenu, "DifficultMenu", MainMenu)                \
-    ROW(EasyMixed, SetupPlayScene, "", MixedMenu)                                 \
-    ROW(MediumMixed, SetupPlayScene, "", MixedMenu)                               \
-    ROW(HardMixed, SetupPlayScene, "", MixedMenu)                                 \
-    ROW(TenSecondsMenu, SetupDifficultyMenu, "DifficultMenu", MainMenu)           \
-    ROW(Easy10Seconds, SetupPlayScene, "", TenSecondsMenu)                        \
-    ROW(Medium10Seconds, SetupPlayScene, "", TenSecondsMenu)                      \
-    ROW(Hard10Seconds, SetupPlayScene, "", TenSecondsMenu)                        \
-    ROW(Settings, SetupSettings, "SettingsMenu", MainMenu)                        \
-    ROW(HowToPlayScreen, SetupHowToPlay, "HowToPlay", MainMenu)                   \
-    ROW(DuelMenu, SetupDifficultyMenu, "DifficultMenu", MainMenu)                 \
-    ROW(EasyMathDuel, SetupPlayScene, "", DuelMenu)                               \
-    ROW(MediumMathDuel, SetupPlayScene, "", DuelMenu)                             \
-    ROW(HardMathDuel, SetupPlayScene, "", DuelMenu)                               \
-    ROW(Records, SetupRecords, "Records", MainMenu)
+#define MATHQUIZ_SCREENS(ROW)                                                                 \
+    ROW(MainMenu, SetupMainMenu, LayOutMenu, "MainMenu", MainMenu)                            \
+    ROW(FourOperations, SetupFourOperationsMenu, LayOutMenu, "FourOperationMenu", MainMenu)   \
+    ROW(AdditionMenu, SetupDifficultyMenu, LayOutMenu, "DifficultMenu", FourOperations)       \
+    ROW(EasyAddition, SetupPlayScene, LayOutPlayScene, "", AdditionMenu)                      \
+    ROW(MediumAddition, SetupPlayScene, LayOutPlayScene, "", AdditionMenu)                    \
+    ROW(HardAddition, SetupPlayScene, LayOutPlayScene, "", AdditionMenu)                      \
+    ROW(SubtractionMenu, SetupDifficultyMenu, LayOutMenu, "DifficultMenu", FourOperations)    \
+    ROW(EasySubtraction, SetupPlayScene, LayOutPlayScene, "", SubtractionMenu)                \
+    ROW(MediumSubtraction, SetupPlayScene, LayOutPlayScene, "", SubtractionMenu)              \
+    ROW(HardSubtraction, SetupPlayScene, LayOutPlayScene, "", SubtractionMenu)                \
+    ROW(MultiplicationMenu, SetupDifficultyMenu, LayOutMenu, "DifficultMenu", FourOperations) \
+    ROW(EasyMultiplication, SetupPlayScene, LayOutPlayScene, "", MultiplicationMenu)          \
+    ROW(MediumMultiplication, SetupPlayScene, LayOutPlayScene, "", MultiplicationMenu)        \
+    ROW(HardMultiplication, SetupPlayScene, LayOutPlayScene, "", MultiplicationMenu)          \
+    ROW(DivisionMenu, SetupDifficultyMenu, LayOutMenu, "DifficultMenu", FourOperations)       \
+    ROW(EasyDivision, SetupPlayScene, LayOutPlayScene, "", DivisionMenu)                      \
+    ROW(MediumDivision, SetupPlayScene, LayOutPlayScene, "", DivisionMenu)                    \
+    ROW(HardDivision, SetupPlayScene, LayOutPlayScene, "", DivisionMenu)                      \
+    ROW(MixedMenu, SetupDifficultyMenu, LayOutMenu, "DifficultMenu", MainMenu)                \
+    ROW(EasyMixed, SetupPlayScene, LayOutPlayScene, "", MixedMenu)                            \
+    ROW(MediumMixed, SetupPlayScene, LayOutPlayScene, "", MixedMenu)                          \
+    ROW(HardMixed, SetupPlayScene, LayOutPlayScene, "", MixedMenu)                            \
+    ROW(TenSecondsMenu, SetupDifficultyMenu, LayOutMenu, "DifficultMenu", MainMenu)           \
+    ROW(Easy10Seconds, SetupPlayScene, LayOutPlayScene, "", TenSecondsMenu)                   \
+    ROW(Medium10Seconds, SetupPlayScene, LayOutPlayScene, "", TenSecondsMenu)                 \
+    ROW(Hard10Seconds, SetupPlayScene, LayOutPlayScene, "", TenSecondsMenu)                   \
+    ROW(Settings, SetupSettings, LayOutSettings, "SettingsMenu", MainMenu)                    \
+    ROW(HowToPlayScreen, SetupHowToPlay, LayOutHowToPlay, "HowToPlay", MainMenu)              \
+    ROW(DuelMenu, SetupDifficultyMenu, LayOutMenu, "DifficultMenu", MainMenu)                 \
+    ROW(EasyMathDuel, SetupPlayScene, LayOutPlayScene, "", DuelMenu)                          \
+    ROW(MediumMathDuel, SetupPlayScene, LayOutPlayScene, "", DuelMenu)                        \
+    ROW(HardMathDuel, SetupPlayScene, LayOutPlayScene, "", DuelMenu)                          \
+    ROW(Records, SetupRecords, LayOutRecords, "Records", MainMenu)
 
 // A screen by its row; its value is its build index.
 enum class Screen : int {
-#define MATHQUIZ_SCREEN_ID(name, setup, leaving, above) name,
+#define MATHQUIZ_SCREEN_ID(name, setup, layout, leaving, above) name,
     MATHQUIZ_SCREENS(MATHQUIZ_SCREEN_ID)
 #undef MATHQUIZ_SCREEN_ID
 };
@@ -66,13 +67,15 @@ struct ScreenRow {
     Screen screen;
     std::string_view name;             // the scene's name, as the game compares it
     void (*setup)(platform::Engine&);  // fills the scene with its objects
-    std::string_view leaving;          // the trigger played when the player leaves it
-    Screen above;                      // where its way back leads
+    // places them in a view of any size, then and whenever the view changes
+    void (*layout)(platform::Engine&, const platform::View&);
+    std::string_view leaving;  // the trigger played when the player leaves it
+    Screen above;              // where its way back leads
 };
 
 inline constexpr std::array kScreens{
-#define MATHQUIZ_SCREEN_ROW(name, setup, leaving, above) \
-    ScreenRow{Screen::name, #name, setup, leaving, Screen::above},
+#define MATHQUIZ_SCREEN_ROW(name, setup, layout, leaving, above) \
+    ScreenRow{Screen::name, #name, setup, layout, leaving, Screen::above},
     MATHQUIZ_SCREENS(MATHQUIZ_SCREEN_ROW)
 #undef MATHQUIZ_SCREEN_ROW
 };

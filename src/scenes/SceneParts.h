@@ -10,6 +10,7 @@
 #include "platform/Controls.h"
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
+#include "platform/Layout.h"
 
 namespace mathquiz::scenes {
 
@@ -27,12 +28,14 @@ inline constexpr platform::Color kLavender{221, 212, 247, 255};
 inline constexpr platform::Color kBlue{198, 226, 247, 255};
 inline constexpr platform::Color kRose{250, 208, 216, 255};
 
-inline constexpr platform::Rect kFullCanvas{0, 0, platform::kCanvasWidth, platform::kCanvasHeight};
+// The whole of the first picture, the portrait view of 1080 x 1920 units, where the
+// screens are built; each screen's layout then fills the view it is given.
+inline constexpr platform::Rect kFullCanvas{0, 0, 1080, 1920};
 
 // A duel screen is laid out for player 1, in the lower half: player 2's place of a
-// rectangle is the same one turned half a turn about the canvas centre.
+// rectangle is the same one turned half a turn about the view's centre.
 inline platform::Rect ForPlayer(int player, platform::Rect rect) {
-    return player == 1 ? rect : rect.Turned();
+    return player == 1 ? rect : platform::TurnedIn(platform::View{}, rect);
 }
 
 // A full-canvas panel whose face takes the presses meant for what lies beneath.

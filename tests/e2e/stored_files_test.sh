@@ -5,13 +5,16 @@
 #    game goes on answering, with no temporary file left beside the settings;
 #  - games killed (kill -9) in the middle of their saves leave a whole settings file
 #    every time, and the temporaries they leave are removed when the next game starts;
-#  - a game that starts while others save removes none of their temporaries.
+#  - a game that starts while others save removes none of their temporaries;
+#  - two games open at once on one settings folder, each playing its games in turn with
+#    the other's, keep every game either played to its end in the records.
 #
-# Usage: tests/e2e/stored_files_test.sh [path/to/mathquiz] [kills]
+# Usage: tests/e2e/stored_files_test.sh [path/to/mathquiz] [kills] [games of each side]
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 bin="$(realpath "${1:-$here/../../build/default/src/frontend/mathquiz}")"
 kills="${2:-50}"
+games="${3:-20}"
 
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
@@ -97,4 +100,30 @@ if grep -q . "$work/saver1.err" "$work/saver2.err" "$work/starts.err"; then
     fail "a start got in the way of a save: $(cat "$work"/saver*.err "$work/starts.err")"
 fi
 
-echo "stored files test: $kills kills, $left temporaries left by them, all removed"
+# ---- two games open at once --------------------------------------------------------
+# Both are open before either plays; each plays a duel to its end (seventy seconds of game
+# time) every few hundredths of a second, so their saves come between each other's.
+folder="$work/two"
+mkdir "$folder"
+duels() {
+    sleep 0.2
+    for ((g = 0; g < games; ++g)); do
+        printf '{"cmd":"load","scene":"EasyMathDuel"}\n{"cmd":"advance","seconds":70}\n'
+        sleep "0.0$((RANDOM % 5 + 1))"
+    done
+    echo '{"cmd":"quit"}'
+}
+players=()
+for side in 1 2; do
+    duels | "$bin" --headless --settings "$folder/settings.json" >/dev/null 2>"$work/two$side.err" &
+    players+=($!)
+done
+wait "${players[@]}" || fail "a game of the two ended with a failure: $(cat "$work"/two*.err)"
+! grep -q . "$work/two1.err" "$work/two2.err" || fail "$(cat "$work"/two*.err)"
+kept="$(python3 -c 'import json, sys
+records = json.load(open(sys.argv[1]))
+print(records["scenes"]["EasyMathDuel"]["played"], len(records["history"]))' "$folder/records.json")"
+[[ "$kept" == "$((2 * games)) $((2 * games))" ]] ||
+    fail "of $((2 * games)) games played, the records kept (played, history): $kept"
+
+echo "stored files test: $kills kills, $left temporaries left by them, all removed; $((2 * games)) games of two at once kept"

@@ -50,7 +50,10 @@ class DamageFramesTest : public test::PlayFixture {
         whole = std::make_unique<Output>(width, height, fonts);
         parts = std::make_unique<Output>(width, height, fonts);
         ASSERT_TRUE(whole->renderer && parts->renderer) << SDL_GetError();
-        box = FitCanvas(width, height);
+        // The view follows the window, as the window's own loop has it.
+        engine.SetView(
+            platform::ViewOfWindow(static_cast<float>(width), static_cast<float>(height)));
+        box = FitView(engine.view(), width, height);
     }
 
     // One frame of the game, drawn both ways and compared pixel for pixel.

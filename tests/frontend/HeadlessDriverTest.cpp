@@ -12,6 +12,7 @@
 #include <cstdio>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "frontend/headless/HeadlessHost.h"
@@ -421,7 +422,7 @@ TEST_F(DriverTest, ScreenshotGoesThroughTheFunctionItIsHanded) {
 
     std::vector<std::string> asked;
     Driver drawing(engine, [&](const platform::Engine& seen, const std::string& path,
-                               std::string& error, const PointerLook& /*look*/) {
+                               std::string& error, const PointerLook& /*look*/, int, int) {
         EXPECT_EQ(&seen, &engine);
         asked.push_back(path);
         if (path.starts_with("/nowhere/")) {
@@ -449,7 +450,7 @@ TEST(DriverKeyTest, KeysPressWhatIsSeenAndMoveTheRing) {
     engine.LoadSceneNow(engine.IndexOfScene("EasySubtraction"));
     std::vector<std::string> ringed;
     Driver driver(engine, [&](const platform::Engine&, const std::string&, std::string&,
-                              const PointerLook& look) {
+                              const PointerLook& look, int, int) {
         ringed.push_back(look.focused != nullptr ? look.focused->name : "");
         return true;
     });
@@ -533,6 +534,64 @@ TEST(RunHeadlessTest, ALineOverTheLimitIsAnsweredWithAnErrorAndTheRunGoesOn) {
                                     {"error", "line longer than 1048576 bytes (1 MiB), not read"}};
     const nlohmann::json absent = {{"ok", true}, {"value", nullptr}};
     EXPECT_EQ(answers, (std::vector<nlohmann::json>{absent, tooLong, absent, tooLong}));
+}
+
+}  // namespace
+}  // namespace mathquiz::frontend
+
+namespace mathquiz::frontend {
+namespace {
+
+// The driver's window: its size in pixels (two per CSS px) sets the view the screens are
+// laid out in, the state reports the view and what is drawn turned, and a screenshot has
+// the window's size.
+TEST(DriverViewTest, ResizeLaysTheGameOutForTheWindowAndTheStateReportsIt) {
+    platform::Engine engine(scenes::BuildList());
+    engine.LoadSceneNow(engine.IndexOfScene("EasyMathDuel"));
+    std::vector<std::pair<int, int>> shots;
+    Driver driver(engine, [&](const platform::Engine&, const std::string&, std::string&,
+                              const PointerLook&, int width, int height) {
+        shots.emplace_back(width, height);
+        return true;
+    });
+    const auto send = [&driver](const std::string& line) {
+        return nlohmann::json::parse(driver.Handle(line).dump());
+    };
+    const auto object = [](const nlohmann::json& state, const std::string& name) {
+        for (const auto& o : state["objects"]) {
+            if (o["name"] == name) {
+                return o;
+            }
+        }
+        return nlohmann::json();
+    };
+    nlohmann::json state = send(R"({"cmd":"state"})");
+    EXPECT_EQ(state["view"], (nlohmann::json{{"width", 1080}, {"height", 1920}}));
+    EXPECT_EQ(object(state, "Guess 2-1")["turn"], 180);
+    EXPECT_FALSE(object(state, "Guess 1-1").contains("turn"));
+
+    // A phone held sideways, at two pixels per CSS px.
+    EXPECT_EQ(send(R"({"cmd":"resize","width":1688,"height":780})"),
+              (nlohmann::json{{"ok", true}, {"view", {{"width", 1688}, {"height", 780}}}}));
+    state = send(R"({"cmd":"state"})");
+    EXPECT_EQ(state["view"], (nlohmann::json{{"width", 1688}, {"height", 780}}));
+    const auto rect = object(state, "Guess 1-1")["rect"];
+    EXPECT_LE(rect[1].get<double>() + rect[3].get<double>(), 780.0);
+    EXPECT_GE(rect[1].get<double>(), 390.0);  // in the near half
+    // A large screen: the short side stays 1080 units, the picture has the window's size.
+    EXPECT_EQ(send(R"({"cmd":"resize","width":5120,"height":3200})")["view"],
+              (nlohmann::json{{"width", 1728}, {"height", 1080}}));
+    send(R"({"cmd":"screenshot","path":"a.png"})");
+    EXPECT_EQ(shots, (std::vector<std::pair<int, int>>{{5120, 3200}}));
+
+    for (const char* bad :
+         {R"({"cmd":"resize","width":0,"height":100})",
+          R"({"cmd":"resize","width":100,"height":8193})",
+          R"({"cmd":"resize","width":"100","height":100})", R"({"cmd":"resize","width":100})"}) {
+        SCOPED_TRACE(bad);
+        EXPECT_EQ(send(bad)["ok"], false);
+        EXPECT_EQ(engine.view().width, 1728.0f);
+    }
 }
 
 }  // namespace

@@ -27,7 +27,7 @@ std::vector<platform::SceneDefinition> NavigationScenes() {
     for (auto& scene : list) {
         scene.setup = [](platform::Engine& engine) {
             platform::GameObject& screen = engine.CreateObject("Screen");
-            screen.rect = {0, 0, platform::kCanvasWidth, platform::kCanvasHeight};
+            screen.rect = {0, 0, 1080, 1920};
             screen.AddComponent<platform::Button>();
             auto& load = screen.AddComponent<LoadScene>();
             load.transition = &screen.AddComponent<platform::Animator>();

@@ -28,6 +28,7 @@
 #include "support/GrownUpGate.h"
 #include "support/MenuRoutes.h"
 #include "support/Screens.h"
+#include "support/ViewSizes.h"
 
 namespace mathquiz {
 namespace {
@@ -288,8 +289,15 @@ TEST_F(MenuScreensTest, EveryButtonThatLeavesAMenuFadesItOut) {
     }
 }
 
-// Every button big and readable, every text written in both languages.
+// Every button big and readable at every window size, every text written in both
+// languages.
 TEST_F(MenuScreensTest, ScreensFollowTheLayoutRulesInBothLanguages) {
+    std::vector<std::pair<std::string, test::WindowSize>> atEverySize;
+    for (const std::string& screen : kMenuScreens) {
+        for (const test::WindowSize& size : test::kWindowSizes) {
+            atEverySize.emplace_back(screen, size);
+        }
+    }
     // Both looks of every switch, both languages.
     const std::vector<std::pair<std::string, int>> looks = {{mathquiz::kTurkish, 1},
                                                             {mathquiz::kEnglish, 0}};
@@ -298,8 +306,10 @@ TEST_F(MenuScreensTest, ScreensFollowTheLayoutRulesInBothLanguages) {
         engine.Settings().SetInt("isSoundOn", switches);
         engine.Settings().SetInt("hideSocialLinks", switches);
         platform::SetLanguage(engine.Settings(), language);
-        for (const std::string& screen : kMenuScreens) {
-            SCOPED_TRACE(screen + " in " + language);
+        for (const auto& [screen, size] : atEverySize) {
+            SCOPED_TRACE(testing::Message() << screen << " in " << language << " at " << size.width
+                                            << " x " << size.height);
+            engine.SetView(test::ViewOf(size));
             OpenScreen(engine, screen);
             engine.Frame(kFrame);
             int buttons = 0;
@@ -309,11 +319,13 @@ TEST_F(MenuScreensTest, ScreensFollowTheLayoutRulesInBothLanguages) {
                 }
                 if (object.GetComponent<platform::Button>() != nullptr) {
                     ++buttons;
-                    EXPECT_GE(object.rect.h, 130.0f) << object.name;
+                    EXPECT_GE(std::min(object.rect.w, object.rect.h),
+                              test::LeastTarget(engine.view()) - 0.01f)
+                        << object.name;
                     EXPECT_GE(object.rect.x, 0.0f) << object.name;
                     EXPECT_GE(object.rect.y, 0.0f) << object.name;
-                    EXPECT_LE(object.rect.x + object.rect.w, platform::kCanvasWidth);
-                    EXPECT_LE(object.rect.y + object.rect.h, platform::kCanvasHeight);
+                    EXPECT_LE(object.rect.x + object.rect.w, engine.view().width);
+                    EXPECT_LE(object.rect.y + object.rect.h, engine.view().height);
                 }
                 const auto* label = object.GetComponent<platform::Label>();
                 if (label == nullptr) {

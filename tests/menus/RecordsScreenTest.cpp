@@ -16,6 +16,7 @@
 #include "scenes/SceneList.h"
 #include "support/Frames.h"
 #include "support/GrownUpGate.h"
+#include "support/ViewSizes.h"
 
 namespace mathquiz {
 namespace {
@@ -158,11 +159,18 @@ bool Overlap(Rect a, Rect b) {
 TEST_F(RecordsScreenTest, KeepsTheLayoutRulesWithItsGateAndConfirmationInBothLanguages) {
     RecordsOf(engine).Put(Filled());
     enum class Over { Nothing, Gate, Confirmation };
+    std::vector<std::pair<Over, test::WindowSize>> looks;
+    for (Over over : {Over::Nothing, Over::Gate, Over::Confirmation}) {
+        for (const test::WindowSize& size : test::kWindowSizes) {
+            looks.emplace_back(over, size);
+        }
+    }
     for (const char* language : {mathquiz::kTurkish, mathquiz::kEnglish}) {
-        for (Over over : {Over::Nothing, Over::Gate, Over::Confirmation}) {
-            SCOPED_TRACE(std::string(language) + ", over it " +
-                         std::to_string(static_cast<int>(over)));
+        for (const auto& [over, size] : looks) {
+            SCOPED_TRACE(testing::Message() << language << ", over it " << static_cast<int>(over)
+                                            << " at " << size.width << " x " << size.height);
             platform::SetLanguage(engine.Settings(), language);
+            engine.SetView(test::ViewOf(size));
             engine.LoadSceneNow(scenes::kRecords);
             Run(1.0f);
             if (over != Over::Nothing) {
@@ -181,11 +189,13 @@ TEST_F(RecordsScreenTest, KeepsTheLayoutRulesWithItsGateAndConfirmationInBothLan
             for (std::size_t i = 0; i < drawn.size(); ++i) {
                 GameObject& object = *drawn[i];
                 const Rect r = object.rect;
-                EXPECT_TRUE(r.x >= 0 && r.y >= 0 && r.x + r.w <= platform::kCanvasWidth &&
-                            r.y + r.h <= platform::kCanvasHeight)
+                EXPECT_TRUE(r.x >= -0.01f && r.y >= -0.01f &&
+                            r.x + r.w <= engine.view().width + 0.01f &&
+                            r.y + r.h <= engine.view().height + 0.01f)
                     << object.name;
                 if (object.GetComponent<platform::Button>() != nullptr) {
-                    EXPECT_GE(r.h, 130.0f) << object.name;
+                    EXPECT_GE(std::min(r.w, r.h), test::LeastTarget(engine.view()) - 0.01f)
+                        << object.name;
                     buttons.push_back(&object);
                 }
                 if (const auto* label = object.GetComponent<platform::Label>()) {

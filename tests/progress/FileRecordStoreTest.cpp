@@ -5,10 +5,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <map>
 #include <sstream>
 #include <string>
+#include <utility>
 
 #include "support/StoreFiles.h"
 
@@ -72,16 +74,92 @@ TEST_F(FileRecordStoreTest, SavingReplacesTheFileInsteadOfWritingIntoIt) {
     EXPECT_EQ(RecordsFromText(ReadFile(file), problem), Records{});
 }
 
-TEST_F(FileRecordStoreTest, OfTwoGamesOpenAtOnceTheLastToSaveWins) {
+// One game played to its end on a screen, kept as the game keeps it.
+void Play(RecordStore& store, const std::string& scene, int right, const std::string& when) {
+    Records records = store.Get();
+    SceneTally& tally = records.scenes[scene];
+    ++tally.played;
+    tally.best = std::max(tally.best, right);
+    tally.right += right;
+    tally.wrong += 3;
+    records.history.push_front({when, scene, right, 3, 0, 30.0, 0, 0});
+    store.Put(std::move(records));
+}
+
+TEST_F(FileRecordStoreTest, TwoGamesOpenAtOnceKeepEveryGameEitherPlayed) {
     FileRecordStore first(file.string(), log);
     FileRecordStore second(file.string(), log);
-    first.Put(Sample());
-    Records other;
-    other.scenes["EasyDivision"].played = 1;
-    second.Put(other);
-    EXPECT_EQ(FileRecordStore(file.string(), log).Get(), other);
-    EXPECT_EQ(first.Get(), Sample());
+    for (int i = 0; i < 10; ++i) {
+        Play(first, "EasyAddition", i, "first " + std::to_string(i));
+    }
+    Play(second, "EasyAddition", 4, "second");
+    Play(second, "HardMathDuel", 2, "second duel");
+
+    const Records kept = FileRecordStore(file.string(), log).Get();
+    EXPECT_EQ(kept.scenes.at("EasyAddition"), (SceneTally{11, 9, 49, 33, 0, 0, 0}));
+    EXPECT_EQ(kept.scenes.at("HardMathDuel").played, 1);
+    ASSERT_EQ(kept.history.size(), 12u);
+    EXPECT_EQ(kept.history[0].when, "second duel");
+    EXPECT_EQ(kept.history[1].when, "second");
+    EXPECT_EQ(kept.history[2].when, "first 9");
+    // Each holds what it last kept; the first learns of the other's games at its next.
+    EXPECT_EQ(second.Get(), kept);
+    Play(first, "EasyAddition", 12, "first again");
+    EXPECT_EQ(first.Get().scenes.at("EasyAddition").played, 12);
+    EXPECT_EQ(first.Get().scenes.at("EasyAddition").best, 12);
+    EXPECT_EQ(first.Get().history.size(), 13u);
+    EXPECT_EQ(FileRecordStore(file.string(), log).Get(), first.Get());
     EXPECT_EQ(log.str(), "");
+}
+
+TEST_F(FileRecordStoreTest, RecordsClearedInOneGameStayClearedUnderTheOthersNextGame) {
+    FileRecordStore first(file.string(), log);
+    FileRecordStore second(file.string(), log);
+    Play(first, "EasyAddition", 9, "first");
+    Play(second, "EasyAddition", 5, "second");
+    first.Put({});
+    EXPECT_EQ(FileRecordStore(file.string(), log).Get(), Records{});
+    Play(second, "EasyMixed", 2, "after");
+    const Records kept = FileRecordStore(file.string(), log).Get();
+    EXPECT_EQ(kept.scenes.count("EasyAddition"), 0u);
+    ASSERT_EQ(kept.history.size(), 1u);
+    EXPECT_EQ(kept.history[0].when, "after");
+}
+
+TEST_F(FileRecordStoreTest, AFileDamagedWhileTheGamePlaysIsKeptAsideAtTheNextSave) {
+    FileRecordStore store(file.string(), log);
+    Play(store, "EasyAddition", 4, "first");
+    WriteFile(file, "{\"scenes\": [");
+    Play(store, "EasyAddition", 5, "second");
+    EXPECT_EQ(CountLines(log.str()), 1);
+    EXPECT_NE(log.str().find("kept the records of this game"), std::string::npos) << log.str();
+    EXPECT_EQ(FileRecordStore(file.string(), log).Get(), store.Get());
+    EXPECT_EQ(store.Get().scenes.at("EasyAddition").played, 2);
+}
+
+TEST_F(FileRecordStoreTest, AGameOnTopOfAllTheScreensTheReaderTakesIsReadBack) {
+    // Screens the game does not know, as many as the reader takes, each with games.
+    Records full;
+    for (std::size_t i = 0; i < Records::kMaxScenes; ++i) {
+        full.scenes["Other" + std::to_string(i)] = {static_cast<int>(i) + 1, 1, 1, 0, 0, 0, 0};
+    }
+    full.history.push_back({"before", "Other0", 1, 0, 0, 1.0, 0, 0});
+    fs::create_directories(file.parent_path());
+    WriteFile(file, RecordsToText(full));
+    {
+        FileRecordStore store(file.string(), log);
+        ASSERT_EQ(store.Get(), full);
+        Play(store, "EasyAddition", 3, "now");
+        EXPECT_EQ(store.Get().scenes.size(), Records::kMaxScenes);
+    }
+    const Records again = FileRecordStore(file.string(), log).Get();
+    EXPECT_EQ(log.str(), "");
+    ASSERT_EQ(again.scenes.size(), Records::kMaxScenes);
+    // The screen just played and the one of the history stay; of the others the one
+    // with the fewest games made room.
+    EXPECT_EQ(again.scenes.at("EasyAddition").played, 1);
+    EXPECT_EQ(again.scenes.count("Other0"), 1u);
+    EXPECT_EQ(again.scenes.count("Other1"), 0u);
 }
 
 TEST_F(FileRecordStoreTest, HistoryKeepsTheNewestTwoHundredGames) {

@@ -25,7 +25,7 @@ class DuelAcrossTheTableTest : public test::PlayFixture {
         const GameObject* object = engine.Find(name);
         ASSERT_NE(object, nullptr) << name;
         EXPECT_EQ(object->turnedInHierarchy(), player == 2) << name;
-        const float half = platform::kCanvasHeight / 2;
+        const float half = 1920.0f / 2;
         if (player == 1) {
             EXPECT_GE(object->rect.y, half) << name;
         } else {

@@ -9,12 +9,15 @@
 #include <cmath>
 #include <functional>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "platform/Controls.h"
 #include "platform/Engine.h"
+#include "platform/Layout.h"
 #include "quiz/SceneGroups.h"
 #include "scenes/SceneList.h"
+#include "support/ViewSizes.h"
 
 namespace mathquiz::scenes {
 namespace {
@@ -70,14 +73,21 @@ void Walk(GameObject& object, std::vector<GameObject*>& out) {
     }
 }
 
-class PlaySceneLayoutTest : public ::testing::TestWithParam<std::string> {
+// Each play screen at each window size.
+class PlaySceneLayoutTest
+    : public ::testing::TestWithParam<std::tuple<std::string, test::WindowSize>> {
   protected:
-    void SetUp() override { ASSERT_TRUE(engine.LoadSceneNow(engine.IndexOfScene(GetParam()))); }
+    void SetUp() override {
+        engine.SetView(test::ViewOf(std::get<1>(GetParam())));
+        ASSERT_TRUE(engine.LoadSceneNow(engine.IndexOfScene(std::get<0>(GetParam()))));
+    }
     platform::Engine engine{BuildList()};
 };
 
 TEST_P(PlaySceneLayoutTest, ButtonsAreThumbSizedAndApartWithinEachLayer) {
-    const Rect canvas{0, 0, platform::kCanvasWidth, platform::kCanvasHeight};
+    const Rect canvas = engine.ViewRect();
+    // Within rounding of the edge: a panel covers the whole view.
+    const Rect reach{-0.01f, -0.01f, canvas.w + 0.02f, canvas.h + 0.02f};
     for (const auto& root : engine.sceneRoots()) {
         std::vector<GameObject*> objects;
         Walk(*root, objects);
@@ -85,15 +95,16 @@ TEST_P(PlaySceneLayoutTest, ButtonsAreThumbSizedAndApartWithinEachLayer) {
         for (GameObject* object : objects) {
             if (object->GetComponent<platform::Label>() ||
                 object->GetComponent<platform::Image>()) {
-                EXPECT_TRUE(Inside(object->rect, canvas)) << object->name;
+                EXPECT_TRUE(Inside(object->rect, reach)) << object->name;
             }
             if (object->GetComponent<platform::Button>() != nullptr) {
                 buttons.push_back(object);
             }
         }
         for (std::size_t i = 0; i < buttons.size(); ++i) {
-            const bool answer = buttons[i]->name.starts_with("Guess");
-            EXPECT_GE(buttons[i]->rect.h, answer ? 130.0f : 110.0f) << buttons[i]->name;
+            const Rect r = buttons[i]->rect;
+            EXPECT_GE(std::min(r.w, r.h), test::LeastTarget(engine.view()) - 0.01f)
+                << buttons[i]->name;
             for (std::size_t j = i + 1; j < buttons.size(); ++j) {
                 EXPECT_FALSE(Overlap(buttons[i]->rect, buttons[j]->rect))
                     << buttons[i]->name << " and " << buttons[j]->name;
@@ -134,7 +145,16 @@ TEST_P(PlaySceneLayoutTest, TextsFitTheirPlaceAndStandOutFromTheirBackground) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Scenes, PlaySceneLayoutTest, ::testing::ValuesIn(PlaySceneNames()));
+INSTANTIATE_TEST_SUITE_P(Scenes, PlaySceneLayoutTest,
+                         ::testing::Combine(::testing::ValuesIn(PlaySceneNames()),
+                                            ::testing::ValuesIn(test::kWindowSizes.begin(),
+                                                                test::kWindowSizes.end())),
+                         [](const auto& named) {
+                             const test::WindowSize size = std::get<1>(named.param);
+                             return std::get<0>(named.param) + "_" +
+                                    std::to_string(static_cast<int>(size.width)) + "x" +
+                                    std::to_string(static_cast<int>(size.height));
+                         });
 
 TEST(PlaySceneListTest, TheTableNamesExactlyTheScreensThatHoldAQuiz) {
     platform::Engine engine(BuildList());
@@ -150,25 +170,29 @@ TEST(PlaySceneListTest, TheTableNamesExactlyTheScreensThatHoldAQuiz) {
 }
 
 TEST(DuelSceneTest, PlayerTwosHalfIsTheTurnedCopyOfPlayerOnes) {
-    platform::Engine engine(BuildList());
-    ASSERT_TRUE(engine.LoadSceneNow(engine.IndexOfScene("MediumMathDuel")));
-    for (const auto& root : engine.sceneRoots()) {
-        root->SetActive(root->name == "Original Canvas" || root->name == "Quiz");
-    }
-    for (const char* name :
-         {"Guess 1-1", "Guess 1-2", "Guess 1-3", "Guess 1-4", "Question 1", "Score 1", "Clock 1"}) {
-        std::string other = name;
-        other[other.find('1')] = '2';
-        const GameObject* one = engine.Find(name);
-        const GameObject* two = engine.Find(other);
-        ASSERT_NE(one, nullptr) << name;
-        ASSERT_NE(two, nullptr) << other;
-        const Rect turned = one->rect.Turned();
-        EXPECT_EQ(two->rect.x, turned.x) << other;
-        EXPECT_EQ(two->rect.y, turned.y) << other;
-        EXPECT_TRUE(two->turnedInHierarchy()) << other;
-        EXPECT_FALSE(one->turnedInHierarchy()) << name;
-        EXPECT_GE(one->rect.y, platform::kCanvasHeight / 2) << name;
+    for (const test::WindowSize& size : test::kWindowSizes) {
+        SCOPED_TRACE(testing::Message() << size.width << " x " << size.height);
+        platform::Engine engine(BuildList());
+        engine.SetView(test::ViewOf(size));
+        ASSERT_TRUE(engine.LoadSceneNow(engine.IndexOfScene("MediumMathDuel")));
+        for (const auto& root : engine.sceneRoots()) {
+            root->SetActive(root->name == "Original Canvas" || root->name == "Quiz");
+        }
+        for (const char* name : {"Guess 1-1", "Guess 1-2", "Guess 1-3", "Guess 1-4", "Question 1",
+                                 "Score 1", "Clock 1"}) {
+            std::string other = name;
+            other[other.find('1')] = '2';
+            const GameObject* one = engine.Find(name);
+            const GameObject* two = engine.Find(other);
+            ASSERT_NE(one, nullptr) << name;
+            ASSERT_NE(two, nullptr) << other;
+            const Rect turned = platform::TurnedIn(engine.view(), one->rect);
+            EXPECT_FLOAT_EQ(two->rect.x, turned.x) << other;
+            EXPECT_FLOAT_EQ(two->rect.y, turned.y) << other;
+            EXPECT_TRUE(two->turnedInHierarchy()) << other;
+            EXPECT_FALSE(one->turnedInHierarchy()) << name;
+            EXPECT_GE(one->rect.y, engine.view().height / 2) << name;
+        }
     }
 }
 

@@ -86,8 +86,14 @@ const kFlags = [
 ];
 
 export const phone = { viewport: { width: 390, height: 844 }, deviceScaleFactor: 3, hasTouch: true, isMobile: true };
-// The canvas at its own size: one device pixel per canvas unit.
+// The portrait view of 1080 x 1920 units at one device pixel per unit.
 export const fullCanvas = { viewport: { width: 1080, height: 1920 }, deviceScaleFactor: 1 };
+// The sizes the screens are laid out for: phones upright and sideways, a tablet, a large
+// screen, in CSS px.
+export const layoutSizes = [
+  { width: 320, height: 568 }, { width: 390, height: 844 }, { width: 820, height: 1180 },
+  { width: 844, height: 390 }, { width: 2560, height: 1600 },
+];
 
 // A browser with a new empty profile, and its one context; close() removes the profile.
 export async function openBrowser(options = {}) {
@@ -150,16 +156,24 @@ export async function until(page, check, what, timeout = 10000) {
   throw new Error(`timed out waiting for ${what}; last state on ${last && last.scene}`);
 }
 
-// The page point where a canvas point is drawn (the canvas fills the viewport).
+// The view the page lays its screens out in, as the game works it out from the canvas's
+// size in CSS px: the short side two units per CSS px, kept between 640 and 1080 units.
+export function viewOf(cssWidth, cssHeight) {
+  const short = Math.min(cssWidth, cssHeight);
+  const units = Math.min(Math.max(short * 2, 640), 1080);
+  const cssPerUnit = short / units;
+  return { width: cssWidth / cssPerUnit, height: cssHeight / cssPerUnit, cssPerUnit };
+}
+
+// The page point where a point of the view is drawn (the view fills the canvas, which
+// fills the viewport).
 export async function pagePoint(page, x, y) {
   return page.evaluate(([cx, cy]) => {
     const canvas = document.getElementById("game");
     const r = canvas.getBoundingClientRect();
-    const scale = Math.min(canvas.width / 1080, canvas.height / 1920);
-    const ratio = canvas.width / r.width;
-    const left = (canvas.width - 1080 * scale) / 2;
-    const top = (canvas.height - 1920 * scale) / 2;
-    return { x: r.left + (left + cx * scale) / ratio, y: r.top + (top + cy * scale) / ratio };
+    const short = Math.min(r.width, r.height);
+    const cssPerUnit = short / Math.min(Math.max(short * 2, 640), 1080);
+    return { x: r.left + cx * cssPerUnit, y: r.top + cy * cssPerUnit };
   }, [x, y]);
 }
 

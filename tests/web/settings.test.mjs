@@ -1,6 +1,7 @@
 // Settings in the browser: the first start speaks the page's language, the switches and
 // the language live in localStorage as the settings file's JSON object and survive a
-// reload, and damaged stored settings are kept aside while the game starts afresh.
+// reload, damaged stored settings are kept aside as they were found while the game starts
+// afresh, and two pages of one browser keep and follow each other's changes.
 
 import { test, before, after } from "node:test";
 import assert from "node:assert/strict";
@@ -77,6 +78,72 @@ test("damaged stored settings are kept aside and the game starts from what is so
       assert.deepEqual(JSON.parse(await stored(page)), kept, what);
       assert.ok(browser.messages.some((m) => m.includes("damaged") && m.includes(aside[0])),
         `${what}: the console says so (${browser.messages})`);
+    }
+    // A text no JSON reader takes as it is found: kept aside exactly so, a lone surrogate
+    // with the character after it and all that follows a NUL.
+    const odd = [
+      ["a lone surrogate", () => '{"language":"' + String.fromCharCode(0xD800) + '"}'],
+      ["a NUL after the settings", () => '{"isMusicOn": 0}' + String.fromCharCode(0) + "junk"],
+    ];
+    for (const [what, make] of odd) {
+      await page.evaluate((source) => {
+        localStorage.clear();
+        localStorage.setItem("mathquiz.settings", (0, eval)(source)());
+      }, make.toString());
+      await page.reload();
+      await page.waitForFunction(() => window.mathquiz && window.mathquiz.firstFrame !== null);
+      await until(page, (s) => find(s, "Four Operations Button"), "the main menu");
+      const kept = await page.evaluate((source) => {
+        const aside = Object.keys(localStorage).filter((k) => k.startsWith("mathquiz.settings.damaged-"));
+        return aside.length === 1 && localStorage.getItem(aside[0]) === (0, eval)(source)();
+      }, make.toString());
+      assert.ok(kept, `${what}: kept aside as it was found`);
+      assert.deepEqual(JSON.parse(await stored(page)), defaults, what);
+    }
+  } finally {
+    await browser.close();
+  }
+});
+
+test("two pages of one browser keep each other's switches and games, and each follows the other", async () => {
+  const browser = await openBrowser({ locale: "en-GB" });
+  try {
+    const first = await openGame(browser.context, server.url);
+    const second = await browser.context.newPage();
+    await second.goto(server.url);
+    await second.waitForFunction(() => window.mathquiz && window.mathquiz.firstFrame !== null);
+    await click(first, "Settings Button");
+    await click(first, "Sound Off Button");
+    await first.waitForFunction(() => window.mathquiz.sound().playing > 0);  // the menu music
+    await click(second, "Settings Button");
+    await click(second, "Music Off Button");
+    await first.waitForFunction(() => JSON.parse(localStorage.getItem("mathquiz.settings")).isMusicOn === 0);
+    assert.deepEqual(JSON.parse(await stored(first)), { isMusicOn: 0, isSoundOn: 0, language: "English" });
+    // The first page's settings screen shows the second's music switch.
+    await until(first, (s) => find(s, "Music Off Button Check") && find(s, "Sound Off Button Check"),
+      "the first page to show both switches off");
+    await first.waitForFunction(() => window.mathquiz.sound().playing === 0);
+
+    // A game played to its end on each page: both are kept, and both pages hold both.
+    for (const page of [first, second]) {
+      await page.goto(server.url + "?seed=5&scene=EasyAddition");
+      await page.waitForFunction(() => window.mathquiz && window.mathquiz.firstFrame !== null);
+    }
+    for (const page of [first, second]) {
+      for (let wrong = 1; wrong <= 3; ++wrong) {
+        const asked = await until(page, (s) => s.game && s.game.Guess1.interactable && rightAnswer(s)
+          && s.game.WrongCounter === wrong - 1, `question ${wrong}`);
+        const right = rightAnswer(asked);
+        await click(page, ["Guess 1", "Guess 2"].find((g) => g !== right));
+      }
+      await until(page, (s) => s.game.GameOverUI.shown, "the game-over panel");
+    }
+    const records = JSON.parse(await first.evaluate(() => localStorage.getItem("mathquiz.records")));
+    assert.equal(records.scenes.EasyAddition.played, 2, JSON.stringify(records));
+    assert.equal(records.history.length, 2);
+    for (const page of [first, second]) {
+      await until(page, (s) => s.records && s.records.EasyAddition && s.records.EasyAddition.played === 2,
+        "each page to hold both games");
     }
   } finally {
     await browser.close();

@@ -15,7 +15,7 @@ namespace mathquiz::frontend {
 
 struct DrawCommand {
     enum class Kind {
-        Fill,         // an opaque rectangle: the letterbox bars and the canvas beneath all
+        Fill,         // an opaque rectangle: the margin round the view and the view beneath all
         RoundedRect,  // a face: panel backgrounds and buttons
         Text,         // one run of a label's glyphs
         Stroke,       // a line with round ends: the check and cross marks

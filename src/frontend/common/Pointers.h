@@ -2,7 +2,7 @@
 // The presses in progress: the mouse and every finger on the screen, each on its own,
 // so both duel players can tap at the same moment. A press goes to the button it began
 // on, when it ends on that button too (a finger that slides off takes it back); one
-// that begins in the letterbox bars goes nowhere. Presses reach the game through the
+// that begins in the margin round the view goes nowhere. Presses reach the game through the
 // engine's hit testing, so covered and switched-off buttons never react. While a press
 // is down the engine knows what it holds (Engine::IsHeld), for controls that answer a
 // long hold.

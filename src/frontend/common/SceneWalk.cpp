@@ -18,7 +18,6 @@ using platform::Vec2;
 
 namespace {
 
-constexpr Color kBarColor{28, 31, 38, 255};        // the letterbox bars
 constexpr Color kCanvasColor{250, 248, 244, 255};  // beneath every screen's own panels
 constexpr Color kRightMarkColor{30, 150, 70, 255};
 constexpr Color kWrongMarkColor{210, 40, 50, 255};
@@ -59,6 +58,21 @@ DrawCommand Command(DrawCommand::Kind kind, Color color) {
     return command;
 }
 
+// The screen's own background: the face of its first root object that covers the whole
+// view, which the margin round a view that does not fill the output takes too.
+Color ScreenBackground(const platform::Engine& engine) {
+    const platform::Rect view = engine.ViewRect();
+    for (const auto& root : engine.sceneRoots()) {
+        const auto* image = root->GetComponent<platform::Image>();
+        if (image != nullptr && root->activeSelf() && image->color.a == 255 &&
+            root->rect.x <= view.x && root->rect.y <= view.y &&
+            root->rect.x + root->rect.w >= view.w && root->rect.y + root->rect.h >= view.h) {
+            return image->color;
+        }
+    }
+    return kCanvasColor;
+}
+
 }  // namespace
 
 const DrawList& SceneWalk::Walk(const platform::Engine& engine, const Letterbox& box,
@@ -72,7 +86,7 @@ const DrawList& SceneWalk::Walk(const platform::Engine& engine, const Letterbox&
         fade.seen = false;
     }
 
-    DrawCommand bars = Command(DrawCommand::Kind::Fill, kBarColor);
+    DrawCommand bars = Command(DrawCommand::Kind::Fill, ScreenBackground(engine));
     bars.w = box.x * 2.0f + box.width();
     bars.h = box.y * 2.0f + box.height();
     list_.push_back(bars);

@@ -44,9 +44,10 @@ class SceneWalk {
   public:
     explicit SceneWalk(TextMeasure& measure) : measure_(measure) {}
 
-    // The draw commands of one frame of the whole output: the bars, the canvas, every
-    // shown object, less what lies wholly beneath something opaque drawn after it (the
-    // bars where the canvas fills the output, a screen under a panel over all of it).
+    // The draw commands of one frame of the whole output: the margin round the view (in
+    // the screen's background), the view, every shown object, less what lies wholly
+    // beneath something opaque drawn after it (the margin where the view fills the
+    // output, a screen under a panel over all of it).
     // realSeconds is the real time since the last frame, for the buttons' fades. The
     // list stays valid until the next walk.
     const DrawList& Walk(const platform::Engine& engine, const Letterbox& box,

@@ -117,6 +117,9 @@ Json ObjectsJson(const platform::Engine& engine) {
                    {"rect",
                     {ShortestDecimal(rect.x), ShortestDecimal(rect.y), ShortestDecimal(rect.w),
                      ShortestDecimal(rect.h)}}};
+        if (object.turnedInHierarchy()) {
+            entry["turn"] = 180;  // degrees: the far player of a duel reads it so
+        }
         if (const auto* label = object.GetComponent<platform::Label>()) {
             entry["text"] = label->text();
         }
@@ -219,6 +222,9 @@ Json StateAnswer(const platform::Engine& engine, const std::vector<platform::Eve
                 {"index", engine.ActiveSceneIndex()},
                 {"timeScale", ShortestDecimal(engine.timeScale())},
                 {"time", engine.RealTime()},
+                {"view",
+                 {{"width", ShortestDecimal(engine.view().width)},
+                  {"height", ShortestDecimal(engine.view().height)}}},
                 {"objects", ObjectsJson(engine)}};
     Json game = GameJson(engine);
     if (!game.is_null()) {

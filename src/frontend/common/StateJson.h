@@ -18,8 +18,8 @@ using Json = nlohmann::ordered_json;
 double ShortestDecimal(float value);
 
 // Every object of the active scene, then every kept-alive one, in tree order: name,
-// shown (in hierarchy), rect (where it is drawn on the canvas, [x, y, w, h]), text for
-// labels and interactable for buttons.
+// shown (in hierarchy), rect (where it is drawn in the view, [x, y, w, h]), turn (180,
+// in degrees) for what is drawn turned, text for labels and interactable for buttons.
 Json ObjectsJson(const platform::Engine& engine);
 
 // Every field of the scene's game state by its name, or null when the active scene
@@ -34,7 +34,8 @@ Json EventJson(const platform::Event& event);
 Json EventsJson(const std::vector<platform::Event>& events);
 
 // The answer to a state query, the same from the headless driver and the browser's
-// test hook: scene, index, time scale, time, objects, the game state on a play scene,
+// test hook: scene, index, time scale, time, the view's size in units, objects, the game
+// state on a play scene,
 // the records, and the events given (those since the last query).
 Json StateAnswer(const platform::Engine& engine, const std::vector<platform::Event>& events);
 

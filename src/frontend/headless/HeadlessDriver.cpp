@@ -33,7 +33,7 @@ class CommandError : public std::runtime_error {
 constexpr double kMaxFps = 10'000;
 // The longest advance asked for at once, about 31 years.
 constexpr double kMaxSeconds = 1e9;
-// Taps land within this distance of the canvas on either axis; the canvas is 1080 x 1920.
+// Taps land within this distance of the view on either axis.
 constexpr double kTapReach = 100'000;
 
 std::string Quoted(std::string_view text) {
@@ -185,6 +185,9 @@ Json Driver::Handle(std::string_view line) {
         if (name == "key") {
             return KeyCommand(command);
         }
+        if (name == "resize") {
+            return Resize(command);
+        }
         if (name == "quit") {
             return Quit();
         }
@@ -264,7 +267,7 @@ Json Driver::Screenshot(const Command& command) {
     std::string error;
     PointerLook look;
     look.focused = keyboard_.Ring(engine_);
-    if (!screenshot_(engine_, path, error, look)) {
+    if (!screenshot_(engine_, path, error, look, windowWidth_, windowHeight_)) {
         throw CommandError(error);
     }
     return Json{{"ok", true}, {"path", path}};
@@ -386,6 +389,30 @@ Json Driver::Set(const Command& command) {
         settings.SetString(key, std::get<std::string>(value));
     }
     return Ok();
+}
+
+platform::View Driver::WindowView() const {
+    return platform::ViewOfWindow(static_cast<float>(windowWidth_) / kDriverPixelsPerCssPixel,
+                                  static_cast<float>(windowHeight_) / kDriverPixelsPerCssPixel);
+}
+
+Json Driver::Resize(const Command& command) {
+    const int width = IntArgument(command, "width");
+    const int height = IntArgument(command, "height");
+    for (const int side : {width, height}) {
+        if (side < 1 || side > kDriverLargestSide) {
+            throw CommandError("\"width\" and \"height\" must be whole numbers from 1 to " +
+                               std::to_string(kDriverLargestSide));
+        }
+    }
+    windowWidth_ = width;
+    windowHeight_ = height;
+    engine_.SetView(WindowView());
+    const platform::View& view = engine_.view();
+    return Json{
+        {"ok", true},
+        {"view",
+         {{"width", ShortestDecimal(view.width)}, {"height", ShortestDecimal(view.height)}}}};
 }
 
 Json Driver::Quit() {

@@ -28,10 +28,19 @@
 
 namespace mathquiz::frontend {
 
-// Writes a picture of the engine's current frame to the file at path, with the focus
-// ring where the look has it; on failure returns false with the reason in error.
-using ScreenshotFunction = std::function<bool(const platform::Engine&, const std::string& path,
-                                              std::string& error, const PointerLook& look)>;
+// Writes a picture of the engine's current frame, of width x height pixels, to the file
+// at path, with the focus ring where the look has it; on failure returns false with the
+// reason in error.
+using ScreenshotFunction =
+    std::function<bool(const platform::Engine&, const std::string& path, std::string& error,
+                       const PointerLook& look, int width, int height)>;
+
+// The driver's window: two pixels per CSS pixel, so that at its first size, 1080 x 1920
+// pixels (540 x 960 CSS px), a pixel is a unit of the view.
+inline constexpr float kDriverPixelsPerCssPixel = 2.0f;
+inline constexpr int kDriverWidth = 1080;
+inline constexpr int kDriverHeight = 1920;
+inline constexpr int kDriverLargestSide = 8192;  // pixels; a larger window is refused
 
 struct Options {
     std::optional<std::uint64_t> seed;  // none: seeded from the clock
@@ -86,7 +95,9 @@ class Driver {
     explicit Driver(platform::Engine& engine, ScreenshotFunction screenshot = {})
         : engine_(engine),
           screenshot_(std::move(screenshot)),
-          clock_(engine.FrameCount(), engine.RealTime()) {}
+          clock_(engine.FrameCount(), engine.RealTime()) {
+        engine_.SetView(WindowView());
+    }
 
     // Answers one command line: {"ok":true,...} or {"ok":false,"error":"..."}. A bad
     // command leaves the game as it was.
@@ -116,13 +127,17 @@ class Driver {
     Json Screenshot(const Command& command);
     Json KeyCommand(const Command& command);
     Json Quit();
+    Json Resize(const Command& command);
     Json PressAt(platform::Vec2 point);
+    platform::View WindowView() const;
 
     platform::Engine& engine_;
     ScreenshotFunction screenshot_;
     FrameClock clock_;  // the "time" of the answers and of the events
     Keyboard keyboard_;
     bool quitCommand_ = false;
+    int windowWidth_ = kDriverWidth;  // pixels
+    int windowHeight_ = kDriverHeight;
     long long maxFramesPerAdvance_ = kMaxFramesPerAdvance;
 };
 

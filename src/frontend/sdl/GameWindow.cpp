@@ -60,8 +60,9 @@ using platform::Vec2;
 
 constexpr int kDefaultWidth = 540;
 constexpr int kDefaultHeight = 960;
-constexpr int kMinimumWidth = 270;
-constexpr int kMinimumHeight = 480;
+// The smallest window the screens are laid out for: 320 points on its short side.
+constexpr int kMinimumWidth = 320;
+constexpr int kMinimumHeight = 320;
 // While nothing moves the loop sleeps until an event comes, waking now and then.
 constexpr int kIdleWakeMilliseconds = static_cast<int>(kLongestRest * 1000.0);
 // However long a sound still plays, the quit waits no longer than this.
@@ -119,6 +120,7 @@ class GameWindow {
     }
 
     void Run() {
+        FollowWindowSize();
         engine_.LoadSceneNow(firstScene_);
         const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
         std::uint64_t lastDraw = SDL_GetPerformanceCounter();
@@ -141,6 +143,7 @@ class GameWindow {
             // Update: one frame of the game on real time; after a sleep through a quiet
             // stretch, one frame over all of it.
             const std::uint64_t frameStart = SDL_GetPerformanceCounter();
+            FollowWindowSize();
             engine_.Frame(pacer.Step(CounterSeconds(frameStart)));
             for (const platform::Event& happened : engine_.TakeEvents()) {
                 OnEngineEvent(happened);
@@ -254,7 +257,18 @@ class GameWindow {
         int w = 0;
         int h = 0;
         output_.Size(w, h);
-        return FitCanvas(w, h);
+        return FitView(engine_.view(), w, h);
+    }
+
+    // The view takes the window's shape and its size in points: a new size lays the
+    // screen out again and draws it whole.
+    void FollowWindowSize() {
+        int w = 0;
+        int h = 0;
+        SDL_GetWindowSize(window_, &w, &h);
+        if (engine_.SetView(platform::ViewOfWindow(static_cast<float>(w), static_cast<float>(h)))) {
+            mustDraw_ = true;
+        }
     }
 
     //---------------------------------------------------------------------------------
@@ -271,7 +285,7 @@ class GameWindow {
         if (windowW <= 0 || windowH <= 0) {
             return std::nullopt;
         }
-        return FitCanvas(outputW, outputH)
+        return FitView(engine_.view(), outputW, outputH)
             .ToCanvas(x * static_cast<float>(outputW) / static_cast<float>(windowW),
                       y * static_cast<float>(outputH) / static_cast<float>(windowH));
     }
@@ -281,7 +295,7 @@ class GameWindow {
         int outputW = 0;
         int outputH = 0;
         output_.Size(outputW, outputH);
-        return FitCanvas(outputW, outputH)
+        return FitView(engine_.view(), outputW, outputH)
             .ToCanvas(fx * static_cast<float>(outputW), fy * static_cast<float>(outputH));
     }
 

@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cmath>
 #include <csetjmp>
 #include <cstdio>
 #include <cstring>
@@ -132,13 +133,14 @@ bool WritePng(const SDL_Surface& surface, const std::string& path, std::string& 
 }  // namespace
 
 bool SaveScreenshot(const platform::Engine& engine, const FontFiles& fonts, const std::string& path,
-                    std::string& error, const PointerLook& look) {
+                    std::string& error, const PointerLook& look, PictureSize size) {
     if (TTF_WasInit() == 0 && TTF_Init() != 0) {
         error = std::string("cannot start the text system: ") + TTF_GetError();
         return false;
     }
-    const int width = static_cast<int>(platform::kCanvasWidth);
-    const int height = static_cast<int>(platform::kCanvasHeight);
+    const platform::View& view = engine.view();
+    const int width = size.width > 0 ? size.width : static_cast<int>(std::lround(view.width));
+    const int height = size.height > 0 ? size.height : static_cast<int>(std::lround(view.height));
     const SurfacePtr surface(
         SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32));
     if (!surface) {
@@ -152,7 +154,7 @@ bool SaveScreenshot(const platform::Engine& engine, const FontFiles& fonts, cons
     }
     try {
         Renderer renderer(sdl.get(), fonts);
-        renderer.Draw(engine, FitCanvas(width, height), look, 0.0f);
+        renderer.Draw(engine, FitView(view, width, height), look, 0.0f);
         SDL_RenderPresent(sdl.get());
     } catch (const std::exception& failure) {
         error = failure.what();
@@ -162,13 +164,13 @@ bool SaveScreenshot(const platform::Engine& engine, const FontFiles& fonts, cons
 }
 
 bool SaveScreenshotInGameFonts(const platform::Engine& engine, const std::string& path,
-                               std::string& error, const PointerLook& look) {
+                               std::string& error, const PointerLook& look, PictureSize size) {
     const auto fonts = FindGameFonts();
     if (!fonts) {
         error = "no font to draw with: install fonts-comfortaa or fonts-dejavu-core";
         return false;
     }
-    return SaveScreenshot(engine, *fonts, path, error, look);
+    return SaveScreenshot(engine, *fonts, path, error, look, size);
 }
 
 }  // namespace mathquiz::frontend

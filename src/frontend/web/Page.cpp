@@ -10,6 +10,8 @@
 // clang-format off
 EM_JS(int, mq_canvas_width, (), { return Module.page.canvas.width; });
 EM_JS(int, mq_canvas_height, (), { return Module.page.canvas.height; });
+EM_JS(double, mq_canvas_css_width, (), { return Module.page.canvas.clientWidth; });
+EM_JS(double, mq_canvas_css_height, (), { return Module.page.canvas.clientHeight; });
 EM_JS(void, mq_paint, (const float* commands, int count, const char* texts, int textsLength), {
     Module.page.paint(HEAPF32, HEAPU8, commands >> 2, count, texts, textsLength);
 });
@@ -20,13 +22,19 @@ EM_JS(double, mq_line_height, (int pixelHeight, int bold), {
     return Module.page.lineHeight(pixelHeight, bold);
 });
 EM_JS(int, mq_storage_available, (), { return Module.page.storageRead("").status >= 0 ? 1 : 0; });
-EM_JS(char*, mq_storage_read, (const char* key, int* status), {
+EM_JS(char*, mq_storage_read, (const char* key, int* status, int* length), {
     var found = Module.page.storageRead(UTF8ToString(key));
     HEAP32[status >> 2] = found.status;
-    return found.status > 0 ? allocateUTF8(found.text) : 0;
+    if (found.status <= 0) return 0;
+    var bytes = Module.page.storageBytes(found.text);
+    var pointer = _malloc(bytes.length + 1);
+    HEAPU8.set(bytes, pointer);
+    HEAP32[length >> 2] = bytes.length;
+    return pointer;
 });
 EM_JS(int, mq_storage_write, (const char* key, const char* text, int length), {
-    return Module.page.storageWrite(UTF8ToString(key), Module.page.text(HEAPU8, text, length));
+    return Module.page.storageWrite(UTF8ToString(key),
+                                    Module.page.storageText(HEAPU8, text, length));
 });
 EM_JS(void, mq_storage_remove, (const char* key), {
     Module.page.storageRemove(UTF8ToString(key));
@@ -84,6 +92,14 @@ int CanvasHeight() {
     return mq_canvas_height();
 }
 
+float CanvasCssWidth() {
+    return static_cast<float>(mq_canvas_css_width());
+}
+
+float CanvasCssHeight() {
+    return static_cast<float>(mq_canvas_css_height());
+}
+
 void Paint(const float* commands, int count, const std::string& texts) {
     mq_paint(commands, count, texts.data(), static_cast<int>(texts.size()));
 }
@@ -102,9 +118,16 @@ bool StorageAvailable() {
 }
 
 std::optional<std::string> StorageRead(const std::string& key) {
+    // The stored text whole, NUL bytes and all; a lone surrogate comes as the bytes that
+    // no UTF-8 reader takes (see the page's storageBytes).
     int status = 0;  // 1 found, 0 absent, -1 no storage
-    char* text = mq_storage_read(key.c_str(), &status);
-    std::string value = Take(text);
+    int length = 0;
+    char* text = mq_storage_read(key.c_str(), &status, &length);
+    if (text == nullptr) {
+        return std::nullopt;
+    }
+    std::string value(text, static_cast<std::size_t>(length));
+    std::free(text);
     if (status <= 0) {
         return std::nullopt;
     }

@@ -13,6 +13,9 @@ namespace mathquiz::web {
 // The canvas's size in device pixels.
 int CanvasWidth();
 int CanvasHeight();
+// The canvas's size in CSS pixels, from which the view takes its size.
+float CanvasCssWidth();
+float CanvasCssHeight();
 
 // Draws one frame: `count` paint records of kPaintStride floats each, their texts in
 // `texts`.

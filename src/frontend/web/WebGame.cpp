@@ -33,6 +33,7 @@
 #include "frontend/web/Page.h"
 #include "frontend/web/WebAudio.h"
 #include "menus/Languages.h"
+#include "menus/SoundSwitches.h"
 #include "platform/Engine.h"
 #include "platform/Motion.h"
 #include "platform/Random.h"
@@ -147,6 +148,7 @@ class WebGame {
         engine_.SetAudioOutput(&audio_);
         SettlePageLanguage(settings_);
         SettleCalmMotion(settings_);
+        FollowCanvasSize();
         engine_.LoadSceneNow(FirstScene(engine_));
         // The first frame steps from here, not over the time the screen took to build.
         lastDraw_ = NowSeconds();
@@ -157,6 +159,7 @@ class WebGame {
     // changed, and sleep when nothing will move until the next input.
     void Tick() {
         const double now = NowSeconds();
+        FollowCanvasSize();
         engine_.Frame(pacer_.Step(now));
         for (platform::Event& happened : engine_.TakeEvents()) {
             if (happened.kind == platform::Event::Kind::Load) {
@@ -226,6 +229,7 @@ class WebGame {
     }
 
     void Resized() {
+        FollowCanvasSize();
         mustDraw_ = true;
         Wake();
     }
@@ -324,17 +328,38 @@ class WebGame {
         Wake();
     }
 
+    // Another page kept its settings or records: this one holds them too, with its own
+    // changes not yet kept on top.
+    void StorageChanged() {
+        settings_.Reload();
+        records_.Reload();
+        mathquiz::MusicFollowsSwitch(engine_);
+        mustDraw_ = true;
+        Wake();
+    }
+
     void ClipReady(const char* clip, float seconds) { audio_.ClipReady(clip, seconds); }
 
     const std::string& State() {
-        state_ = frontend::StateAnswer(engine_, events_)
-                     .dump(-1, ' ', false, frontend::Json::error_handler_t::replace);
+        frontend::Json answer = frontend::StateAnswer(engine_, events_);
+        answer["cssPerUnit"] = frontend::ShortestDecimal(engine_.view().cssPerUnit);
+        state_ = answer.dump(-1, ' ', false, frontend::Json::error_handler_t::replace);
         events_.clear();
         return state_;
     }
 
   private:
-    Letterbox Box() const { return frontend::FitCanvas(CanvasWidth(), CanvasHeight()); }
+    Letterbox Box() const {
+        return frontend::FitView(engine_.view(), CanvasWidth(), CanvasHeight());
+    }
+
+    // The view takes the canvas's shape and its size in CSS pixels; a new size lays the
+    // screen out again and draws it whole.
+    void FollowCanvasSize() {
+        if (engine_.SetView(platform::ViewOfWindow(CanvasCssWidth(), CanvasCssHeight()))) {
+            mustDraw_ = true;
+        }
+    }
 
     LocalStorage storage_;
     frontend::StorageSettingsStore settings_;
@@ -403,6 +428,10 @@ EMSCRIPTEN_KEEPALIVE void mq_focus(const char* name) {
 
 EMSCRIPTEN_KEEPALIVE void mq_hidden() {
     mathquiz::web::game->Hidden();
+}
+
+EMSCRIPTEN_KEEPALIVE void mq_storage_changed() {
+    mathquiz::web::game->StorageChanged();
 }
 
 EMSCRIPTEN_KEEPALIVE void mq_clip_ready(const char* clip, float seconds) {

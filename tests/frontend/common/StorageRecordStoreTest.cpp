@@ -26,6 +26,31 @@ TEST(StorageRecordStoreTest, KeepsTheRecordsFilesJsonAndReadsItBack) {
     EXPECT_EQ(log.text, "");
 }
 
+TEST(StorageRecordStoreTest, TwoPagesSharingTheStorageKeepBothGamesAndFollowEachOther) {
+    FakeStorage storage;
+    Log log;
+    StorageRecordStore first(storage, log.Say());
+    StorageRecordStore second(storage, log.Say());
+    StorageRecordStore third(storage, log.Say());  // plays none, only follows
+    const auto play = [](StorageRecordStore& page, const char* when) {
+        mathquiz::Records records = page.Get();
+        ++records.scenes["EasyAddition"].played;
+        records.history.push_front({when, "EasyAddition", 1, 3, 0, 9.0, 0, 0});
+        page.Put(records);
+    };
+    play(first, "first");
+    play(second, "second");
+    const auto kept = mathquiz::RecordsFromText(storage.texts[kKey], log.text);
+    ASSERT_TRUE(kept.has_value());
+    EXPECT_EQ(kept->scenes.at("EasyAddition").played, 2);
+    EXPECT_EQ(kept->history.size(), 2u);
+    first.Reload();
+    third.Reload();
+    EXPECT_EQ(first.Get(), *kept);
+    EXPECT_EQ(third.Get(), *kept);
+    EXPECT_EQ(log.text, "");
+}
+
 TEST(StorageRecordStoreTest, ADamagedTextIsKeptAsideAndTheGameGoesOnWithNoRecords) {
     for (const char* text :
          {"{\"scenes\":", "[]", "{\"scenes\":{\"EasyAddition\":{\"played\":-1}}}"}) {

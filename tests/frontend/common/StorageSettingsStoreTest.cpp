@@ -43,6 +43,10 @@ TEST(StorageSettingsStoreTest, TwoPagesSharingTheStorageKeepEachOthersChanges) {
     // Each holds what it last read with its own changes over it.
     EXPECT_EQ(first.GetString("language"), "English");
     EXPECT_FALSE(second.HasKey("isSoundOn"));
+    // Told the other page kept its settings, a page holds them too.
+    second.Reload();
+    EXPECT_EQ(second.GetInt("isSoundOn"), 0);
+    EXPECT_EQ(second.GetInt("isMusicOn"), 0);
     EXPECT_EQ(log.text, "");
 }
 

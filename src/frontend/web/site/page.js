@@ -52,6 +52,52 @@
     return `rgba(${r},${g},${b},${F[o + kField.alpha] / 255})`;
   }
 
+  const strictDecoder = new TextDecoder("utf-8", { fatal: true, ignoreBOM: true });
+  function storageBytes(text) {
+    if (!/[\uD800-\uDFFF]/.test(text)) return encoder.encode(text);
+    const bytes = [];
+    for (let i = 0; i < text.length; ++i) {
+      let c = text.charCodeAt(i);
+      const next = i + 1 < text.length ? text.charCodeAt(i + 1) : 0;
+      if (c >= 0xD800 && c <= 0xDBFF && next >= 0xDC00 && next <= 0xDFFF) {
+        c = 0x10000 + ((c - 0xD800) << 10) + (next - 0xDC00);
+        ++i;
+      }
+      if (c < 0x80) bytes.push(c);
+      else if (c < 0x800) bytes.push(0xC0 | (c >> 6), 0x80 | (c & 63));
+      else if (c < 0x10000) bytes.push(0xE0 | (c >> 12), 0x80 | ((c >> 6) & 63), 0x80 | (c & 63));
+      else bytes.push(0xF0 | (c >> 18), 0x80 | ((c >> 12) & 63), 0x80 | ((c >> 6) & 63), 0x80 | (c & 63));
+    }
+    return Uint8Array.from(bytes);
+  }
+  function storageText(bytes) {
+    try {
+      return strictDecoder.decode(bytes);
+    } catch (error) {
+      // Lone surrogates as storageBytes writes them; any other byte that is no UTF-8 as
+      // the replacement character.
+    }
+    let text = "";
+    for (let i = 0; i < bytes.length;) {
+      const b = bytes[i];
+      const more = b < 0x80 ? 0 : b >= 0xC2 && b < 0xE0 ? 1 : b >= 0xE0 && b < 0xF0 ? 2 : b >= 0xF0 && b < 0xF5 ? 3 : -1;
+      let c = more === 0 ? b : more === 1 ? b & 31 : more === 2 ? b & 15 : b & 7;
+      let ok = more >= 0 && i + more < bytes.length;
+      for (let k = 1; ok && k <= more; ++k) {
+        if ((bytes[i + k] & 0xC0) !== 0x80) ok = false;
+        else c = (c << 6) | (bytes[i + k] & 63);
+      }
+      if (!ok || (more === 2 && c < 0x800) || (more === 3 && (c < 0x10000 || c > 0x10FFFF))) {
+        text += "\uFFFD";
+        ++i;
+        continue;
+      }
+      text += String.fromCodePoint(c);
+      i += more + 1;
+    }
+    return text;
+  }
+
   const page = {
     canvas,
     text(U8, pointer, length) { return decoder.decode(U8.subarray(pointer, pointer + length)); },
@@ -126,6 +172,11 @@
     },
 
     // ---- storage -------------------------------------------------------------------
+    // A stored text goes to the game and back unaltered, whatever it holds: as UTF-8 with
+    // each lone surrogate as the three bytes its code would have (which the game's reader
+    // refuses, so such a text is kept aside as damaged), and back the same way.
+    storageBytes(text) { return storageBytes(text); },
+    storageText(U8, pointer, length) { return storageText(U8.subarray(pointer, pointer + length)); },
     storageRead(key) {
       try {
         const text = window.localStorage.getItem(key);
@@ -475,6 +526,13 @@
     }
   });
 
+  // Another page of the game kept its settings or records: this one reads them again.
+  window.addEventListener("storage", (event) => {
+    if (running && (event.key === null || event.key.startsWith("mathquiz."))) {
+      Module._mq_storage_changed();
+    }
+  });
+
   document.addEventListener("visibilitychange", () => {
     if (document.hidden) {
       if (running) Module._mq_hidden();
@@ -531,7 +589,8 @@
 
   const api = {
     // The same JSON as the headless driver's state: the screen, its objects (each with
-    // its rect on the 1080 x 1920 canvas), the game state and the events since last time.
+    // its rect in the view), the view's size in units and the CSS px per unit, the game
+    // state and the events since last time.
     state() { return JSON.parse(Module.UTF8ToString(Module._mq_state())); },
     // Bytes of memory the game's module holds now.
     memory() { return Module.HEAPU8.length; },
