@@ -63,19 +63,19 @@ constexpr float kChoiceHeight = 190.0f;
 constexpr float kChoiceGap = 46.0f;
 
 // The settings screen: rows of a heading and two buttons side by side.
-constexpr float kRowFirstY = 300.0f;
+constexpr float kRowFirstY = 306.0f;
 constexpr float kRowStep = 198.0f;
 constexpr float kRowHeadingHeight = 56.0f;
-constexpr float kPairHeight = 130.0f;
+constexpr float kPairHeight = 120.0f;
 constexpr float kPairWidth = 400.0f;
 constexpr float kPairGap = 40.0f;
-constexpr Rect kSettingsBack{240, 1696, 600, 130};
+constexpr Rect kSettingsBack{240, 1690, 600, 130};
 // The mark of the switch in effect: a ring round it and a check in its left part.
 constexpr float kRingWidth = 12.0f;
 constexpr float kCheckPlace = 100.0f;
 constexpr float kInset = 20.0f;
 constexpr float kCheckSize = 88.0f;
-constexpr Rect kNote{90, 1834, 900, 80};
+constexpr Rect kNote{90, 1824, 900, 80};
 constexpr float kNoteSeconds = 3.0f;  // the note's animation: in, hold, out, then gone
 
 // The how-to-play card and its sections.
@@ -110,7 +110,7 @@ Rect Row(int index, float firstY, float height, float gap) {
 
 // The left and right buttons of a settings row.
 Rect Pair(int row, int side) {
-    const float y = kRowFirstY + static_cast<float>(row) * kRowStep + kRowHeadingHeight + 4.0f;
+    const float y = kRowFirstY + static_cast<float>(row) * kRowStep + kRowHeadingHeight + 8.0f;
     const float x = kColumnX + (side == 0 ? 0.0f : kPairWidth + kPairGap);
     return {x, y, kPairWidth, kPairHeight};
 }
