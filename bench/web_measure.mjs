@@ -10,7 +10,8 @@
 //     the game's step and the drawing on the main thread;
 //   - the module's memory after a whole duel (its sixty seconds and the result).
 //
-// Goals, not asserts: under 200 kB, 100 ms (400 ms slowed), 50 ms, 2 ms and 16 MiB.
+// Goals, not asserts: under 200 kB, 100 ms in every load (400 ms slowed), 50 ms, 2 ms (after
+// the countdown's first second) and 16 MiB.
 //
 // Usage: node bench/web_measure.mjs     (after cmake --build --preset wasm, and npm ci in
 //        tests/web; MATHQUIZ_SITE and MATHQUIZ_CHROMIUM as for the tests)
@@ -32,7 +33,7 @@ async function siteFiles(folder, prefix = "") {
   for (const entry of await readdir(folder, { withFileTypes: true })) {
     const name = prefix + entry.name;
     if (entry.isDirectory()) files.push(...(await siteFiles(path.join(folder, entry.name), name + "/")));
-    else files.push(name);
+    else if (!/\.(gz|br)$/.test(name)) files.push(name);  // the copies for servers: no file the worker keeps
   }
   return files;
 }
@@ -96,7 +97,14 @@ async function duel(server) {
     const size = await page.evaluate(() => [document.getElementById("game").width, document.getElementById("game").height]);
     // The countdown's frames: from the start to the first question.
     await until(page, (s) => find(s, "Question 2") && find(s, "Question 2").text, "the first question", 15000);
-    const countdown = await page.evaluate(() => window.mathquiz.frameCosts.slice(1));
+    const { countdown, settled } = await page.evaluate(() => {
+      const m = window.mathquiz;
+      return {
+        countdown: m.frameCosts.slice(1),
+        // after the first second, once the first drawing of each text is done
+        settled: m.frameCosts.filter((_, i) => i > 0 && m.frameTimes[i] >= m.firstFrame + 1000),
+      };
+    });
     // The whole duel: its sixty seconds and the result panel.
     await until(page, (s) => s.game && s.game.duelGameOverPanel && s.game.duelGameOverPanel.shown, "the duel's result", 90000);
     const after = await page.evaluate(() => ({
@@ -105,7 +113,7 @@ async function duel(server) {
       memory: window.mathquiz.memory(),
     }));
     const later = after.tasks.filter(([start]) => start > after.first).map(([, d]) => d);
-    return { size, countdown, longestTask: later.length ? Math.max(...later) : 0, longTasks: later.length, memory: after.memory };
+    return { size, countdown, settled, longestTask: later.length ? Math.max(...later) : 0, longTasks: later.length, memory: after.memory };
   } finally {
     await browser.close();
   }
@@ -123,12 +131,13 @@ try {
 
   const fast = await firstFrameTimes(server, 1);
   const slow = await firstFrameTimes(server, 4);
-  console.log(`first drawn frame, warm server: median ${median(fast).toFixed(0)} ms (${fast.map((t) => t.toFixed(0)).join(", ")})  (goal < 100 ms)`);
+  console.log(`first drawn frame, warm server: median ${median(fast).toFixed(0)} ms, longest ${Math.max(...fast).toFixed(0)} ms (${fast.map((t) => t.toFixed(0)).join(", ")})  (goal < 100 ms in every load)`);
   console.log(`  CPU slowed 4x: median ${median(slow).toFixed(0)} ms (${slow.map((t) => t.toFixed(0)).join(", ")})  (goal < 400 ms)`);
 
   const game = await duel(server);
   const c = game.countdown;
-  console.log(`duel at ${game.size.join(" x ")}: countdown frames ${c.length}, median ${median(c).toFixed(2)} ms, longest ${Math.max(...c).toFixed(2)} ms  (goal < 2 ms)`);
+  console.log(`duel at ${game.size.join(" x ")}: countdown frames ${c.length}, median ${median(c).toFixed(2)} ms, longest ${Math.max(...c).toFixed(2)} ms; `
+    + `after the first second longest ${Math.max(...game.settled).toFixed(2)} ms  (goal < 2 ms)`);
   console.log(`longest main-thread task after the first frame: ${game.longestTask.toFixed(0)} ms (${game.longTasks} of 50 ms or more)  (goal < 50 ms)`);
   console.log(`module memory after a whole duel: ${(game.memory / 1048576).toFixed(1)} MiB  (goal < 16 MiB)`);
 } finally {

@@ -206,3 +206,32 @@ test("the records of a game played to its end survive a reload", async () => {
     await browser.close();
   }
 });
+
+test("stored numbers and escaped texts read and write back exactly", async () => {
+  const browser = await openBrowser({ locale: "en-GB" });
+  try {
+    const page = await openGame(browser.context, server.url);
+    const settings = { isMusicOn: 1, isSoundOn: 1, language: "English", most: 2147483647,
+      least: -2147483648, text: "a\u0001\u001f\"\\ İş ✓" };
+    const game = { when: "2026-12-24 17:05", scene: "EasyAddition", right: 4, wrong: 3, passes: 1 };
+    const records = `{"scenes":{},"history":[${JSON.stringify({ ...game, seconds: 0 }).replace(/0}$/, "1.23e1}")},`
+      + `${JSON.stringify({ ...game, seconds: 0 }).replace(/0}$/, "2500E-2}")}]}`;
+    await page.evaluate(([s, r]) => {
+      localStorage.setItem("mathquiz.settings", s);
+      localStorage.setItem("mathquiz.records", r);
+    }, [JSON.stringify(settings), records]);
+    await page.reload();
+    await page.waitForFunction(() => window.mathquiz && window.mathquiz.firstFrame !== null);
+    const s = await until(page, (st) => st.records && st.records.history.length === 2, "the stored records");
+    assert.deepEqual(s.records.history.map((g) => g.seconds), [12.3, 25]);
+    // A switch writes the settings again, with every text escaped as JSON escapes it.
+    await click(page, "Settings Button");
+    await click(page, "Music Off Button");
+    await page.waitForFunction(() => JSON.parse(localStorage.getItem("mathquiz.settings")).isMusicOn === 0);
+    const text = await stored(page);
+    assert.deepEqual(JSON.parse(text), { ...settings, isMusicOn: 0 });
+    assert.ok(text.includes("a\\u0001\\u001f\\\"\\\\ İş ✓"), text);
+  } finally {
+    await browser.close();
+  }
+});

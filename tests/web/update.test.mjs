@@ -29,15 +29,15 @@ async function makeBuild(name) {
   return { dir, cache: /const CACHE = "([^"]+)"/.exec(text)[1] };
 }
 
-// Every file of the site but the worker, by the address the worker keeps it under, with
-// the digest of its bytes.
+// Every file of the site but the worker (and the compressed copies, which no worker keeps),
+// by the address the worker keeps it under, with the digest of its bytes.
 async function digests(dir, prefix = "") {
   const found = {};
   for (const entry of await readdir(path.join(dir, prefix), { withFileTypes: true })) {
     const name = prefix + entry.name;
     if (entry.isDirectory()) {
       Object.assign(found, await digests(dir, name + "/"));
-    } else if (name !== "sw.js") {
+    } else if (name !== "sw.js" && !/\.(gz|br)$/.test(name)) {
       const digest = createHash("sha256").update(await readFile(path.join(dir, name))).digest("hex");
       found[name] = digest;
       if (name === "index.html") found[""] = digest;

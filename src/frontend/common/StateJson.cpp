@@ -1,6 +1,6 @@
 #include "frontend/common/StateJson.h"
 
-#include <cstdio>
+#include <cmath>
 #include <cstdlib>
 #include <string>
 
@@ -97,15 +97,43 @@ const char* KindName(platform::Event::Kind kind) {
 }  // namespace
 
 double ShortestDecimal(float value) {
-    // Nine significant digits always read back as the same float; fewer usually do.
-    for (int digits = 6; digits < 9; ++digits) {
-        char buffer[32];
-        std::snprintf(buffer, sizeof buffer, "%.*g", digits, static_cast<double>(value));
-        if (std::strtof(buffer, nullptr) == value) {
-            return std::strtod(buffer, nullptr);
+    // The JSON library's shortest digits of the float, read back as a double: a whole
+    // mantissa (below 2^53) times or over an exact power of ten is rounded once, as reading
+    // the digits rounds them. Beyond 10^22 the powers are not exact in a double, so such a
+    // float keeps its own value.
+    if (!std::isfinite(value)) {
+        return static_cast<double>(value);  // written as null
+    }
+    char digits[32];
+    const char* const end = nlohmann::detail::to_chars(digits, digits + sizeof digits, value);
+    const char* p = digits;
+    const bool negative = *p == '-';
+    if (negative) {
+        ++p;
+    }
+    double mantissa = 0.0;
+    int exponent = 0;  // of ten
+    bool fraction = false;
+    for (; p != end && *p != 'e'; ++p) {
+        if (*p == '.') {
+            fraction = true;
+        } else {
+            mantissa = mantissa * 10.0 + (*p - '0');
+            exponent -= fraction ? 1 : 0;
         }
     }
-    return static_cast<double>(value);
+    if (p != end) {
+        exponent += std::atoi(p + 1);
+    }
+    constexpr double kPowers[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                  1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                                  1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+    if (exponent < -22 || exponent > 22) {
+        return static_cast<double>(value);
+    }
+    const double magnitude =
+        exponent < 0 ? mantissa / kPowers[-exponent] : mantissa * kPowers[exponent];
+    return negative ? -magnitude : magnitude;
 }
 
 Json ObjectsJson(const platform::Engine& engine) {

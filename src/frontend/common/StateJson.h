@@ -10,8 +10,14 @@
 
 namespace mathquiz::frontend {
 
+#ifdef __EMSCRIPTEN__
+// The browser's module holds one JSON type, the one its settings and records are read
+// and written with: its state answers carry the same keys and values, in name order.
+using Json = nlohmann::json;
+#else
 // Keys stay in the order they were written, so answers read as the protocol shows them.
 using Json = nlohmann::ordered_json;
+#endif
 
 // A float as the shortest decimal that reads back as the same float (11.7, not
 // 11.699999809265137).

@@ -7,11 +7,14 @@ draw command's floats exactly where the game's painter wrote them); the game's a
 sound worker's scripts and modules are copied beside them; Comfortaa is subset to the
 letters the game writes (Latin and Turkish) and compressed to WOFF2; the home-screen icons
 are drawn by the game's own icon code (the build's icon tool, run with node) and written as
-PNG; and the service worker gets the list of every file and a cache name made from their
-contents, so each build replaces the last.
+PNG; the service worker gets the list of every file and a cache name made from their
+contents, so each build replaces the last; and every file that compresses gets a gzip and a
+brotli copy beside it (page.js.gz, page.js.br), for servers that send those to browsers that
+take them. The copies are no files of the site's own: the worker neither lists nor keeps them.
 """
 
 import argparse
+import gzip
 import hashlib
 import json
 import os
@@ -33,20 +36,47 @@ UNICODES = ("U+0020-007E,U+00A0,U+00B7,U+00C7,U+00D6,U+00D7,U+00DC,U+00E7,U+00F6
 PAINT_RECORD = "@PAINT_RECORD@"
 PAINT_NAMES = (("field", "kField"), ("kind", "kKind"), ("flag", "kFlag"))
 
+# Files already compressed in their own format: no copies.
+PRECOMPRESSED = (".png", ".woff2")
+COMPRESSED_COPIES = (".gz", ".br")
+
 ICONS = [("icon-192.png", 192, False), ("icon-512.png", 512, False),
          ("icon-maskable-512.png", 512, True)]
 
 
 def png(path, size, rgba):
+    """Writes the pixels as a PNG: with a palette when they hold at most 256 colours (the
+    icons hold about a hundred, a quarter of the bytes of plain RGBA), else as RGBA."""
     def chunk(kind, data):
         body = kind + data
         return struct.pack(">I", len(data)) + body + struct.pack(">I", zlib.crc32(body) & 0xFFFFFFFF)
 
     stride = size * 4
-    raw = b"".join(b"\x00" + rgba[y * stride:(y + 1) * stride] for y in range(size))
+    rows = [rgba[y * stride:(y + 1) * stride] for y in range(size)]
+    palette = {}
+    for row in rows:
+        for x in range(0, stride, 4):
+            palette.setdefault(row[x:x + 4], len(palette))
+            if len(palette) > 256:
+                break
+    chunks = []
+    if len(palette) <= 256:
+        colours = list(palette)  # in the order first seen, each index its colour
+        header = struct.pack(">IIBBBBB", size, size, 8, 3, 0, 0, 0)
+        chunks.append((b"PLTE", b"".join(colour[:3] for colour in colours)))
+        alphas = bytes(colour[3] for colour in colours).rstrip(b"\xff")
+        if alphas:
+            chunks.append((b"tRNS", alphas))
+        raw = b"".join(b"\x00" + bytes(palette[row[x:x + 4]] for x in range(0, stride, 4))
+                       for row in rows)
+    else:
+        header = struct.pack(">IIBBBBB", size, size, 8, 6, 0, 0, 0)
+        raw = b"".join(b"\x00" + row for row in rows)
     with open(path, "wb") as out:
         out.write(b"\x89PNG\r\n\x1a\n")
-        out.write(chunk(b"IHDR", struct.pack(">IIBBBBB", size, size, 8, 6, 0, 0, 0)))
+        out.write(chunk(b"IHDR", header))
+        for kind, data in chunks:
+            out.write(chunk(kind, data))
         out.write(chunk(b"IDAT", zlib.compress(raw, 9)))
         out.write(chunk(b"IEND", b""))
 
@@ -93,6 +123,16 @@ def write_page_script(source, target, record):
     shutil.copystat(source, target)
 
 
+def compressed_copies(path, data):
+    """Writes path.gz and path.br of the data, the same bytes for the same data."""
+    import brotli  # Debian's python3-brotli
+
+    with open(path + ".gz", "wb") as out:
+        out.write(gzip.compress(data, compresslevel=9, mtime=0))
+    with open(path + ".br", "wb") as out:
+        out.write(brotli.compress(data, quality=11))
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__)
     for name in ("out", "site", "game", "clips", "node", "icon-tool", "paint-record-tool",
@@ -133,7 +173,7 @@ def main():
     for folder, _, names in os.walk(out):
         for name in names:
             path = os.path.relpath(os.path.join(folder, name), out)
-            if path != "sw.js":
+            if path != "sw.js" and not path.endswith(COMPRESSED_COPIES):
                 files.append(path.replace(os.sep, "/"))
     files.sort()
     digest = hashlib.sha256()
@@ -145,6 +185,11 @@ def main():
     with open(os.path.join(args.site, "sw.js"), encoding="utf-8") as template:
         worker = template.read()
     worker = worker.replace("@BUILD@", build).replace("@FILES@", json.dumps(["./"] + files))
+    for path in files:
+        if not path.endswith(PRECOMPRESSED):
+            with open(os.path.join(out, path), "rb") as content:
+                compressed_copies(os.path.join(out, path), content.read())
+    compressed_copies(os.path.join(out, "sw.js"), worker.encode("utf-8"))
     # Written last and whole: the build's output exists only once the site is complete.
     with tempfile.NamedTemporaryFile("w", dir=out, delete=False, encoding="utf-8") as temporary:
         temporary.write(worker)

@@ -163,12 +163,17 @@
       }
     },
     firstFrameDrawn() {
+      canvas.style.visibility = "visible";
       api.firstFrame = performance.now();
       resolveFirstFrame(api.firstFrame);
     },
     frameDrawn(milliseconds) {
-      if (api.frameCosts.length >= 600) api.frameCosts.shift();
+      if (api.frameCosts.length >= 600) {
+        api.frameCosts.shift();
+        api.frameTimes.shift();
+      }
       api.frameCosts.push(milliseconds);
+      api.frameTimes.push(performance.now());
     },
 
     // ---- storage -------------------------------------------------------------------
@@ -596,6 +601,7 @@
     memory() { return Module.HEAPU8.length; },
     firstFrame: null,       // performance.now() at the first drawn frame
     frameCosts: [],         // milliseconds of the main thread of each of the last drawn frames
+    frameTimes: [],         // performance.now() when each of them was drawn
     drawn: firstFrame,      // resolves then
     fontFamily: () => family,
     // What the live region said and what was read aloud ([text, language, voice]).
