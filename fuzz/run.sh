@@ -9,7 +9,7 @@ seconds="${1:-60}"
 build="${2:-build/fuzz}"
 artifacts="$build/fuzz-artifacts"
 mkdir -p "$artifacts"
-for harness in settings records driver; do
+for harness in settings records driver practice; do
     scratch="$(mktemp -d)"
     echo "== $harness: ${seconds} s from fuzz/corpus/$harness"
     status=0

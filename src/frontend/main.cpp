@@ -13,6 +13,7 @@
 #include "frontend/sdl/Screenshot.h"
 #include "platform/AtomicFile.h"
 #include "platform/ShortText.h"
+#include "practice/PracticeBook.h"
 #include "scenes/SceneList.h"
 
 namespace {
@@ -64,6 +65,10 @@ int main(int argc, char** argv) {
         app.add_option("--seed", seed, "seed of the random source (the same seed, the same run)")
             ->type_name("UINT");
     app.add_option("--settings", settingsPath, "settings file to read and write");
+    std::string practicePath;
+    app.add_option("--practice", practicePath,
+                   "play the practice set in this JSON file (see README: practice sets)")
+        ->type_name("FILE");
     std::string scene;
     const std::string lastScene = std::to_string(mathquiz::scenes::kSceneCount - 1);
     app.add_option("--scene", scene,
@@ -117,8 +122,21 @@ int main(int argc, char** argv) {
             return kUsageError;
         }
     }
+    std::string practice;
+    if (!practicePath.empty()) {
+        std::string problem;
+        const auto set = mathquiz::ReadPracticeFile(practicePath, problem);
+        if (!set) {
+            std::cerr << "mathquiz: --practice " << platform::ShortText(practicePath) << ": "
+                      << problem << "; nothing was started\n";
+            return kUsageError;
+        }
+        practice = mathquiz::PracticeSetToText(*set);
+        options.practice = practice;
+    }
     if (!headless) {
         mathquiz::frontend::WindowOptions window;
+        window.practice = practice;
         window.seed = options.seed;
         window.settingsPath = settingsPath;
         window.fullscreen = fullscreen;

@@ -170,4 +170,11 @@ void LoadScene::LoadRecordsToMainMenu() {
     Back(Screen::Records);
 }
 
+void LoadScene::PracticeScene() {
+    Go(Screen::PracticeSetup);
+}
+void LoadScene::LoadPracticeToMainMenu() {
+    Back(Screen::PracticeSetup);
+}
+
 }  // namespace mathquiz

@@ -41,6 +41,7 @@ class LoadScene : public platform::Component {
     void LoadDifficultMenuToMainMenu();       // mixed, ten-second and duel menus
     void AdditionMenuToLoadFourOperations();  // the four single-operation menus
     void LoadRecordsToMainMenu();             // records
+    void LoadPracticeToMainMenu();            // practice setup
     // Into a screen, from the one above it:
     void MainMenuToLoadFourOperations();
     void LoadAdditionMenuScene();
@@ -74,6 +75,7 @@ class LoadScene : public platform::Component {
     void MediumMathDuelScene();
     void HardMathDuelScene();
     void RecordsScene();
+    void PracticeScene();
 
     // Loads the scene of that build index after a wait of 0 seconds (a later frame).
     platform::Continuation LoadSceneAnimation(int index);

@@ -1,9 +1,14 @@
 #include "menus/RecordsBoard.h"
 
+#include <algorithm>
 #include <optional>
+#include <utility>
+#include <vector>
 
 #include "menus/Languages.h"
 #include "platform/Engine.h"
+#include "platform/Localization.h"
+#include "practice/PracticeBook.h"
 #include "progress/RecordStore.h"
 #include "quiz/SceneGroups.h"
 
@@ -27,6 +32,10 @@ std::string RecordsBoard::SceneOf(std::size_t way, std::size_t difficulty) {
 
 std::string RecordsBoard::ScreenName(const std::string& scene) const {
     const platform::SettingsStore& settings = engine().Settings();
+    if (const std::optional<PracticeSet> set = PracticeSetOfRecordName(scene)) {
+        const bool turkish = platform::CurrentLanguage(settings) == kTurkish;
+        return (turkish ? "Alıştırma " : "Practice ") + PracticeSetName(*set, turkish);
+    }
     for (std::size_t way = 0; way < kWays; ++way) {
         for (std::size_t d = 0; d < kDifficulties.size(); ++d) {
             if (SceneOf(way, d) == scene) {
@@ -88,6 +97,31 @@ void RecordsBoard::Refresh() {
             line = TextFor(settings, "Henüz oyun yok", "No games yet");
         }
         recent[i]->SetText(line.value_or(""));
+    }
+    // The practice sets, most played first.
+    std::vector<std::pair<PracticeSet, SceneTally>> sets;
+    for (const auto& [scene, tally] : records.scenes) {
+        if (const std::optional<PracticeSet> set = PracticeSetOfRecordName(scene)) {
+            sets.emplace_back(*set, tally);
+        }
+    }
+    std::stable_sort(sets.begin(), sets.end(), [](const auto& a, const auto& b) {
+        return a.second.played > b.second.played;
+    });
+    const bool turkish = platform::CurrentLanguage(settings) == kTurkish;
+    for (std::size_t i = 0; i < practice.size(); ++i) {
+        if (practice[i] == nullptr) {
+            continue;
+        }
+        std::optional<std::string> line;
+        if (i < sets.size()) {
+            line = PracticeSetName(sets[i].first, turkish) + ": " +
+                   std::to_string(sets[i].second.best) + " (" +
+                   std::to_string(sets[i].second.played) + ")";
+        } else if (i == 0) {
+            line = TextFor(settings, "Henüz alıştırma yok", "No practice yet");
+        }
+        practice[i]->SetText(line.value_or(""));
     }
 }
 

@@ -1,8 +1,9 @@
 #pragma once
 // RecordsBoard: the records screen's texts. It writes, in the current language, the best
-// score and the games played of every way of playing at each difficulty, and the last
-// games, newest first; and it clears the records once the player has said so twice: the
-// clear button asks, the confirmation panel's yes clears and its no keeps them.
+// score and the games played of every way of playing at each difficulty, the last
+// games, newest first, and under "Practice" the practice sets played most; and it clears the
+// records once the player has said so twice: the clear button asks, the confirmation panel's yes
+// clears and its no keeps them.
 //
 // Touches: the engine's records and the "language" setting; the labels and the panel
 // the scene setup wires.
@@ -48,7 +49,10 @@ class RecordsBoard : public platform::Component {
     // Best score and games played: a row a way of playing, a column a difficulty.
     std::array<std::array<platform::Label*, 3>, kWays> cells{};
     std::array<platform::Label*, kRecent> recent{};  // the last games, newest first
-    platform::GameObject* confirmPanel = nullptr;    // "Clear all records?"
+    static constexpr std::size_t kPracticeLines = 2;
+    // The practice sets played most: what each holds, its best and games played.
+    std::array<platform::Label*, kPracticeLines> practice{};
+    platform::GameObject* confirmPanel = nullptr;  // "Clear all records?"
 
     void Start() override { Refresh(); }
     // The language can change only on the settings screen, but the texts follow it anyway.

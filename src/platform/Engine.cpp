@@ -463,6 +463,11 @@ PressResult Engine::Press(Vec2 point) {
     return result;
 }
 
+Host::Shared Engine::ShareText(const std::string& text) {
+    Emit(Event::Kind::Share, text);
+    return host_->ShareText(text);
+}
+
 void Engine::OpenUrl(const std::string& url) {
     Emit(Event::Kind::OpenUrl, url);
     host_->OpenUrl(url);

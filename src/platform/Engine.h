@@ -59,9 +59,9 @@ struct Event {
     // Announce: a text for a screen reader's live region, said whenever the picture
     // tells something (a question, a verdict, the game's end). Speak: a text to read
     // aloud, in words, where the player asked for it.
-    enum class Kind { Sound, Trigger, Particles, Load, OpenUrl, Quit, Announce, Speak };
+    enum class Kind { Sound, Trigger, Particles, Load, OpenUrl, Quit, Announce, Speak, Share };
     Kind kind;
-    std::string value;        // clip, trigger, object name, address or text
+    std::string value;        // clip, trigger, object name, address, text or shared text
     int index = -1;           // build index of a load
     double time = 0.0;        // real seconds since the engine started
     std::uint64_t frame = 0;  // the frames run when it happened (the engine's FrameCount)
@@ -78,6 +78,13 @@ class Host {
     virtual bool CanQuit() const { return true; }
     // The local date and time, "2026-12-24 17:05", for the history of games.
     virtual std::string LocalDateTime();
+    // The address the game was opened from, without its fragment ("https://host/game/"),
+    // where it has one (a browser page); else the empty string.
+    virtual std::string PageAddress() const { return {}; }
+    // How a text given to share went: offered to the system's share sheet, copied to the
+    // clipboard, or neither (no clipboard here).
+    enum class Shared { Not, Copied, Offered };
+    virtual Shared ShareText(const std::string& /*text*/) { return Shared::Not; }
 };
 
 // Sound output: a front end plays the clips; without one, sources only keep time.
@@ -214,6 +221,8 @@ class Engine {
 
     // --- application ----------------------------------------------------------
     void OpenUrl(const std::string& url);
+    // Hands a text to the host's share sheet or clipboard (and says so in the events).
+    Host::Shared ShareText(const std::string& text);
     void Quit();
     bool quitRequested() const { return quitRequested_; }
     // The host can carry out a quit (scene setups leave out what cannot work).

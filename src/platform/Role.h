@@ -20,6 +20,10 @@ struct Role {
         Yes,        // confirms what the screen asks
         No,         // declines what the screen asks
         Quit,       // ends the application
+        Digit,      // a key of an on-screen keypad; `place` is its digit and one (1 for 0)
+        Erase,      // takes back the last digit typed
+        Submit,     // gives what was typed as the answer (a keypad's OK)
+        Toggle,     // one option of a choice that it switches on or off
     };
 
     Kind kind = Kind::None;

@@ -231,15 +231,16 @@ void LayOutMenuIn(platform::Engine& engine, Placer& place, const Shape& s) {
         return;
     }
 
-    // A column: the title, the subtitle, the rows, the back button.
-    std::vector<Stacked> column = {{"Title", 80, 24}, {"Subtitle", 50, 0}};
+    // A column: the title, the subtitle, the rows, the back button. At their least, the
+    // main menu's nine rows still fit the smallest phone.
+    std::vector<Stacked> column = {{"Title", 64, 12}, {"Subtitle", 44, 0}};
     for (const std::string& button : buttons) {
-        column.push_back({button, kLeastTarget, 12});
+        column.push_back({button, kLeastTarget, 8});
     }
     if (plan.back) {
         column.push_back({"Back Button", kLeastTarget, 16});
     }
-    const std::vector<Placed> at = BuiltColumn(place, column, s, 24);
+    const std::vector<Placed> at = BuiltColumn(place, column, s, 12);
     for (std::size_t i = 0; i < column.size(); ++i) {
         const std::string& name = column[i].name;
         const Rect r = AcrossAsBuilt(place, name, s, at[i]);
@@ -602,6 +603,32 @@ void PlaceRecent(Placer& place, Rect heading, Rect lines, float k) {
     }
 }
 
+// The practice sets played most: a heading and its lines, as many as find room (none,
+// and no heading, where there is no room for one).
+void PlacePractice(Placer& place, Rect area, float k) {
+    const float headingH = std::max(44.0f * k, kLeastText + 8.0f);
+    const float size = std::max(32.0f * k, kLeastText);
+    const float lineH = std::max(54.0f * k, size + 8.0f);
+    const int fit = static_cast<int>(std::floor((area.h - headingH) / (lineH + 2.0f * k)));
+    GameObject* heading = place.Object("Practice Heading");
+    if (heading != nullptr) {
+        heading->SetActive(fit > 0);
+    }
+    place.Place("Practice Heading", {area.x, area.y, area.w, headingH},
+                TextSize(40.0f, k, headingH));
+    for (std::size_t i = 0; i < RecordsBoard::kPracticeLines; ++i) {
+        const std::string name = "Practice " + std::to_string(i + 1);
+        if (GameObject* line = place.Object(name)) {
+            line->SetActive(static_cast<int>(i) < fit);
+        }
+        place.Place(
+            name,
+            {area.x, area.y + headingH + 2.0f * k + static_cast<float>(i) * (lineH + 2.0f * k),
+             area.w, lineH},
+            size);
+    }
+}
+
 // The question asked before the records are cleared. Its answers never stand where the
 // Clear Records button stands, so a second tap there does not clear them: in a wide view
 // the card sits over the right side, away from the button on the left.
@@ -648,8 +675,11 @@ void LayOutRecordsIn(platform::Engine& /*engine*/, Placer& place, const Shape& s
                                           Piece(150, s.k, kLeastTarget),
                                           Gap(30, s.k, 12),
                                           Piece(150, s.k, kLeastTarget),
+                                          Gap(20, s.k, 8),
+                                          Piece(156, s.k, 0),
                                           Gap(0, 1, 0)};
         const std::vector<Placed> at = Flow(left.y, left.h, pieces);
+        PlacePractice(place, {left.x, at[8].start, left.w, at[8].length}, std::max(s.k, 0.7f));
         place.Place("Title", {left.x, at[1].start, left.w, at[1].length},
                     TextSize(kTitleSize, s.k, at[1].length));
         place.Place("Records Note", {left.x, at[2].start, left.w, at[2].length},
@@ -697,8 +727,11 @@ void LayOutRecordsIn(platform::Engine& /*engine*/, Placer& place, const Shape& s
                                       Piece(374, s.ky, 68),
                                       Gap(6, s.ky, 4),
                                       Piece(150, s.ky, kLeastTarget),
-                                      Gap(170, s.ky, 24)};
+                                      Gap(6, s.ky, 4),
+                                      Piece(156, s.ky, 0),
+                                      Gap(8, s.ky, 8)};
     const std::vector<Placed> at = Flow(0, s.h, pieces);
+    PlacePractice(place, Across(s, 60, at[12]), std::max(s.ky, 0.7f));
     place.Place("Title", Across(s, 40, at[1]), TextSize(kTitleSize, s.k, at[1].length));
     place.Place("Records Note", Across(s, 60, at[2]), TextSize(44.0f, s.k, at[2].length));
     // The table keeps its text readable: at least the least text, its rows as tall as

@@ -52,10 +52,10 @@ constexpr float kColumnX = 120.0f;
 constexpr float kColumnWidth = 840.0f;
 constexpr Rect kBack{240, 1620, 600, 150};
 
-// The main menu's eight buttons.
+// The main menu's nine buttons.
 constexpr float kMainFirstY = 440.0f;
-constexpr float kMainHeight = 140.0f;
-constexpr float kMainGap = 24.0f;
+constexpr float kMainHeight = 132.0f;
+constexpr float kMainGap = 20.0f;
 
 // The four-operation menu's four buttons and the difficulty menus' three.
 constexpr float kChoiceFirstY = 470.0f;
@@ -236,7 +236,7 @@ void SetupMainMenu(platform::Engine& engine) {
             "Let's do some maths!");
 
     ClickSoundFixed& click = LeavingClick(engine);
-    const std::array<MainMenuButton, 7> buttons{{
+    const std::array<MainMenuButton, 8> buttons{{
         {"Four Operations Button", "Dört İşlem", "Four Operations", kYellow,
          &LoadScene::MainMenuToLoadFourOperations},
         {"Mixed Button", "Karışık", "Mixed", kPeach, &LoadScene::LoadMixedMenuScene},
@@ -246,6 +246,7 @@ void SetupMainMenu(platform::Engine& engine) {
         {"Settings Button", "Ayarlar", "Settings", kBlue, &LoadScene::SettingsScene},
         {"How To Play Button", "Nasıl Oynanır?", "How to Play", kBlue, &LoadScene::HowToPlayScene},
         {"Records Button", "Rekorlar", "Records", kYellow, &LoadScene::RecordsScene},
+        {"Practice Button", "Alıştırma", "Practice", kMint, &LoadScene::PracticeScene},
     }};
     for (std::size_t i = 0; i < buttons.size(); ++i) {
         const MainMenuButton& b = buttons[i];
@@ -625,6 +626,11 @@ constexpr float kRecentHeight = 64.0f;  // room for a long line to wrap once
 constexpr float kRecentSize = 32.0f;
 constexpr Rect kClearButton{120, 1600, 400, 150};
 constexpr Rect kRecordsBack{560, 1600, 400, 150};
+// The practice sets played most, at the foot.
+constexpr Rect kPracticeHeading{60, 1756, 960, 44};
+constexpr float kPracticeFirstY = 1802.0f;
+constexpr float kPracticeStep = 56.0f;
+constexpr float kPracticeLineHeight = 54.0f;
 constexpr Rect kConfirmCard{90, 620, 900, 560};
 constexpr Rect kConfirmText{130, 660, 820, 220};
 constexpr Rect kConfirmYes{130, 940, 390, 160};
@@ -671,6 +677,14 @@ void SetupRecords(platform::Engine& engine) {
         board.recent[i]->align = platform::TextAlign::Left;
     }
 
+    Caption(root, "Practice Heading", kPracticeHeading, 40.0f, "Alıştırma", "Practice", true);
+    for (std::size_t i = 0; i < board.practice.size(); ++i) {
+        const Rect line{kPracticeHeading.x, kPracticeFirstY + static_cast<float>(i) * kPracticeStep,
+                        kPracticeHeading.w, kPracticeLineHeight};
+        board.practice[i] = &Text(recent, "Practice " + std::to_string(i + 1), line, kRecentSize);
+        board.practice[i]->align = platform::TextAlign::Left;
+    }
+
     ClickSoundFixed& leavingClick = LeavingClick(engine);
     ClickSound& click = StayingClick(engine);
     RecordsBoard* b = &board;
@@ -697,6 +711,14 @@ void SetupRecords(platform::Engine& engine) {
         .button.role = {.kind = platform::Role::Kind::No};
     confirm.SetActive(false);
     board.confirmPanel = &confirm;
+}
+
+MenuParts OpenMenuScreen(platform::Engine& engine, const std::string& turkishTitle,
+                         const std::string& englishTitle) {
+    MenuScreen screen = MakeScreen(engine, turkishTitle, englishTitle);
+    ClickSoundFixed& leaving = LeavingClick(engine);
+    ClickSound& staying = StayingClick(engine);
+    return {screen.root, screen.load, leaving, staying};
 }
 
 }  // namespace mathquiz::scenes

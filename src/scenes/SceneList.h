@@ -1,10 +1,10 @@
 #pragma once
 // The screens of the game, one row each in build order: the 32 of its rules, then the
-// records screen. A row holds the screen's scene name, its setup, its layout, the trigger its
-// transition plays when the player leaves it, and the screen above it in the menus:
-// where its way back leads, and whose leaving trigger plays on the way in. The build
-// list, the moves between screens and the menu screens all read this one table, so a
-// new screen is one row.
+// records screen and the two practice screens (its setup, and the round it plays). A row holds the
+// screen's scene name, its setup, its layout, the trigger its transition plays when the player
+// leaves it, and the screen above it in the menus: where its way back leads, and whose leaving
+// trigger plays on the way in. The build list, the moves between screens and the menu screens all
+// read this one table, so a new screen is one row.
 
 #include <array>
 #include <cstddef>
@@ -14,6 +14,7 @@
 #include "platform/Engine.h"
 #include "scenes/MenuScenes.h"
 #include "scenes/PlayScene.h"
+#include "scenes/PracticeScenes.h"
 #include "scenes/ScreenLayouts.h"
 
 namespace mathquiz::scenes {
@@ -54,7 +55,9 @@ namespace mathquiz::scenes {
     ROW(EasyMathDuel, SetupPlayScene, LayOutPlayScene, "", DuelMenu)                          \
     ROW(MediumMathDuel, SetupPlayScene, LayOutPlayScene, "", DuelMenu)                        \
     ROW(HardMathDuel, SetupPlayScene, LayOutPlayScene, "", DuelMenu)                          \
-    ROW(Records, SetupRecords, LayOutRecords, "Records", MainMenu)
+    ROW(Records, SetupRecords, LayOutRecords, "Records", MainMenu)                            \
+    ROW(PracticeSetup, SetupPracticeSetup, LayOutPracticeSetup, "PracticeSetup", MainMenu)    \
+    ROW(Practice, SetupPracticeRound, LayOutPracticeRound, "", PracticeSetup)
 
 // A screen by its row; its value is its build index.
 enum class Screen : int {
@@ -108,6 +111,8 @@ static_assert(EveryScreenAboveIsLeftWithATransition());
 
 inline constexpr int kMainMenu = Index(Screen::MainMenu);
 inline constexpr int kRecords = Index(Screen::Records);  // after the 32 screens of the rules
+inline constexpr int kPracticeSetup = Index(Screen::PracticeSetup);
+inline constexpr int kPractice = Index(Screen::Practice);
 inline constexpr int kSceneCount = static_cast<int>(kScreens.size());
 
 // The build list of the engine, made from the table: every screen's setup runs after

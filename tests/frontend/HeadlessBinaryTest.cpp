@@ -19,6 +19,8 @@
 #include <string>
 #include <vector>
 
+#include "scenes/SceneList.h"
+
 extern char** environ;
 
 namespace {
@@ -187,7 +189,7 @@ TEST(HeadlessBinaryTest, UnknownOptionIsAUsageError) {
           {"--headless", "--seed", "12 "},
           {"--headless", "--seed", "+12"},
           {"--scene", "easyaddition"},
-          {"--scene", "33"},
+          {"--scene", std::to_string(mathquiz::scenes::kSceneCount)},
           {"--headless", "--scene", "EasyAddition"}}) {
         SCOPED_TRACE(arguments.back());
         Child child(arguments);
@@ -196,6 +198,43 @@ TEST(HeadlessBinaryTest, UnknownOptionIsAUsageError) {
         EXPECT_NE(child.ReadErrors(), "");
         EXPECT_EQ(child.ReadLine(), std::nullopt);
     }
+}
+
+// A practice set from a file: a refused one names its field and starts nothing, with
+// status 2; a good one is played from the start.
+TEST(HeadlessBinaryTest, APracticeFileStartsItsSetOrIsRefusedByField) {
+    const std::filesystem::path folder =
+        std::filesystem::temp_directory_path() / ("mathquiz-practice-" + std::to_string(getpid()));
+    std::filesystem::create_directories(folder);
+    const auto write = [&folder](const std::string& name, const std::string& text) {
+        const std::string path = (folder / name).string();
+        std::FILE* file = std::fopen(path.c_str(), "w");
+        std::fputs(text.c_str(), file);
+        std::fclose(file);
+        return path;
+    };
+    const std::string bad = write("bad.json", R"({"operations":["x"],"tables":[14]})");
+    for (const std::vector<std::string>& arguments :
+         {std::vector<std::string>{"--headless", "--practice", bad},
+          {"--practice", bad},
+          {"--headless", "--practice", (folder / "none.json").string()}}) {
+        SCOPED_TRACE(arguments.back());
+        Child child(arguments);
+        child.CloseInput();
+        EXPECT_EQ(child.Wait(), 2);
+        EXPECT_EQ(child.ReadLine(), std::nullopt);
+        if (arguments.back() == bad) {
+            EXPECT_NE(child.ReadErrors().find("\"tables\""), std::string::npos);
+        }
+    }
+    const std::string good = write("good.json", R"({"operations":["+"],"largest":10})");
+    Child child({"--headless", "--seed", "1", "--practice", good});
+    const nlohmann::json state = child.Send(R"({"cmd":"state"})");
+    EXPECT_EQ(state["scene"], "Practice");
+    EXPECT_EQ(state["practice"]["asked"], 0);
+    child.CloseInput();
+    EXPECT_EQ(child.Wait(), 0);
+    std::filesystem::remove_all(folder);
 }
 
 TEST(HeadlessBinaryTest, SeedsFromZeroToTheLargest64BitNumberAreTaken) {

@@ -504,7 +504,9 @@ TEST(RunHeadlessTest, AnswersEachCommandOnOneLineAndStopsAtQuit) {
         "{\"cmd\":\"quit\"}\n"
         "{\"cmd\":\"state\"}\n");
     std::ostringstream out;
-    EXPECT_EQ(RunHeadless(Options{.seed = 1, .settingsPath = {}, .screenshot = {}}, in, out), 0);
+    EXPECT_EQ(RunHeadless(Options{.seed = 1, .settingsPath = {}, .screenshot = {}, .practice = {}},
+                          in, out),
+              0);
     const std::vector<nlohmann::json> answers = AnswerLines(out.str());
     ASSERT_EQ(answers.size(), 4u);
     EXPECT_EQ(answers[0], (nlohmann::json{{"ok", true}, {"value", nullptr}}));
@@ -528,7 +530,9 @@ TEST(RunHeadlessTest, ALineOverTheLimitIsAnsweredWithAnErrorAndTheRunGoesOn) {
                           "\n" + manyKeys + "\n" +
                           overLimit);  // the last, with no newline after it
     std::ostringstream out;
-    EXPECT_EQ(RunHeadless(Options{.seed = 1, .settingsPath = {}, .screenshot = {}}, in, out), 0);
+    EXPECT_EQ(RunHeadless(Options{.seed = 1, .settingsPath = {}, .screenshot = {}, .practice = {}},
+                          in, out),
+              0);
     const std::vector<nlohmann::json> answers = AnswerLines(out.str());
     const nlohmann::json tooLong = {{"ok", false},
                                     {"error", "line longer than 1048576 bytes (1 MiB), not read"}};

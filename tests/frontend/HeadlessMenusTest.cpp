@@ -69,7 +69,9 @@ TEST(HeadlessMenus, LoadsOfEveryScreenLeaveNoObjectsBehind) {
         in << R"({"cmd":"load","index":0})" << '\n' << R"({"cmd":"state"})" << '\n';
     }
     std::stringstream out;
-    ASSERT_EQ(RunHeadless(Options{.seed = 3, .settingsPath = {}, .screenshot = {}}, in, out), 0);
+    ASSERT_EQ(RunHeadless(Options{.seed = 3, .settingsPath = {}, .screenshot = {}, .practice = {}},
+                          in, out),
+              0);
     std::vector<std::size_t> objectCounts;
     for (std::string line; std::getline(out, line);) {
         const Json answer = Json::parse(line);

@@ -31,8 +31,9 @@ TEST(KeyMapTest, SdlKeysAreTheGamesKeys) {
         {SDLK_RETURN, KMOD_NONE, Key::Enter},       {SDLK_KP_ENTER, KMOD_NONE, Key::Enter},
         {SDLK_SPACE, KMOD_NONE, Key::Space},        {SDLK_TAB, KMOD_NONE, Key::Tab},
         {SDLK_TAB, KMOD_LSHIFT, Key::BackTab},      {SDLK_UP, KMOD_NONE, Key::Up},
-        {SDLK_RIGHT, KMOD_NONE, Key::Right},        {SDLK_5, KMOD_NONE, std::nullopt},
-        {SDLK_6, KMOD_NONE, std::nullopt},          {SDLK_a, KMOD_NONE, std::nullopt},
+        {SDLK_RIGHT, KMOD_NONE, Key::Right},        {SDLK_5, KMOD_NONE, Key::Digit5},
+        {SDLK_KP_6, KMOD_NONE, Key::Digit6},        {SDLK_BACKSPACE, KMOD_NONE, Key::Backspace},
+        {SDLK_a, KMOD_NONE, std::nullopt},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(SDL_GetKeyName(c.key));

@@ -46,16 +46,25 @@ using test::RunFor;
 bool WrittenByTheRecordsBoard(const GameObject& object) {
     for (const GameObject* up = object.parent(); up != nullptr; up = up->parent()) {
         if (up->name == "Records Board" || up->name == "Records Recent") {
-            return object.name.starts_with("Best ") || object.name.starts_with("Recent ");
+            return object.name.starts_with("Best ") || object.name.starts_with("Recent ") ||
+                   object.name.starts_with("Practice ");
         }
     }
     return false;
 }
 
+// The texts the practice setup writes in the current language: the set's name, what it
+// says of a kept, shared or refused set, and the kept sets' names.
+bool WrittenByThePracticeSetup(const GameObject& object) {
+    return object.name == "Practice Set Name Text" || object.name == "Practice Set Name" ||
+           object.name == "Practice Message" || object.name.starts_with("Kept Set ") ||
+           object.name == "Page Button Text";
+}
+
 const std::vector<std::string> kMenuScreens = {
-    "MainMenu",           "FourOperations",  "AdditionMenu", "SubtractionMenu",
-    "MultiplicationMenu", "DivisionMenu",    "MixedMenu",    "TenSecondsMenu",
-    "Settings",           "HowToPlayScreen", "DuelMenu",     "Records"};
+    "MainMenu",     "FourOperations", "AdditionMenu",   "SubtractionMenu", "MultiplicationMenu",
+    "DivisionMenu", "MixedMenu",      "TenSecondsMenu", "Settings",        "HowToPlayScreen",
+    "DuelMenu",     "Records",        "PracticeSetup"};
 
 // Presses the shown object of that name and lets a second pass, enough for any load.
 void Press(Engine& engine, const std::string& name) {
@@ -332,7 +341,8 @@ TEST_F(MenuScreensTest, ScreensFollowTheLayoutRulesInBothLanguages) {
                     return;
                 }
                 const auto* text = object.GetComponent<mathquiz::LocalizedText>();
-                if (text == nullptr && WrittenByTheRecordsBoard(object)) {
+                if (text == nullptr &&
+                    (WrittenByTheRecordsBoard(object) || WrittenByThePracticeSetup(object))) {
                     return;
                 }
                 ASSERT_NE(text, nullptr) << object.name << " has no text in both languages";

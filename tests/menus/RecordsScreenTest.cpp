@@ -12,6 +12,7 @@
 #include "platform/ColorContrast.h"
 #include "platform/Controls.h"
 #include "platform/Engine.h"
+#include "practice/PracticeBook.h"
 #include "progress/RecordStore.h"
 #include "scenes/SceneList.h"
 #include "support/Frames.h"
@@ -70,6 +71,27 @@ struct RecordsScreenTest : ::testing::Test {
     }
     platform::Engine engine;
 };
+
+TEST_F(RecordsScreenTest, PracticeSetsShowUnderPracticeAndAmongTheLastGames) {
+    ASSERT_TRUE(Press("Records Button"));
+    EXPECT_EQ(TextOf("Practice 1"), "No practice yet");
+    EXPECT_EQ(TextOf("Practice 2"), "");
+    mathquiz::Records records;
+    mathquiz::PracticeSet typed = mathquiz::DefaultPracticeSet();
+    typed.typed = true;
+    records.scenes[mathquiz::PracticeRecordName(mathquiz::DefaultPracticeSet())] = {1, 9, 9, 11,
+                                                                                    0, 0, 0};
+    records.scenes[mathquiz::PracticeRecordName(typed)] = {3, 17, 40, 20, 0, 0, 0};
+    records.history = {
+        {"2026-12-24 17:05", mathquiz::PracticeRecordName(typed), 17, 3, 0, 90.0, 0, 0}};
+    RecordsOf(engine).Put(records);
+    engine.LoadSceneNow(scenes::kRecords);
+    Run(kFrame);
+    EXPECT_EQ(TextOf("Practice 1"), "x 2, 5, 10 · typed · 20 questions: 17 (3)");
+    EXPECT_EQ(TextOf("Practice 2"), "x 2, 5, 10 · 20 questions: 9 (1)");
+    EXPECT_EQ(Recent()[0],
+              "24.12 17:05 · Practice x 2, 5, 10 · typed · 20 questions · 17 right, 3 wrong");
+}
 
 TEST_F(RecordsScreenTest, ShowsTheBestAndGamesPlayedOfEachWayAndTheLastGamesInBothLanguages) {
     RecordsOf(engine).Put(Filled());

@@ -89,10 +89,10 @@ TEST_F(SceneAnimations, EveryTriggerAScreenFiresHasAStateInItsAnimator) {
                          animator->firedTriggers().end());
         }
     }
-    EXPECT_EQ(menus, 12);
+    EXPECT_EQ(menus, 13);
     EXPECT_EQ(fired,
               (std::set<std::string>{"Start", "MainMenu", "FourOperationMenu", "DifficultMenu",
-                                     "SettingsMenu", "HowToPlay", "Records"}));
+                                     "SettingsMenu", "HowToPlay", "Records", "PracticeSetup"}));
 }
 
 TEST_F(SceneAnimations, DuelResultsCelebrateTheWinnersHalfOrBothForADraw) {

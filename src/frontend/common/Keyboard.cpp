@@ -25,42 +25,72 @@ struct NamedKey {
     Key key;
 };
 
-constexpr std::array<NamedKey, 28> kNames{{
-    {"1", Key::Answer1},       {"2", Key::Answer2},
-    {"3", Key::Answer3},       {"4", Key::Answer4},
-    {"7", Key::SecondAnswer1}, {"8", Key::SecondAnswer2},
-    {"9", Key::SecondAnswer3}, {"0", Key::SecondAnswer4},
-    {"P", Key::Pass},          {"p", Key::Pass},
-    {"Escape", Key::Escape},   {"Esc", Key::Escape},
-    {"GoBack", Key::Escape},   {"BrowserBack", Key::Escape},
-    {"Enter", Key::Enter},     {"Space", Key::Space},
-    {" ", Key::Space},         {"Spacebar", Key::Space},
-    {"Tab", Key::Tab},         {"Shift+Tab", Key::BackTab},
-    {"Up", Key::Up},           {"ArrowUp", Key::Up},
-    {"Down", Key::Down},       {"ArrowDown", Key::Down},
-    {"Left", Key::Left},       {"ArrowLeft", Key::Left},
-    {"Right", Key::Right},     {"ArrowRight", Key::Right},
+constexpr std::array<NamedKey, 31> kNames{{
+    {"5", Key::Digit5},
+    {"6", Key::Digit6},
+    {"Backspace", Key::Backspace},
+    {"1", Key::Answer1},
+    {"2", Key::Answer2},
+    {"3", Key::Answer3},
+    {"4", Key::Answer4},
+    {"7", Key::SecondAnswer1},
+    {"8", Key::SecondAnswer2},
+    {"9", Key::SecondAnswer3},
+    {"0", Key::SecondAnswer4},
+    {"P", Key::Pass},
+    {"p", Key::Pass},
+    {"Escape", Key::Escape},
+    {"Esc", Key::Escape},
+    {"GoBack", Key::Escape},
+    {"BrowserBack", Key::Escape},
+    {"Enter", Key::Enter},
+    {"Space", Key::Space},
+    {" ", Key::Space},
+    {"Spacebar", Key::Space},
+    {"Tab", Key::Tab},
+    {"Shift+Tab", Key::BackTab},
+    {"Up", Key::Up},
+    {"ArrowUp", Key::Up},
+    {"Down", Key::Down},
+    {"ArrowDown", Key::Down},
+    {"Left", Key::Left},
+    {"ArrowLeft", Key::Left},
+    {"Right", Key::Right},
+    {"ArrowRight", Key::Right},
 }};
 
-// The roles a key acts on, in the order to try them: an answer key its answer, P the
-// pass, and Escape and Enter what the game puts first on a screen.
+// A keypad's key of that digit.
+platform::Role DigitKey(int digit) {
+    return {.kind = platform::Role::Kind::Digit, .place = digit + 1};
+}
+
+// The roles a key acts on, in the order to try them: an answer key its answer (or its
+// digit on a keypad), P the pass, and Escape and Enter what the game puts first on a
+// screen.
 std::vector<platform::Role> RolesFor(Key key) {
     using Kind = platform::Role::Kind;
     switch (key) {
         case Key::Answer1:
         case Key::Answer2:
         case Key::Answer3:
-        case Key::Answer4:
-            return {{.kind = Kind::Answer,
-                     .player = 1,
-                     .place = static_cast<int>(key) - static_cast<int>(Key::Answer1) + 1}};
+        case Key::Answer4: {
+            const int place = static_cast<int>(key) - static_cast<int>(Key::Answer1) + 1;
+            return {{.kind = Kind::Answer, .player = 1, .place = place}, DigitKey(place)};
+        }
         case Key::SecondAnswer1:
         case Key::SecondAnswer2:
         case Key::SecondAnswer3:
-        case Key::SecondAnswer4:
-            return {{.kind = Kind::Answer,
-                     .player = 2,
-                     .place = static_cast<int>(key) - static_cast<int>(Key::SecondAnswer1) + 1}};
+        case Key::SecondAnswer4: {
+            const int place = static_cast<int>(key) - static_cast<int>(Key::SecondAnswer1) + 1;
+            return {{.kind = Kind::Answer, .player = 2, .place = place},
+                    DigitKey(place == 4 ? 0 : 6 + place)};
+        }
+        case Key::Digit5:
+            return {DigitKey(5)};
+        case Key::Digit6:
+            return {DigitKey(6)};
+        case Key::Backspace:
+            return {{.kind = Kind::Erase}};
         case Key::Pass:
             return {{.kind = Kind::Pass}};
         case Key::Escape:
@@ -249,6 +279,13 @@ std::optional<std::string> Keyboard::Press(Engine& engine, Key key) {
             return std::nullopt;
         case Key::Enter:
         case Key::Space:
+            // What was typed is given, wherever the ring stands.
+            if (key == Key::Enter) {
+                if (GameObject* ok =
+                        OnTopWithRole(engine, {.kind = platform::Role::Kind::Submit})) {
+                    return PressAtCentre(engine, *ok);
+                }
+            }
             if (GameObject* focused = ringShown_ ? Focused(engine) : nullptr) {
                 // Held down as a finger would be, till the key is let go.
                 engine.HoldDown(kKeyHold, focused);

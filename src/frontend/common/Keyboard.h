@@ -7,7 +7,8 @@
 //   the topmost shown object that takes presses at its centre, as a tap there would; a
 //   button under a panel is safe.
 // - 1 to 4 press player one's answers (the one player's alone), 7, 8, 9, 0 player
-//   two's, P passes.
+//   two's, P passes. Where a keypad is shown instead, the digits 0 to 9 type on it,
+//   Backspace erases and Enter gives the answer (before the focus ring's button).
 // - Escape and Enter press the first role of the game's order for each that is on top
 //   (scenes/KeyRoles.h): Escape resumes a paused game, leaves the game-over and duel
 //   result panels for the main menu, pauses a game, says no to a question that asks
@@ -39,6 +40,9 @@ enum class Key {
     SecondAnswer2,  // 8
     SecondAnswer3,  // 9
     SecondAnswer4,  // 0
+    Digit5,         // 5 and 6 only type on a keypad; the other digits answer where
+    Digit6,         // answers are offered and type where a keypad is
+    Backspace,      // takes back a typed digit
     Pass,           // P
     Escape,
     Enter,
@@ -51,7 +55,7 @@ enum class Key {
     Right,
 };
 
-// The key of a name: the names the driver takes ("1" to "4", "7" to "0", "P", "Escape",
+// The key of a name: the names the driver takes ("0" to "9", "Backspace", "P", "Escape",
 // "Enter", "Space", "Tab", "Shift+Tab", "Up", "Down", "Left", "Right") and the browser's
 // names of the same keys (KeyboardEvent.key: "p", " ", "ArrowUp", "GoBack", ...).
 // Nothing for a key the game does not use.

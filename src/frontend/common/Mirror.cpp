@@ -155,6 +155,21 @@ std::string ButtonName(const platform::Role& role, const std::string& caption, b
     return name;
 }
 
+// A toggle's choice shows as the ring round it, which its screen builds beside it and
+// names after it ("<button> Ring"), shown while it is chosen.
+bool ChosenRingShows(const GameObject& button) {
+    const GameObject* parent = button.parent();
+    if (parent == nullptr) {
+        return false;
+    }
+    for (const auto& sibling : parent->children()) {
+        if (!sibling->destroyed() && sibling->name == button.name + " Ring") {
+            return sibling->activeInHierarchy();
+        }
+    }
+    return false;
+}
+
 platform::Rect Output(const Letterbox& box, const platform::Rect& canvas) {
     const platform::Vec2 a = box.ToOutput({canvas.x, canvas.y});
     const platform::Vec2 b = box.ToOutput({canvas.x + canvas.w, canvas.y + canvas.h});
@@ -247,6 +262,8 @@ Mirror MirrorOf(const platform::Engine& engine, const Letterbox& box) {
                 }
                 if (caption.isSwitch) {
                     item.pressed = caption.checked;
+                } else if (button->role.kind == Kind::Toggle) {
+                    item.pressed = ChosenRingShows(*object);
                 }
             } else {
                 item.kind = MirrorItem::Kind::Text;

@@ -8,7 +8,7 @@
 // - A button is named by its caption, with its role's words where the role says more
 //   ("Answer: 56"; in a duel "Player 2, answer: 56") or where it has no caption (the
 //   pause button is "Pause"). A button whose face has no words says its spokenName. A
-//   switch whose check mark shows is pressed.
+//   switch whose check mark shows is pressed, and a toggle while the ring round it shows.
 // - A text is a shown label outside any button that a panel does not cover. The marks
 //   of an answered question are said in words ("(right)").
 // - Nothing is listed in a language the game does not speak.

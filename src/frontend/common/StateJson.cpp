@@ -6,6 +6,7 @@
 
 #include "frontend/common/DrawTransform.h"
 #include "platform/Controls.h"
+#include "practice/PracticeRound.h"
 #include "progress/RecordStore.h"
 #include "quiz/SceneGroups.h"
 #include "quiz/TestingQuestions.h"
@@ -90,6 +91,8 @@ const char* KindName(platform::Event::Kind kind) {
             return "announce";
         case Kind::Speak:
             return "speak";
+        case Kind::Share:
+            return "share";
     }
     return "unknown";
 }
@@ -178,6 +181,37 @@ Json GameJson(const platform::Engine& engine) {
     return game;
 }
 
+Json PracticeJson(const platform::Engine& engine) {
+    const mathquiz::PracticeRound* round = nullptr;
+    for (const auto& root : engine.sceneRoots()) {
+        if (!root->destroyed() && round == nullptr) {
+            round = root->GetComponent<mathquiz::PracticeRound>();
+        }
+    }
+    if (round == nullptr) {
+        return nullptr;
+    }
+    static constexpr const char* kShapes[] = {"result", "second", "first"};
+    const mathquiz::PracticeQuestion& q = round->current();
+    const bool any = round->asked() > 0;
+    Json practice{{"question", any ? Json(q.Text()) : Json(nullptr)},
+                  {"shape", any ? Json(kShapes[static_cast<int>(q.shape)]) : Json(nullptr)},
+                  {"answer", any ? Json(q.Answer()) : Json(nullptr)}};
+    const auto choices = round->choices();
+    practice["choices"] = choices ? Json(*choices) : Json(nullptr);
+    const auto typed = round->typed();
+    practice["entry"] = typed ? Json(*typed) : Json(nullptr);
+    const auto clock = round->clockLeft();
+    // In tenths of a second: frames of float length leave the clock a hair off its figure.
+    practice["clock"] =
+        clock ? Json(std::round(static_cast<double>(*clock) * 10.0) / 10.0) : Json(nullptr);
+    practice["right"] = round->right();
+    practice["wrong"] = round->wrong();
+    practice["asked"] = round->asked();
+    practice["over"] = round->over();
+    return practice;
+}
+
 Json RecordsJson(const mathquiz::Records& records) {
     Json answer = Json::object();
     for (const auto& [scene, tally] : records.scenes) {
@@ -229,6 +263,7 @@ Json EventJson(const platform::Event& event) {
             break;
         case Kind::Announce:
         case Kind::Speak:
+        case Kind::Share:
             entry["text"] = event.value;
             break;
     }
@@ -257,6 +292,10 @@ Json StateAnswer(const platform::Engine& engine, const std::vector<platform::Eve
     Json game = GameJson(engine);
     if (!game.is_null()) {
         answer["game"] = std::move(game);
+    }
+    Json practice = PracticeJson(engine);
+    if (!practice.is_null()) {
+        answer["practice"] = std::move(practice);
     }
     answer["records"] = RecordsJson(RecordsOf(engine).Get());
     answer["events"] = EventsJson(events);

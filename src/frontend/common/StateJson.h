@@ -32,6 +32,10 @@ Json ObjectsJson(const platform::Engine& engine);
 // holds no quiz controller (shown or not).
 Json GameJson(const platform::Engine& engine);
 
+// The practice round on the practice screen: its question, shape, answer, choices or
+// typed entry, clock, counts and whether it is over; null on any other screen.
+Json PracticeJson(const platform::Engine& engine);
+
 // The records kept on the device: per scene name played, best, right, wrong (and for the
 // duel scenes wins1, wins2, draws), and "history", the last games, newest first.
 Json RecordsJson(const mathquiz::Records& records);

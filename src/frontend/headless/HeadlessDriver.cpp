@@ -17,6 +17,7 @@
 #include "platform/FileSettingsStore.h"
 #include "platform/Random.h"
 #include "platform/ShortText.h"
+#include "practice/PracticeBook.h"
 #include "progress/FileRecordStore.h"
 #include "scenes/SceneList.h"
 
@@ -185,6 +186,9 @@ Json Driver::Handle(std::string_view line) {
         if (name == "key") {
             return KeyCommand(command);
         }
+        if (name == "practice") {
+            return Practice(command);
+        }
         if (name == "resize") {
             return Resize(command);
         }
@@ -228,6 +232,19 @@ Json Driver::Load(const Command& command) {
     }
     engine_.LoadSceneNow(index);
     return Json{{"ok", true}, {"scene", engine_.ActiveSceneName()}, {"index", index}};
+}
+
+Json Driver::Practice(const Command& command) {
+    const Command& document = Argument(command, "set");
+    std::string problem;
+    const std::optional<mathquiz::PracticeSet> set =
+        mathquiz::PracticeSetFromText(document.dump(), problem);
+    if (!set) {
+        throw CommandError("practice set refused: " + problem);
+    }
+    mathquiz::StartPractice(engine_, {*set, {}}, true);
+    return Json{
+        {"ok", true}, {"scene", engine_.ActiveSceneName()}, {"index", engine_.ActiveSceneIndex()}};
 }
 
 Json Driver::Advance(const Command& command) {
@@ -278,8 +295,8 @@ Json Driver::KeyCommand(const Command& command) {
     const std::optional<Key> key = KeyNamed(name);
     if (!key) {
         throw CommandError("unknown key " + Quoted(name) +
-                           " (1 to 4, 7 to 0, P, Escape, Enter, Space, Tab, Shift+Tab, Up, Down, "
-                           "Left, Right)");
+                           " (0 to 9, Backspace, P, Escape, Enter, Space, Tab, Shift+Tab, Up, "
+                           "Down, Left, Right)");
     }
     // A key is pressed and let go at once: a hold is the "hold" command's.
     const std::optional<std::string> pressed = keyboard_.Press(engine_, *key);
@@ -498,11 +515,22 @@ int RunHeadless(const Options& options, std::istream& in, std::ostream& out) {
     platform::Engine engine(scenes::BuildList());
     engine.SetSettings(*settings);
     engine.SetStore<mathquiz::RecordStore>(*records);
+    const std::unique_ptr<mathquiz::PracticeBook> practice =
+        options.settingsPath.empty()
+            ? std::make_unique<mathquiz::PracticeBook>()
+            : mathquiz::PracticeBookBesideSettings(options.settingsPath, std::cerr);
+    engine.SetStore<mathquiz::PracticeBook>(*practice);
     engine.SetHost(&host);
     // The first start speaks the system's language, and so does a start with a stored
     // language the game does not speak.
     platform::SettleLanguage(*settings, mathquiz::kLanguages, std::cerr);
     engine.LoadSceneNow(scenes::kMainMenu);
+    std::string problem;
+    if (const auto set = options.practice.empty()
+                             ? std::nullopt
+                             : mathquiz::PracticeSetFromText(options.practice, problem)) {
+        mathquiz::StartPractice(engine, {*set, {}}, true);
+    }
 
     Driver driver(engine, options.screenshot);
     Serve(driver, in, out);

@@ -46,6 +46,7 @@ struct Options {
     std::optional<std::uint64_t> seed;  // none: seeded from the clock
     std::string settingsPath;           // the settings file; empty: in memory only
     ScreenshotFunction screenshot;      // none: the screenshot command is refused
+    std::string practice;               // a practice set's document to start on, or empty
 };
 
 // A JSON object read from a command: its keys are looked up by hash, so a line of a
@@ -126,6 +127,7 @@ class Driver {
     Json Set(const Command& command);
     Json Screenshot(const Command& command);
     Json KeyCommand(const Command& command);
+    Json Practice(const Command& command);
     Json Quit();
     Json Resize(const Command& command);
     Json PressAt(platform::Vec2 point);

@@ -46,6 +46,7 @@
 #include "platform/FileSettingsStore.h"
 #include "platform/Media.h"
 #include "platform/Random.h"
+#include "practice/PracticeBook.h"
 #include "progress/FileRecordStore.h"
 #include "scenes/SceneList.h"
 
@@ -94,6 +95,10 @@ class WindowHost : public DesktopHost {
             SDL_EnableScreenSaver();
         }
     }
+    // The desktop has no address to link to: the set's document goes to the clipboard.
+    Shared ShareText(const std::string& text) override {
+        return SDL_SetClipboardText(text.c_str()) == 0 ? Shared::Copied : Shared::Not;
+    }
     bool quit = false;
 };
 
@@ -104,7 +109,7 @@ class GameWindow {
   public:
     GameWindow(SDL_Window* window, WindowOutput& output, const FontFiles& fonts,
                platform::SettingsStore& settings, mathquiz::RecordStore& records,
-               const WindowOptions& options)
+               mathquiz::PracticeBook& practice, const WindowOptions& options)
         : window_(window),
           output_(output),
           fonts_(fonts),
@@ -112,16 +117,25 @@ class GameWindow {
           engine_(scenes::BuildList()),
           reportFirstFrame_(options.reportFirstFrame),
           reportFrameTimes_(options.reportFrameTimes),
-          firstScene_(options.firstScene) {
+          firstScene_(options.firstScene),
+          practice_(options.practice) {
         engine_.SetSettings(settings);
         engine_.SetStore<mathquiz::RecordStore>(records);
+        engine_.SetStore<mathquiz::PracticeBook>(practice);
         engine_.SetHost(&host_);
         vsync_ = output.Vsync();
     }
 
     void Run() {
         FollowWindowSize();
-        engine_.LoadSceneNow(firstScene_);
+        std::string problem;
+        const std::optional<mathquiz::PracticeSet> set =
+            practice_.empty() ? std::nullopt : mathquiz::PracticeSetFromText(practice_, problem);
+        if (set) {
+            mathquiz::StartPractice(engine_, {*set, {}}, true);
+        } else {
+            engine_.LoadSceneNow(firstScene_);
+        }
         const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
         std::uint64_t lastDraw = SDL_GetPerformanceCounter();
         FramePacer pacer(CounterSeconds(lastDraw));
@@ -442,7 +456,8 @@ class GameWindow {
     bool vsync_ = false;
     bool reportFirstFrame_;
     bool reportFrameTimes_;
-    int firstScene_;  // the build index of the screen the game opens on
+    int firstScene_;        // the build index of the screen the game opens on
+    std::string practice_;  // a practice set's document to play instead, or empty
     bool quit_ = false;
     bool mustDraw_ = true;
     std::uint64_t drawnSignature_ = 0;
@@ -581,19 +596,22 @@ int RunWindow(const WindowOptions& options) {
     // whatever folder the game was started from.
     std::unique_ptr<platform::SettingsStore> settings;
     std::unique_ptr<mathquiz::RecordStore> records;
+    std::unique_ptr<mathquiz::PracticeBook> practice;
     if (settingsPath.empty()) {
         std::cerr << "mathquiz: no home folder (HOME is unset and the password database names "
                      "none); the settings and records are kept in memory only\n";
         settings = std::make_unique<platform::MemorySettingsStore>();
         records = std::make_unique<mathquiz::MemoryRecordStore>();
+        practice = std::make_unique<mathquiz::PracticeBook>();
     } else {
         settings = std::make_unique<platform::FileSettingsStore>(settingsPath, std::cerr);
         records = std::make_unique<mathquiz::FileRecordStore>(
             mathquiz::FileRecordStore::BesideSettings(settingsPath), std::cerr);
+        practice = mathquiz::PracticeBookBesideSettings(settingsPath, std::cerr);
     }
     platform::SettleLanguage(*settings, mathquiz::kLanguages, std::cerr);
     try {
-        GameWindow game(window.get(), *output, *fonts, *settings, *records, options);
+        GameWindow game(window.get(), *output, *fonts, *settings, *records, *practice, options);
         game.Run();
     } catch (const std::exception& error) {
         std::fprintf(stderr, "mathquiz: %s\n", error.what());

@@ -18,6 +18,9 @@ struct WindowOptions {
     bool reportFrameTimes = false;
     // The build index of the screen to open on; the main menu unless asked otherwise.
     int firstScene = 0;
+    // A practice set's document to play at once (`--practice FILE`, read and checked
+    // already), instead of the first screen; empty for none.
+    std::string practice;
 };
 
 // Returns the process's exit status: 0, or 1 when the window or the fonts cannot be had.

@@ -16,6 +16,15 @@ std::optional<Key> KeyOf(SDL_Keycode key, Uint16 modifiers) {
         case SDLK_4:
         case SDLK_KP_4:
             return Key::Answer4;
+        // 5 and 6 type on a keypad only.
+        case SDLK_5:
+        case SDLK_KP_5:
+            return Key::Digit5;
+        case SDLK_6:
+        case SDLK_KP_6:
+            return Key::Digit6;
+        case SDLK_BACKSPACE:
+            return Key::Backspace;
         // 7, 8, 9, 0: the second duel player's answers, from the far end of the keyboard.
         case SDLK_7:
         case SDLK_KP_7:

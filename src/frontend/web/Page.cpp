@@ -44,6 +44,14 @@ EM_JS(char*, mq_language, (), { return allocateUTF8(navigator.language || ""); }
 EM_JS(char*, mq_parameter, (const char* name), {
     return allocateUTF8(new URLSearchParams(location.search).get(UTF8ToString(name)) || "");
 });
+EM_JS(char*, mq_fragment, (const char* name), {
+    const hash = location.hash.startsWith("#") ? location.hash.substring(1) : "";
+    return allocateUTF8(new URLSearchParams(hash).get(UTF8ToString(name)) || "");
+});
+EM_JS(char*, mq_page_address, (), { return allocateUTF8(location.origin + location.pathname); });
+EM_JS(int, mq_share_text, (const char* text, int length), {
+    return Module.page.share(Module.page.text(HEAPU8, text, length));
+});
 EM_JS(void, mq_open_in_new_tab, (const char* url, int length), {
     Module.page.openInNewTab(Module.page.text(HEAPU8, url, length));
 });
@@ -152,6 +160,18 @@ std::string Language() {
 
 std::string Parameter(const char* name) {
     return Take(mq_parameter(name));
+}
+
+std::string Fragment(const char* name) {
+    return Take(mq_fragment(name));
+}
+
+std::string PageAddress() {
+    return Take(mq_page_address());
+}
+
+int ShareText(const std::string& text) {
+    return mq_share_text(text.data(), static_cast<int>(text.size()));
 }
 
 void OpenInNewTab(const std::string& url) {

@@ -37,6 +37,15 @@ std::string Language();
 // The page address's parameter of that name, or the empty string.
 std::string Parameter(const char* name);
 
+// The parameter of that name in the address's fragment ("#practice=..."), or the empty
+// string.
+std::string Fragment(const char* name);
+// The page's address without its query and fragment.
+std::string PageAddress();
+// Gives a link to the system's share sheet where the browser has one (2), else to the
+// clipboard (1); 0 where it has neither.
+int ShareText(const std::string& text);
+
 void OpenInNewTab(const std::string& url);
 void KeepScreenAwake(bool awake);
 

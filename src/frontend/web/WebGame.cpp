@@ -38,6 +38,7 @@
 #include "platform/Motion.h"
 #include "platform/Random.h"
 #include "platform/ShortText.h"
+#include "practice/PracticeBook.h"
 #include "scenes/SceneList.h"
 
 namespace mathquiz::web {
@@ -72,6 +73,11 @@ class PageHost : public platform::Host {
         KeepScreenAwake(seconds == platform::kNeverSleep);
     }
     bool CanQuit() const override { return false; }
+    std::string PageAddress() const override { return web::PageAddress(); }
+    Shared ShareText(const std::string& text) override {
+        const int shared = web::ShareText(text);
+        return shared == 2 ? Shared::Offered : shared == 1 ? Shared::Copied : Shared::Not;
+    }
 };
 
 class LocalStorage : public frontend::TextStorage {
@@ -134,22 +140,49 @@ int FirstScene(const platform::Engine& engine) {
     return scenes::kMainMenu;
 }
 
+// A practice set the page's address carries ("#practice=" and its document in base64url)
+// starts at once; a refused one opens the practice setup, which says why.
+bool StartLinkedPractice(platform::Engine& engine) {
+    const std::string linked = Fragment("practice");
+    if (linked.empty()) {
+        return false;
+    }
+    std::string problem = "the link's set is not base64url";
+    const std::optional<std::string> document = mathquiz::Base64UrlDecode(linked);
+    const std::optional<mathquiz::PracticeSet> set =
+        document ? mathquiz::PracticeSetFromText(*document, problem) : std::nullopt;
+    if (set) {
+        mathquiz::StartPractice(engine, {*set, {}}, true);
+        return true;
+    }
+    Console("mathquiz: the practice link is refused: " + problem);
+    mathquiz::PracticeBookOf(engine).Refused(problem);
+    engine.LoadSceneNow(mathquiz::PracticeSetupIndex());
+    return true;
+}
+
 class WebGame {
   public:
     WebGame()
         : settings_(storage_, Console),
           records_(storage_, Console),
+          practice_(std::make_unique<frontend::StorageDocument>(
+              storage_, "mathquiz.practice", "practice sets", mathquiz::PracticeBook::kMaxSize,
+              Console)),
           engine_(scenes::BuildList()),
           walk_(measure_),
           pacer_(NowSeconds()) {
         engine_.SetSettings(settings_);
         engine_.SetStore<mathquiz::RecordStore>(records_);
+        engine_.SetStore<mathquiz::PracticeBook>(practice_);
         engine_.SetHost(&host_);
         engine_.SetAudioOutput(&audio_);
         SettlePageLanguage(settings_);
         SettleCalmMotion(settings_);
         FollowCanvasSize();
-        engine_.LoadSceneNow(FirstScene(engine_));
+        if (!StartLinkedPractice(engine_)) {
+            engine_.LoadSceneNow(FirstScene(engine_));
+        }
         // The first frame steps from here, not over the time the screen took to build.
         lastDraw_ = NowSeconds();
         pacer_.Step(lastDraw_);
@@ -364,6 +397,7 @@ class WebGame {
     LocalStorage storage_;
     frontend::StorageSettingsStore settings_;
     frontend::StorageRecordStore records_;
+    mathquiz::PracticeBook practice_;
     PageHost host_;
     WebAudio audio_;  // outlives the engine's sound sources
     platform::Engine engine_;

@@ -54,14 +54,20 @@ class KeyboardTest : public ::testing::Test {
 
 TEST_F(KeyboardTest, TabVisitsTheMainMenuInReadingOrderAndRoundAgain) {
     EXPECT_EQ(Ring(), "<none>");
-    const std::vector<std::string> order = {
-        "Four Operations Button", "Mixed Button",       "Ten Seconds Button", "Duel Button",
-        "Settings Button",        "How To Play Button", "Records Button",     "Exit Button",
-        "Four Operations Button"};
+    const std::vector<std::string> order = {"Four Operations Button",
+                                            "Mixed Button",
+                                            "Ten Seconds Button",
+                                            "Duel Button",
+                                            "Settings Button",
+                                            "How To Play Button",
+                                            "Records Button",
+                                            "Practice Button",
+                                            "Exit Button",
+                                            "Four Operations Button"};
     EXPECT_EQ(After(std::vector<Key>(order.size(), Key::Tab)), order);
     EXPECT_EQ(After({Key::BackTab, Key::BackTab, Key::Up, Key::Down, Key::Left, Key::Right}),
-              (std::vector<std::string>{"Exit Button", "Records Button", "How To Play Button",
-                                        "Records Button", "How To Play Button", "Records Button"}));
+              (std::vector<std::string>{"Exit Button", "Practice Button", "Records Button",
+                                        "Practice Button", "Records Button", "Practice Button"}));
 }
 
 TEST_F(KeyboardTest, ArrowsMoveByRowsAndAlongThemOnTheSettingsScreen) {
@@ -232,8 +238,10 @@ TEST(KeyNamed, TheDriversNamesAndTheBrowsersNames) {
         {"Down", Key::Down},
         {"ArrowRight", Key::Right},
         {"Left", Key::Left},
-        {"5", std::nullopt},
-        {"6", std::nullopt},
+        {"5", Key::Digit5},
+        {"6", Key::Digit6},
+        {"Backspace", Key::Backspace},
+        {"backspace", std::nullopt},
         {"", std::nullopt},
         {"escape", std::nullopt},
         {"F11", std::nullopt},

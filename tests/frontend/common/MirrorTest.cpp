@@ -210,6 +210,24 @@ TEST(ReadableTextTest, MarksInWordsOperatorsAsMathsAndCountsLeftAlone) {
     }
 }
 
+// A practice option says whether it is chosen, and its operator in words.
+TEST_F(MirrorTest, PracticeOptionsSayWhetherTheyAreChosen) {
+    Load("PracticeSetup");
+    Run(1.0f);
+    int chosen = 0;
+    int toggles = 0;
+    for (const MirrorItem& item : Now().items) {
+        if (item.pressed) {
+            ++toggles;
+            chosen += *item.pressed ? 1 : 0;
+        }
+    }
+    EXPECT_GT(toggles, 10) << Dump();
+    EXPECT_GT(chosen, 0) << Dump();
+    EXPECT_LT(chosen, toggles) << Dump();
+    EXPECT_TRUE(Has("B:times")) << Dump();
+}
+
 // Where the game speaks no language, the mirror says nothing rather than guess.
 TEST_F(MirrorTest, NoWordsInALanguageTheGameDoesNotSpeak) {
     Load("MainMenu", "Esperanto");

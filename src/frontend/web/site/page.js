@@ -210,6 +210,20 @@
       // The game has checked the address; noopener keeps the new page from reaching this one.
       window.open(url, "_blank", "noopener,noreferrer");
     },
+    // A practice set's link: the system's share sheet where the browser has one (2), the
+    // clipboard where not (1), else nothing (0). Either may still be refused by the
+    // browser; the game has said what it offered.
+    share(link) {
+      if (navigator.share) {
+        navigator.share({ url: link }).catch(() => {});
+        return 2;
+      }
+      if (navigator.clipboard && navigator.clipboard.writeText) {
+        navigator.clipboard.writeText(link).catch(() => {});
+        return 1;
+      }
+      return 0;
+    },
     keepScreenAwake(awake) {
       wantAwake = awake;
       requestWakeLock();
