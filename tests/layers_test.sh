@@ -2,8 +2,8 @@
 # The layers of the source tree, read from the include lines:
 #  - the engine (src/platform/) includes only its own headers and the standard library's
 #    (and the JSON library): no SDL, no browser, no game, no front end;
-#  - the game (quiz, progress, practice, generation, answering, menus, scenes) includes no front end,
-#    no SDL and no browser header;
+#  - the game (quiz, access, progress, practice, generation, answering, menus, scenes)
+#    includes no front end, no SDL and no browser header;
 #  - the front ends' shared part and the headless driver include no SDL and no browser
 #    header.
 #
@@ -33,7 +33,7 @@ refuse "the engine includes a header of ours from outside src/platform/" \
     "$(grep -rnE --include='*.h' --include='*.cpp' '^[[:space:]]*#[[:space:]]*include[[:space:]]*"' platform |
         grep -vE '#[[:space:]]*include[[:space:]]*"platform/' || true)"
 refuse "the game includes a front end's header, SDL or the browser's" \
-    "$(includes 'frontend/|SDL|emscripten' quiz progress practice generation answering menus scenes)"
+    "$(includes 'frontend/|SDL|emscripten' quiz access progress practice generation answering menus scenes)"
 refuse "the front ends' shared part or the headless driver includes SDL or the browser's" \
     "$(includes 'SDL|emscripten|frontend/(sdl|web|audio)/' frontend/common frontend/headless)"
 

@@ -5,6 +5,7 @@
 
 #include "platform/Controls.h"
 #include "platform/Engine.h"
+#include "platform/Motion.h"
 
 namespace platform {
 namespace {
@@ -346,9 +347,13 @@ void Animator::Apply() {
     if (state == nullptr) {
         return;
     }
+    // Calm motion keeps the fades and holds everything else at rest.
+    const bool calm = CalmMotion(engine().Settings());
     for (const PropertyTrack& track : state->clip.tracks) {
         if (GameObject* target = Resolve(track.target)) {
-            Write(*target, track.property, Sample(track.keys, time_));
+            const bool still = calm && track.property != AnimatedProperty::Alpha;
+            Write(*target, track.property,
+                  still ? Rest(track.property) : Sample(track.keys, time_));
         }
     }
     for (std::size_t i = 0; i < state->clip.texts.size() && i < textKey_.size(); ++i) {

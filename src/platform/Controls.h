@@ -69,6 +69,9 @@ class Button : public Component {
     ColorBlock colors;
     std::function<void()> onClick;  // the bound press operation
     Role role;                      // what it is for, as the keyboard finds it
+    // What a screen reader says for a button whose face carries no words (a cell of a
+    // grid, a picture), in the current language; empty where its caption says it.
+    std::string spokenName;
 
     bool interactable() const { return interactable_; }
     void SetInteractable(bool on) { interactable_ = on; }

@@ -56,9 +56,12 @@ struct SceneDefinition {
 
 // What happened that a front end or the headless driver reports or acts on.
 struct Event {
-    enum class Kind { Sound, Trigger, Particles, Load, OpenUrl, Quit, Share };
+    // Announce: a text for a screen reader's live region, said whenever the picture
+    // tells something (a question, a verdict, the game's end). Speak: a text to read
+    // aloud, in words, where the player asked for it.
+    enum class Kind { Sound, Trigger, Particles, Load, OpenUrl, Quit, Announce, Speak, Share };
     Kind kind;
-    std::string value;        // clip, trigger, object name, address or shared text
+    std::string value;        // clip, trigger, object name, address, text or shared text
     int index = -1;           // build index of a load
     double time = 0.0;        // real seconds since the engine started
     std::uint64_t frame = 0;  // the frames run when it happened (the engine's FrameCount)

@@ -5,6 +5,7 @@
 #include <numbers>
 
 #include "platform/Engine.h"
+#include "platform/Motion.h"
 
 namespace platform {
 namespace {
@@ -16,6 +17,10 @@ std::uint32_t NextEffectSeed() {
     next += 0x6D2B79F5u;
     return next | 1u;
 }
+
+// Under calm motion a burst is laid out still, where its pieces would be this long into
+// their flight.
+constexpr float kCalmScatterSeconds = 0.35f;
 
 }  // namespace
 
@@ -53,6 +58,7 @@ void ParticleEffect::Play() {
     }
     const float up = gameObject().turnedInHierarchy() ? -1.0f : 1.0f;
     const Vec2 origin = gameObject().rect.Centre();
+    const bool calm = CalmMotion(engine().Settings());
     constexpr float kDegrees = std::numbers::pi_v<float> / 180.0f;
     for (int i = 0; i < count && pieces_.size() < maxPieces; ++i) {
         Particle p;
@@ -64,6 +70,13 @@ void ParticleEffect::Play() {
         p.angle = Uniform(0.0f, 2.0f * std::numbers::pi_v<float>);
         p.spin = Uniform(-spinMax, spinMax);
         p.lifetime = Uniform(lifetimeMin, lifetimeMax);
+        if (calm) {
+            // A still scatter where the pieces would be a moment into their flight.
+            p.position.x += p.velocity.x * kCalmScatterSeconds;
+            p.position.y += p.velocity.y * kCalmScatterSeconds;
+            p.velocity = {0.0f, 0.0f};
+            p.spin = 0.0f;
+        }
         if (!palette.empty()) {
             const auto pick =
                 static_cast<std::size_t>(Uniform(0.0f, static_cast<float>(palette.size())));
@@ -84,13 +97,16 @@ void ParticleEffect::Update(float dt) {
     }
     const float fall = gameObject().turnedInHierarchy() ? -gravity : gravity;
     const float keep = std::max(0.0f, 1.0f - drag * dt);
+    const bool calm = CalmMotion(engine().Settings());
     for (Particle& p : pieces_) {
         p.age += dt;
-        p.velocity.x *= keep;
-        p.velocity.y = p.velocity.y * keep + fall * dt;
-        p.position.x += p.velocity.x * dt;
-        p.position.y += p.velocity.y * dt;
-        p.angle += p.spin * dt;
+        if (!calm) {  // calm motion: the pieces only fade, where they are
+            p.velocity.x *= keep;
+            p.velocity.y = p.velocity.y * keep + fall * dt;
+            p.position.x += p.velocity.x * dt;
+            p.position.y += p.velocity.y * dt;
+            p.angle += p.spin * dt;
+        }
         const float left = p.lifetime - p.age;
         p.alpha =
             fadeTime > 0.0f ? std::clamp(left / fadeTime, 0.0f, 1.0f) : (left > 0.0f ? 1.0f : 0.0f);

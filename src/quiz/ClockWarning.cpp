@@ -6,6 +6,7 @@
 
 #include "menus/SoundSwitches.h"
 #include "platform/Engine.h"
+#include "platform/Motion.h"
 #include "quiz/GameRules.h"
 #include "quiz/TestingQuestions.h"
 #include "quiz/Wiring.h"
@@ -58,7 +59,12 @@ void ClockWarning::Update(float dt) {
     if (warn) {
         warnedFor_ += dt;
     }
-    // Two pulses a second, from its resting size up and back.
+    // Two pulses a second, from its resting size up and back; under calm motion the
+    // warning colour and the ring are the steady mark.
+    if (platform::CalmMotion(engine().Settings())) {
+        gameObject().animScale = 1.0f;
+        return;
+    }
     const float beat = std::abs(std::sin(std::numbers::pi_v<float> * 2.0f * warnedFor_));
     gameObject().animScale = warn ? 1.0f + pulse * beat : 1.0f;
 }

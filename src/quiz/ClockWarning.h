@@ -1,9 +1,9 @@
 #pragma once
 // ClockWarning: a clock that is about to run out says so. In its last seconds (three for
 // the ten-second clock, five for the duel clock) the clock's text turns a warning colour
-// and pulses, a ring appears around it, and each second that it shows is marked with a
-// soft tick when sound is on. It only reads the clock: the clock's rules stay with the
-// game loop.
+// and pulses (under calm motion it holds still), a ring appears around it, and each
+// second that it shows is marked with a soft tick when sound is on. It only reads the clock: the
+// clock's rules stay with the game loop.
 //
 // Sits on the clock label's object, so it runs while the play area is shown. Game state:
 // reads TimeLeft or duelTimeLeft, and GameOverUI.

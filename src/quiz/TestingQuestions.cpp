@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "access/Announcer.h"
 #include "answering/GenerateGuessesList.h"
 #include "answering/GetAnswersGuesses.h"
 #include "answering/RenderingQuestionAnswers.h"
@@ -36,6 +37,7 @@ void TestingQuestions::Awake() {
     ButtonActivities = GetComponent<mathquiz::ButtonActivities>();
     ResumePop = GetComponent<mathquiz::ResumePop>();
     RecordKeeper = GetComponent<mathquiz::RecordKeeper>();
+    Announcer = GetComponent<access::Announcer>();
 }
 
 void TestingQuestions::Start() {
@@ -227,6 +229,9 @@ void TestingQuestions::PressGuess(int position) {
     if (RecordKeeper != nullptr) {
         RecordKeeper->AnswerJudged(question, chosen, TrueOrFalse == 1);
     }
+    if (Announcer != nullptr) {
+        Announcer->AnswerJudged(IsDuelScene(CheckScene) ? 1 : 0, TrueOrFalse == 1);
+    }
     SetText(TrueCounting, std::to_string(TrueCounter));
     if (!IsDuelScene(CheckScene)) {
         SetText(WrongCounting, std::to_string(WrongCounter));
@@ -239,6 +244,9 @@ void TestingQuestions::PressGuess2(int position) {
     GetAnswersGuesses->GetAnswersGuesses2(position);
     if (RecordKeeper != nullptr) {
         RecordKeeper->AnswerJudged(question, chosen, TrueOrFalse == 1);
+    }
+    if (Announcer != nullptr) {
+        Announcer->AnswerJudged(2, TrueOrFalse == 1);
     }
     SetText(trueCounting2, std::to_string(trueCounter2));
 }

@@ -33,6 +33,9 @@ class CheckingScenes;
 class ButtonActivities;
 class ResumePop;
 class RecordKeeper;
+namespace access {
+class Announcer;
+}
 
 using platform::Animator;
 using platform::Button;
@@ -199,6 +202,7 @@ class TestingQuestions : public platform::Component {
     mathquiz::ButtonActivities* ButtonActivities = nullptr;
     mathquiz::ResumePop* ResumePop = nullptr;
     mathquiz::RecordKeeper* RecordKeeper = nullptr;  // the records of the games played here
+    access::Announcer* Announcer = nullptr;          // tells the judged answers aloud
 };
 
 }  // namespace mathquiz

@@ -400,22 +400,26 @@ struct SettingsRow {
     bool isSwitch;
 };
 
-constexpr std::array<SettingsRow, 5> kSettingsRows{{
+constexpr std::array<SettingsRow, 7> kSettingsRows{{
     {"Music Heading", "Music On Button", "Music Off Button", true},
     {"Sound Heading", "Sound On Button", "Sound Off Button", true},
     {"Language Heading", "Turkish Button", "English Button", true},
+    {"Read Aloud Heading", "Read Aloud On Button", "Read Aloud Off Button", true},
+    {"Calm Motion Heading", "Calm Motion On Button", "Calm Motion Off Button", true},
     {"Links Choice Heading", "Show Links Button", "Hide Links Button", true},
     {"Links Heading", "Instagram Button", "Twitter Button", false},
 }};
 
 // One row of the settings: its heading above its two buttons side by side.
 void PlaceSettingsRow(Placer& place, const SettingsRow& row, Rect heading, Rect pair,
-                      const Shape& s) {
+                      const Shape& s, bool placeHeading = true) {
     // "Sosyal medya bağlantıları", the longest heading, is some fourteen times as wide as
     // its text is high.
-    place.Place(
-        row.heading, heading,
-        std::max(std::min(TextSize(kSubtitleSize, s.k, heading.h), heading.w / 14.5f), kLeastText));
+    if (placeHeading) {
+        place.Place(row.heading, heading,
+                    std::max(std::min(TextSize(kSubtitleSize, s.k, heading.h), heading.w / 14.5f),
+                             kLeastText));
+    }
     const float gap = 40.0f * std::max(s.kw, 0.6f);
     const float w = (pair.w - gap) / 2.0f;
     const Rect left{pair.x, pair.y, w, pair.h};
@@ -449,9 +453,9 @@ void LayOutSettingsIn(platform::Engine& /*engine*/, Placer& place, const Shape& 
         const Rect note{left.x, left.y + left.h - noteH, left.w, noteH};
         place.Place("Saved Note", note);
         place.Place("Saved Note Text", note, TextSize(kSubtitleSize, s.k, note.h / 2.2f));
-        // The rows in two columns, three above one another.
+        // The rows in two columns, four above one another.
         const int columns = 2;
-        const int rows = 3;
+        const int rows = (static_cast<int>(kSettingsRows.size()) + columns - 1) / columns;
         std::vector<Span> pieces;
         for (int i = 0; i < rows; ++i) {
             pieces.push_back(Gap(i == 0 ? 0 : 40, s.k, i == 0 ? 0 : 12));
@@ -475,8 +479,10 @@ void LayOutSettingsIn(platform::Engine& /*engine*/, Placer& place, const Shape& 
         return;
     }
 
-    // A column: the title, five rows of a heading and two buttons, the back button and
-    // the note at the foot (while it shows).
+    // A column: the title, seven rows of a heading and two buttons, the back button and
+    // the note at the foot (while it shows). Where the rows cannot all stand under their
+    // headings (a small phone), each heading stands beside its buttons, on two lines
+    // where it needs them.
     std::vector<Stacked> column = {{"Title", 64, 16}};
     for (std::size_t i = 0; i < kSettingsRows.size(); ++i) {
         column.push_back({kSettingsRows[i].heading, 44, i == 0 ? 6.0f : 10.0f});
@@ -484,13 +490,47 @@ void LayOutSettingsIn(platform::Engine& /*engine*/, Placer& place, const Shape& 
     }
     column.push_back({"Back Button", kLeastTarget, 12});
     column.push_back({"Saved Note", 72, 4});
+    float least = 4.0f;
+    for (const Stacked& item : column) {
+        least += item.least + item.gapLeast;
+    }
+    const bool beside = least > s.h;
+    if (beside) {
+        column = {{"Title", 64, 16}};
+        for (const SettingsRow& row : kSettingsRows) {
+            column.push_back({row.left, kLeastTarget, 8});
+        }
+        column.push_back({"Back Button", kLeastTarget, 12});
+        column.push_back({"Saved Note", 72, 4});
+    }
     const std::vector<Placed> at = BuiltColumn(place, column, s, 4);
     const Rect title = AcrossAsBuilt(place, "Title", s, at[0]);
     place.Place("Title", title, TextSize(place.BuiltFontSize("Title"), s.k, title.h));
     for (std::size_t i = 0; i < kSettingsRows.size(); ++i) {
         const SettingsRow& row = kSettingsRows[i];
-        PlaceSettingsRow(place, row, AcrossAsBuilt(place, row.heading, s, at[1 + 2 * i]),
-                         AcrossAsBuilt(place, row.left, s, at[2 + 2 * i]), s);
+        auto* heading = place.Object(row.heading);
+        auto* label = heading != nullptr ? heading->GetComponent<platform::Label>() : nullptr;
+        if (label != nullptr) {
+            label->wrap = beside;
+        }
+        if (!beside) {
+            PlaceSettingsRow(place, row, AcrossAsBuilt(place, row.heading, s, at[1 + 2 * i]),
+                             AcrossAsBuilt(place, row.left, s, at[2 + 2 * i]), s);
+            continue;
+        }
+        // Nearer the sides than the first pictures' rows, for room beside the heading.
+        const Rect strip = Across(s, 24.0f, at[1 + i]);
+        const float gap = 20.0f * s.kw;
+        const float headingW = strip.w * 0.36f;
+        // "bağlantıları", the longest word of a heading, is some six times as wide as its
+        // text is high.
+        place.Place(
+            row.heading, {strip.x, strip.y, headingW, strip.h},
+            std::max(std::min(TextSize(kSubtitleSize, s.k, strip.h / 2.2f), headingW / 6.5f),
+                     kLeastText));
+        PlaceSettingsRow(place, row, {strip.x, strip.y, 0.0f, 0.0f},
+                         {strip.x + headingW + gap, strip.y, strip.w - headingW - gap, strip.h}, s,
+                         false);
     }
     const Rect back = AcrossAsBuilt(place, "Back Button", s, at[at.size() - 2]);
     place.PlaceButton("Back Button", back,

@@ -8,6 +8,7 @@
 #include <string>
 #include <utility>
 
+#include "access/Announcer.h"
 #include "menus/ChildChooser.h"
 #include "menus/ClickSound.h"
 #include "menus/ClickSoundFixed.h"
@@ -24,9 +25,11 @@
 #include "menus/ProgressBoard.h"
 #include "menus/ReadableCaption.h"
 #include "menus/RecordsBoard.h"
+#include "menus/SettingSwitch.h"
 #include "platform/Animator.h"
 #include "platform/Controls.h"
 #include "platform/Media.h"
+#include "platform/Motion.h"
 #include "platform/TextField.h"
 #include "progress/Facts.h"
 #include "scenes/Pictures.h"
@@ -67,19 +70,19 @@ constexpr float kChoiceHeight = 190.0f;
 constexpr float kChoiceGap = 46.0f;
 
 // The settings screen: rows of a heading and two buttons side by side.
-constexpr float kRowFirstY = 330.0f;
-constexpr float kRowStep = 256.0f;
-constexpr float kRowHeadingHeight = 80.0f;
-constexpr float kPairHeight = 150.0f;
+constexpr float kRowFirstY = 306.0f;
+constexpr float kRowStep = 198.0f;
+constexpr float kRowHeadingHeight = 56.0f;
+constexpr float kPairHeight = 120.0f;
 constexpr float kPairWidth = 400.0f;
 constexpr float kPairGap = 40.0f;
-constexpr Rect kSettingsBack{240, 1630, 600, 140};
+constexpr Rect kSettingsBack{240, 1690, 600, 130};
 // The mark of the switch in effect: a ring round it and a check in its left part.
 constexpr float kRingWidth = 12.0f;
 constexpr float kCheckPlace = 100.0f;
 constexpr float kInset = 20.0f;
 constexpr float kCheckSize = 88.0f;
-constexpr Rect kNote{90, 1790, 900, 110};
+constexpr Rect kNote{90, 1824, 900, 80};
 constexpr float kNoteSeconds = 3.0f;  // the note's animation: in, hold, out, then gone
 
 // The how-to-play card and its sections.
@@ -114,7 +117,7 @@ Rect Row(int index, float firstY, float height, float gap) {
 
 // The left and right buttons of a settings row.
 Rect Pair(int row, int side) {
-    const float y = kRowFirstY + static_cast<float>(row) * kRowStep + kRowHeadingHeight + 10.0f;
+    const float y = kRowFirstY + static_cast<float>(row) * kRowStep + kRowHeadingHeight + 8.0f;
     const float x = kColumnX + (side == 0 ? 0.0f : kPairWidth + kPairGap);
     return {x, y, kPairWidth, kPairHeight};
 }
@@ -477,8 +480,14 @@ void SetupSettings(platform::Engine& engine) {
     auto& audio = controls.AddComponent<ManageAudio>();
     auto& language = controls.AddComponent<LanguageChoice>();
     auto& links = controls.AddComponent<CommunicationButtons>();
+    auto& readAloud = controls.AddComponent<SettingSwitch>();
+    readAloud.key = access::kReadAloudKey;
+    auto& calmMotion = controls.AddComponent<SettingSwitch>();
+    calmMotion.key = platform::kCalmMotionKey;
     auto& linksChoice = controls.AddComponent<LinksChoice>();
     LinksChoice* lc = &linksChoice;
+    SettingSwitch* ra = &readAloud;
+    SettingSwitch* cm = &calmMotion;
     ManageAudio* a = &audio;
     LanguageChoice* l = &language;
     CommunicationButtons* c = &links;
@@ -507,23 +516,39 @@ void SetupSettings(platform::Engine& engine) {
     language.EnglishButton = &Switch(root, "English Button", Pair(2, 1), "English", "English",
                                      Stay(click, [l] { l->ChooseEnglish(); }));
 
+    // The questions and what follows them read aloud, for a child who cannot read yet.
+    Caption(root, "Read Aloud Heading", RowHeading(3), kSubtitleSize, "Sesli oku", "Read aloud",
+            true);
+    readAloud.OnButton = &Switch(root, "Read Aloud On Button", Pair(3, 0), "Açık", "On",
+                                 Stay(click, [ra] { ra->SwitchOn(); }));
+    readAloud.OffButton = &Switch(root, "Read Aloud Off Button", Pair(3, 1), "Kapalı", "Off",
+                                  Stay(click, [ra] { ra->SwitchOff(); }));
+
+    // Fades in place of slides and swells, for a player whom motion troubles.
+    Caption(root, "Calm Motion Heading", RowHeading(4), kSubtitleSize, "Sakin hareket",
+            "Calm motion", true);
+    calmMotion.OnButton = &Switch(root, "Calm Motion On Button", Pair(4, 0), "Açık", "On",
+                                  Stay(click, [cm] { cm->SwitchOn(); }));
+    calmMotion.OffButton = &Switch(root, "Calm Motion Off Button", Pair(4, 1), "Kapalı", "Off",
+                                   Stay(click, [cm] { cm->SwitchOff(); }));
+
     // The links can be kept out of a child's reach; they show until then.
-    Caption(root, "Links Choice Heading", RowHeading(3), kSubtitleSize, "Sosyal medya bağlantıları",
+    Caption(root, "Links Choice Heading", RowHeading(5), kSubtitleSize, "Sosyal medya bağlantıları",
             "Social media links", true);
-    linksChoice.ShowButton = &Switch(root, "Show Links Button", Pair(3, 0), "Göster", "Show",
+    linksChoice.ShowButton = &Switch(root, "Show Links Button", Pair(5, 0), "Göster", "Show",
                                      Stay(click, [lc] { lc->ShowLinks(); }));
-    linksChoice.HideButton = &Switch(root, "Hide Links Button", Pair(3, 1), "Gizle", "Hide",
+    linksChoice.HideButton = &Switch(root, "Hide Links Button", Pair(5, 1), "Gizle", "Hide",
                                      Stay(click, [lc] { lc->HideLinks(); }));
 
     GameObject& followUs = root.CreateChild("Follow Us Links");
     followUs.rect = kFullCanvas;
-    Caption(followUs, "Links Heading", RowHeading(4), kSubtitleSize, "Bizi takip edin", "Follow us",
+    Caption(followUs, "Links Heading", RowHeading(6), kSubtitleSize, "Bizi takip edin", "Follow us",
             true);
     // Every way out of the game, and the switch that hides them, wait for a grown-up.
     GrownUpGate& gate = GrownUpGatePanel(engine, click);
-    AddMenuButton(followUs, "Instagram Button", Pair(4, 0), kRose, "Instagram", "Instagram",
+    AddMenuButton(followUs, "Instagram Button", Pair(6, 0), kRose, "Instagram", "Instagram",
                   Gated(click, gate, [c] { c->getInstagram(); }), kSmallButtonTextSize);
-    AddMenuButton(followUs, "Twitter Button", Pair(4, 1), kBlue, "Twitter", "Twitter",
+    AddMenuButton(followUs, "Twitter Button", Pair(6, 1), kBlue, "Twitter", "Twitter",
                   Gated(click, gate, [c] { c->getTwitter(); }), kSmallButtonTextSize);
     linksChoice.links = &followUs;
     linksChoice.gate = &gate;

@@ -5,6 +5,7 @@
 #include <string>
 #include <utility>
 
+#include "access/Announcer.h"
 #include "menus/ProgressBoard.h"
 #include "platform/Controls.h"
 #include "platform/Media.h"
@@ -260,6 +261,11 @@ platform::Label& WarningClock(GameObject& parent, const std::string& name, Rect 
     warning.lastSeconds = duel ? kDuelWarningSeconds : kTenSecondsWarningSeconds;
     warning.normalInk = kInk;
     warning.warningInk = kWarningInk;
+    // The first clock made (the one player's, or duel player 1's) is the one told aloud.
+    if (auto* announcer = q.GetComponent<access::Announcer>();
+        announcer != nullptr && announcer->clockWarning == nullptr) {
+        announcer->clockWarning = &warning;
+    }
     return clock;
 }
 

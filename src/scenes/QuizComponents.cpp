@@ -1,5 +1,6 @@
 #include "scenes/QuizComponents.h"
 
+#include "access/Announcer.h"
 #include "answering/GenerateGuessesList.h"
 #include "answering/GetAnswersGuesses.h"
 #include "answering/GetAnswersGuesses1.h"
@@ -46,6 +47,7 @@ void AddQuizComponents(platform::GameObject& quiz) {
     quiz.AddComponent<ResumePop>();
     quiz.AddComponent<GameOverPOP>();
     quiz.AddComponent<RecordKeeper>();
+    quiz.AddComponent<access::Announcer>();
 }
 
 void AddGenerationComponents(platform::GameObject& quiz) {

@@ -531,6 +531,30 @@ TEST(HeadlessBinaryTest, PlaysAShortGame) {
     EXPECT_TRUE(rightSound) << after["events"].dump();
 }
 
+// With Read aloud on, the run reports each text it would say, in words and in the game's
+// language, beside what the live region announces; no speech service is reached.
+TEST(HeadlessBinaryTest, ReportsWhatItWouldReadAloud) {
+    Child child({"--headless", "--seed", "12"});
+    child.Send(R"({"cmd":"set","key":"language","string":"Turkish"})");
+    child.Send(R"({"cmd":"set","key":"readAloud","int":1})");
+    child.Send(R"({"cmd":"load","scene":"EasyMultiplication"})");
+    child.Send(R"({"cmd":"advance","seconds":1.1})");
+    const json state = child.Send(R"({"cmd":"state"})");
+    std::vector<json> said;
+    for (const json& event : state["events"]) {
+        if (event["event"] == "speak" || event["event"] == "announce") {
+            said.push_back(json{{"event", event["event"]}, {"text", event["text"]}});
+        }
+    }
+    const std::string question = state["game"]["RandomQuestion"];
+    ASSERT_EQ(said.size(), 2u) << state["events"].dump();
+    EXPECT_EQ(said[0]["event"], "announce");
+    EXPECT_EQ(said[1]["event"], "speak");
+    EXPECT_NE(said[0]["text"].get<std::string>().find(" çarpı "), std::string::npos);
+    EXPECT_EQ(said[1]["text"].get<std::string>().find_first_of("0123456789"), std::string::npos)
+        << "read aloud in words: " << said[1]["text"] << " for " << question;
+}
+
 TEST(HeadlessBinaryTest, TheSameSeedGivesTheSameRun) {
     const auto run = [](const std::string& seed) {
         Child child({"--headless", "--seed", seed});

@@ -99,7 +99,8 @@ TEST_P(DuelEndTest, ClockEndsTheDuelWithTheResultAndThreeSecondsLaterItsPanel) {
             auto& list = event.kind == Kind::Trigger ? triggers
                          : event.kind == Kind::Sound ? sounds
                                                      : particles;
-            if (event.kind != Kind::Load) {
+            if (event.kind == Kind::Trigger || event.kind == Kind::Sound ||
+                event.kind == Kind::Particles) {
                 list.push_back(event.value);
             }
         }

@@ -129,9 +129,9 @@ std::optional<std::string> PressAtCentre(Engine& engine, GameObject& object) {
     return std::nullopt;
 }
 
-// Reading order: rows from the top, each row from the left. Two buttons share a row
-// when their middles stand less than half the lower one's height apart.
-std::vector<std::vector<GameObject*>> Rows(std::vector<GameObject*> buttons) {
+}  // namespace
+
+std::vector<std::vector<GameObject*>> ReadingRows(std::vector<GameObject*> buttons) {
     std::stable_sort(buttons.begin(), buttons.end(), [](const GameObject* a, const GameObject* b) {
         return a->rect.Centre().y < b->rect.Centre().y;
     });
@@ -154,8 +154,6 @@ std::vector<std::vector<GameObject*>> Rows(std::vector<GameObject*> buttons) {
     }
     return rows;
 }
-
-}  // namespace
 
 std::optional<Key> KeyNamed(std::string_view name) {
     for (const NamedKey& entry : kNames) {
@@ -180,7 +178,7 @@ std::vector<GameObject*> Keyboard::Focusable(const Engine& engine) {
         }
     });
     std::vector<GameObject*> ordered;
-    for (const auto& row : Rows(std::move(buttons))) {
+    for (const auto& row : ReadingRows(std::move(buttons))) {
         ordered.insert(ordered.end(), row.begin(), row.end());
     }
     return ordered;
@@ -216,7 +214,7 @@ void Keyboard::Move(const Engine& engine, Key key) {
         focus_ = current != nullptr ? current->name : std::string();
         return;
     }
-    const auto rows = Rows(Focusable(engine));
+    const auto rows = ReadingRows(Focusable(engine));
     std::size_t row = 0;
     std::size_t column = 0;
     for (std::size_t r = 0; r < rows.size(); ++r) {

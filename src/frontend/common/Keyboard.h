@@ -23,6 +23,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "platform/Engine.h"
@@ -65,6 +66,11 @@ std::optional<Key> KeyNamed(std::string_view name);
 // (an answer, Enter, Space, Escape, P) presses once.
 bool RepeatsWhenHeld(Key key);
 
+// Reading order: rows from the top, each row from the left. Two objects share a row when
+// their middles stand less than half the lower one's height apart.
+std::vector<std::vector<platform::GameObject*>> ReadingRows(
+    std::vector<platform::GameObject*> objects);
+
 class Keyboard {
   public:
     // Handles one key press on the engine's current screen, at once (between frames).
@@ -76,6 +82,12 @@ class Keyboard {
 
     // A mouse or touch press: the ring goes until the next key that moves it.
     void PointerPressed() { ringShown_ = false; }
+    // Another way of moving the focus (a screen reader's, on the page's mirror of the
+    // buttons) stands on that button: the ring shows round it.
+    void FocusOn(std::string name) {
+        focus_ = std::move(name);
+        ringShown_ = true;
+    }
 
     // The button the focus ring stands round, when the ring is to be drawn; else null.
     const platform::GameObject* Ring(const platform::Engine& engine) const;

@@ -88,6 +88,10 @@ const char* KindName(platform::Event::Kind kind) {
             return "open-url";
         case Kind::Quit:
             return "quit";
+        case Kind::Announce:
+            return "announce";
+        case Kind::Speak:
+            return "speak";
         case Kind::Share:
             return "share";
     }
@@ -258,6 +262,8 @@ Json EventJson(const platform::Event& event) {
             break;
         case Kind::Quit:
             break;
+        case Kind::Announce:
+        case Kind::Speak:
         case Kind::Share:
             entry["text"] = event.value;
             break;

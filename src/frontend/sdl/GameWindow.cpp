@@ -39,6 +39,7 @@
 #include "frontend/sdl/SdlResources.h"
 #include "frontend/sdl/WindowIcon.h"
 #include "frontend/sdl/WindowOutput.h"
+#include "frontend/speech/DesktopSpeech.h"
 #include "menus/ChildNames.h"
 #include "menus/Languages.h"
 #include "platform/Controls.h"
@@ -423,6 +424,11 @@ class GameWindow {
             pointers_.Clear();
             mustDraw_ = true;
         }
+        if (event.kind == platform::Event::Kind::Speak) {
+            const bool turkish =
+                platform::CurrentLanguage(engine_.Settings()) == mathquiz::kTurkish;
+            speech_.Say(event.value, turkish ? "tr" : "en");
+        }
     }
 
     //---------------------------------------------------------------------------------
@@ -478,7 +484,8 @@ class GameWindow {
     bool mustDraw_ = true;
     std::uint64_t drawnSignature_ = 0;
     Pointers pointers_;
-    Keyboard keyboard_;  // the keys, and the focus ring they move
+    Keyboard keyboard_;                // the keys, and the focus ring they move
+    DesktopSpeech speech_{std::cerr};  // reads aloud where the player asked for it
 };
 
 //-------------------------------------------------------------------------------------

@@ -70,6 +70,16 @@ EM_JS(void, mq_text_field, (int shown, float x, float y, float w, float h, const
 EM_JS(void, mq_download, (const char* name, const char* text, int length), {
     Module.page.download(UTF8ToString(name), Module.page.text(HEAPU8, text, length));
 });
+EM_JS(void, mq_show_mirror, (const char* json, int length), {
+    Module.page.mirror(Module.page.text(HEAPU8, json, length));
+});
+EM_JS(void, mq_announce, (const char* text, int length), {
+    Module.page.announce(Module.page.text(HEAPU8, text, length));
+});
+EM_JS(void, mq_speak, (const char* text, int length, const char* language), {
+    Module.page.speak(Module.page.text(HEAPU8, text, length), UTF8ToString(language));
+});
+EM_JS(int, mq_prefers_reduced_motion, (), { return Module.page.prefersReducedMotion() ? 1 : 0; });
 EM_JS(void, mq_first_frame_drawn, (), { Module.page.firstFrameDrawn(); });
 EM_JS(void, mq_frame_drawn, (float milliseconds), { Module.page.frameDrawn(milliseconds); });
 // clang-format on
@@ -197,6 +207,22 @@ void TextField(bool shown, float x, float y, float w, float h, const std::string
 
 void Download(const std::string& name, const std::string& text) {
     mq_download(name.c_str(), text.data(), static_cast<int>(text.size()));
+}
+
+void ShowMirror(const std::string& json) {
+    mq_show_mirror(json.data(), static_cast<int>(json.size()));
+}
+
+void Announce(const std::string& text) {
+    mq_announce(text.data(), static_cast<int>(text.size()));
+}
+
+void Speak(const std::string& text, const std::string& language) {
+    mq_speak(text.data(), static_cast<int>(text.size()), language.c_str());
+}
+
+bool PrefersReducedMotion() {
+    return mq_prefers_reduced_motion() != 0;
 }
 
 void FirstFrameDrawn() {

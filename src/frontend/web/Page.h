@@ -53,6 +53,14 @@ void KeepScreenAwake(bool awake);
 void PlaySound(int id, const std::string& clip, bool loop);
 void StopSound(int id);
 
+// A screen reader's share of the page: the mirror of the screen (Mirror.h's JSON), a
+// text for the polite live region, a text to read aloud in a language ("tr", "en"), and
+// whether the browser asks for reduced motion.
+void ShowMirror(const std::string& json);
+void Announce(const std::string& text);
+void Speak(const std::string& text, const std::string& language);
+bool PrefersReducedMotion();
+
 // One line of diagnostics, to the browser's console.
 void Console(const std::string& line);
 

@@ -22,6 +22,7 @@
 #include "frontend/common/FrameSignature.h"
 #include "frontend/common/Keyboard.h"
 #include "frontend/common/Letterbox.h"
+#include "frontend/common/Mirror.h"
 #include "frontend/common/PointerLook.h"
 #include "frontend/common/Pointers.h"
 #include "frontend/common/SceneWalk.h"
@@ -36,6 +37,7 @@
 #include "menus/Languages.h"
 #include "menus/SoundSwitches.h"
 #include "platform/Engine.h"
+#include "platform/Motion.h"
 #include "platform/Random.h"
 #include "platform/ShortText.h"
 #include "platform/TextField.h"
@@ -119,6 +121,14 @@ void SettlePageLanguage(platform::SettingsStore& store) {
     platform::SetLanguage(store, chosen);
 }
 
+// Calm motion starts on where the browser asks for reduced motion, until the player
+// chooses on the settings screen.
+void SettleCalmMotion(platform::SettingsStore& store) {
+    if (!store.HasKey(platform::kCalmMotionKey) && PrefersReducedMotion()) {
+        store.SetInt(platform::kCalmMotionKey, 1);
+    }
+}
+
 int FirstScene(const platform::Engine& engine) {
     const std::string wanted = Parameter("scene");
     if (wanted.empty()) {
@@ -179,6 +189,7 @@ class WebGame {
             mathquiz::FirstChildName(settings_));
         engine_.SetStore<mathquiz::RecordStore>(profiles_->records());
         engine_.SetStore<mathquiz::Profiles>(*profiles_);
+        SettleCalmMotion(settings_);
         FollowCanvasSize();
         if (!StartLinkedPractice(engine_)) {
             engine_.LoadSceneNow(FirstScene(engine_));
@@ -199,6 +210,13 @@ class WebGame {
                 // A press begun on the screen that was left ends nowhere.
                 pointers_.Clear();
                 mustDraw_ = true;
+            }
+            if (happened.kind == platform::Event::Kind::Announce) {
+                Announce(happened.value);
+            }
+            if (happened.kind == platform::Event::Kind::Speak) {
+                Speak(happened.value,
+                      platform::CurrentLanguage(settings_) == mathquiz::kTurkish ? "tr" : "en");
             }
             if (events_.size() < kKeptEvents) {
                 events_.push_back(std::move(happened));
@@ -221,6 +239,14 @@ class WebGame {
                 FirstFrameDrawn();
             }
             FrameDrawn(static_cast<float>((NowSeconds() - now) * 1000.0));
+            // What was drawn is what the screen reader finds: the page hears of a change.
+            std::string mirror =
+                frontend::MirrorJson(frontend::MirrorOf(engine_, box))
+                    .dump(-1, ' ', false, frontend::Json::error_handler_t::replace);
+            if (mirror != mirror_) {
+                mirror_ = std::move(mirror);
+                ShowMirror(mirror_);
+            }
         }
         // While nothing moves, sleep until the next input; where the game will change
         // nothing for longer than a frame (a clock whose figure holds), until its next
@@ -353,6 +379,29 @@ class WebGame {
         return acted || engine_.ActiveSceneIndex() != scenes::kMainMenu;
     }
 
+    // A screen reader pressed the mirror's button for that object: a press at its middle,
+    // as a key's, which reaches it only where the player sees it. The focus ring stays on it.
+    bool PressMirrored(const char* name) {
+        for (GameObject* button : frontend::Keyboard::Focusable(engine_)) {
+            if (button->name == name) {
+                keyboard_.FocusOn(button->name);
+                const bool pressed = engine_.Press(button->rect.Centre()).pressed;
+                mustDraw_ = true;
+                Wake();
+                return pressed;
+            }
+        }
+        return false;
+    }
+
+    // The screen reader's focus came to the mirror's button for that object: the focus
+    // ring follows it, for a player who also looks.
+    void FocusMirrored(const char* name) {
+        keyboard_.FocusOn(name);
+        mustDraw_ = true;
+        Wake();
+    }
+
     // The page was hidden (another tab, the phone locked): a game pauses, as it does
     // when the desktop window loses focus.
     void Hidden() {
@@ -411,6 +460,7 @@ class WebGame {
     frontend::Keyboard keyboard_;          // the keys, and the focus ring they move
     std::vector<platform::Event> events_;  // since the last state query
     std::string state_;
+    std::string mirror_;  // the mirror the page holds
     frontend::FramePacer pacer_;
     double lastDraw_ = 0.0;
     struct FieldShown {
@@ -460,6 +510,14 @@ EMSCRIPTEN_KEEPALIVE void mq_key_up(const char* name) {
 
 EMSCRIPTEN_KEEPALIVE int mq_back() {
     return mathquiz::web::game->Back() ? 1 : 0;
+}
+
+EMSCRIPTEN_KEEPALIVE int mq_press(const char* name) {
+    return mathquiz::web::game->PressMirrored(name) ? 1 : 0;
+}
+
+EMSCRIPTEN_KEEPALIVE void mq_focus(const char* name) {
+    mathquiz::web::game->FocusMirrored(name);
 }
 
 EMSCRIPTEN_KEEPALIVE void mq_hidden() {

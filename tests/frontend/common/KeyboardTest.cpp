@@ -77,12 +77,13 @@ TEST_F(KeyboardTest, TabVisitsTheMainMenuInReadingOrderAndRoundAgain) {
 TEST_F(KeyboardTest, ArrowsMoveByRowsAndAlongThemOnTheSettingsScreen) {
     Open("Settings");
     // The first key shows the ring on the first button without moving it.
-    EXPECT_EQ(After({Key::Down, Key::Right, Key::Down, Key::Down, Key::Left, Key::Down, Key::Down,
-                     Key::Down, Key::Down, Key::Up, Key::Tab}),
+    EXPECT_EQ(After({Key::Down, Key::Right, Key::Down, Key::Down, Key::Left, Key::Down, Key::Right,
+                     Key::Down, Key::Down, Key::Down, Key::Down, Key::Down, Key::Up, Key::Tab}),
               (std::vector<std::string>{"Music On Button", "Music Off Button", "Sound Off Button",
-                                        "English Button", "Turkish Button", "Show Links Button",
-                                        "Instagram Button", "Back Button", "Music On Button",
-                                        "Back Button", "Music On Button"}));
+                                        "English Button", "Turkish Button", "Read Aloud On Button",
+                                        "Read Aloud Off Button", "Calm Motion Off Button",
+                                        "Hide Links Button", "Twitter Button", "Back Button",
+                                        "Music On Button", "Back Button", "Music On Button"}));
 }
 
 TEST_F(KeyboardTest, EnterAndSpacePressTheFocusedButton) {

@@ -1,7 +1,8 @@
 // The page around the game: the canvas at the device's pixel ratio and the painter of
 // the game's draw commands, the fonts, pointers and keys, sound with WebAudio from the
-// worker's clips, localStorage, the wake lock, links, the service worker, and the test
-// hook window.mathquiz. The game itself (game.js and game.wasm) calls Module.page.
+// worker's clips, localStorage, the wake lock, links, the service worker, the screen
+// reader's mirror of the screen with its live region, speech, and the test hook
+// window.mathquiz. The game itself (game.js and game.wasm) calls Module.page.
 "use strict";
 
 (function () {
@@ -268,6 +269,13 @@
       link.remove();
       setTimeout(() => URL.revokeObjectURL(link.href), 10000);
     },
+    // ---- screen readers, speech, motion ------------------------------------------
+    mirror(json) { mirror.show(JSON.parse(json)); },
+    announce(text) { mirror.announce(text); },
+    speak(text, language) { speech.say(text, language); },
+    prefersReducedMotion() {
+      return !!(window.matchMedia && window.matchMedia("(prefers-reduced-motion: reduce)").matches);
+    },
   };
 
   let composing = false;
@@ -309,6 +317,118 @@
     document.body.appendChild(field);
     return field;
   }
+
+  // ---- the mirror ------------------------------------------------------------------
+  // Every button and text of the screen as a real element where the canvas draws it, so
+  // that a screen reader finds, reads and presses them: a press on a button is a press of
+  // the game's button, and the focus ring follows the screen reader's focus. The mirror
+  // is unseen and lets pointers through to the canvas; the live region says what changes.
+  const mirror = {
+    root: document.getElementById("mirror"),
+    region: document.getElementById("announcer"),
+    elements: new Map(),   // by "kind:object"
+    order: [],
+    placeLost: false,      // the focused button went with its screen
+    said: [],              // the live region's texts, oldest first (the test hook's)
+    show({ language, items }) {
+      if (language) document.documentElement.lang = language;
+      const ratio = canvas.width / Math.max(1, canvas.clientWidth);
+      const keys = [];
+      const seen = new Set();
+      for (const item of items) {
+        let key = item.kind + ":" + item.object;
+        while (seen.has(key)) key += "+";   // two objects of one name
+        seen.add(key);
+        keys.push(key);
+        let element = this.elements.get(key);
+        if (!element) {
+          element = this.make(item);
+          this.elements.set(key, element);
+        }
+        if (element.textContent !== item.name) element.textContent = item.name;
+        const [x, y, w, h] = item.rect.map((v) => v / ratio);
+        element.style.left = `${x}px`;
+        element.style.top = `${y}px`;
+        element.style.width = `${w}px`;
+        element.style.height = `${h}px`;
+        if (item.kind === "button") {
+          element.dataset.object = item.object;
+          if (item.enabled) element.removeAttribute("aria-disabled");
+          else element.setAttribute("aria-disabled", "true");
+          if (item.pressed === undefined) element.removeAttribute("aria-pressed");
+          else element.setAttribute("aria-pressed", item.pressed ? "true" : "false");
+        }
+      }
+      for (const [key, element] of this.elements) {
+        if (!seen.has(key)) {
+          // The screen reader's place went with its screen: it goes on at the next one's
+          // first button.
+          if (element === document.activeElement) this.placeLost = true;
+          element.remove();
+          this.elements.delete(key);
+        }
+      }
+      if (keys.join("\n") !== this.order.join("\n")) {
+        // In reading order; the focused element keeps its focus.
+        const focused = document.activeElement;
+        for (const key of keys) this.root.appendChild(this.elements.get(key));
+        if (focused && this.root.contains(focused) && document.activeElement !== focused) {
+          focused.focus({ preventScroll: true });
+        }
+        this.order = keys;
+      }
+      if (this.placeLost && (!document.activeElement || document.activeElement === document.body)) {
+        const first = this.root.querySelector("button:not([aria-disabled])");
+        if (first) {
+          this.placeLost = false;
+          first.focus({ preventScroll: true });
+        }
+      } else if (this.placeLost) {
+        this.placeLost = false;   // the player has put the focus somewhere else
+      }
+    },
+    make(item) {
+      if (item.kind !== "button") return document.createElement("p");
+      const button = document.createElement("button");
+      button.type = "button";
+      button.addEventListener("click", () => {
+        if (!running || button.getAttribute("aria-disabled") === "true") return;
+        sound.unlock();
+        Module.ccall("mq_press", "number", ["string"], [button.dataset.object]);
+      });
+      button.addEventListener("focus", () => {
+        if (running) Module.ccall("mq_focus", null, ["string"], [button.dataset.object]);
+      });
+      return button;
+    },
+    announce(text) {
+      if (this.said.length >= 200) this.said.shift();
+      this.said.push(text);
+      // A polite region reads a change: the same text twice is made a change too.
+      this.region.textContent = this.region.textContent === text ? text + "\u00a0" : text;
+    },
+  };
+
+  // ---- speech ----------------------------------------------------------------------
+  // Read aloud through the Web Speech API, in a voice of the game's language; silent
+  // where the browser has none.
+  const speech = {
+    said: [],   // [text, language, voice name] of each text read (the test hook's)
+    say(text, language) {
+      const synth = window.speechSynthesis;
+      if (!synth || !window.SpeechSynthesisUtterance) return;
+      const voice = synth.getVoices().find((v) => (v.lang || "").toLowerCase().startsWith(language));
+      if (!voice) return;
+      const utterance = new SpeechSynthesisUtterance(text);
+      utterance.voice = voice;
+      utterance.lang = voice.lang;
+      if (this.said.length >= 200) this.said.shift();
+      this.said.push([text, language, voice.name]);
+      synth.speak(utterance);
+    },
+  };
+  // Chromium lists its voices only once asked.
+  if (window.speechSynthesis) window.speechSynthesis.getVoices();
 
   // ---- wake lock -------------------------------------------------------------------
   let wantAwake = false;
@@ -461,9 +581,13 @@
   canvas.addEventListener("contextmenu", (event) => event.preventDefault());
   // A held key comes again and again with event.repeat: the game lets it move the focus
   // ring on and press nothing; the page keeps the browser from acting on any game key.
+  const kMirrorOwnKeys = new Set(["Tab", "Enter", " ", "ArrowUp", "ArrowDown", "ArrowLeft", "ArrowRight"]);
   window.addEventListener("keydown", (event) => {
     sound.unlock();
     if (!running || event.ctrlKey || event.metaKey || event.altKey) return;
+    // On a mirror's button Tab, Enter, Space and the arrows do what they do on any page
+    // (the browser moves the focus and presses the button); the game's own keys still act.
+    if (mirror.root.contains(event.target) && kMirrorOwnKeys.has(event.key)) return;
     const name = event.key === "Tab" && event.shiftKey ? "Shift+Tab" : event.key;
     if (Module.ccall("mq_key", "number", ["string", "number"], [name, event.repeat ? 1 : 0])) {
       event.preventDefault();
@@ -572,6 +696,9 @@
     frameTimes: [],         // performance.now() when each of them was drawn
     drawn: firstFrame,      // resolves then
     fontFamily: () => family,
+    // What the live region said and what was read aloud ([text, language, voice]).
+    announced: () => mirror.said.slice(),
+    spoken: () => speech.said.slice(),
     // What the sound is doing: the context's state (null before the first touch), the
     // clips the worker has made, and how many sounds play now.
     sound: () => ({
