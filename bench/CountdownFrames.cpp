@@ -6,14 +6,16 @@
 // `valgrind --tool=callgrind` counts the same instructions on a loaded machine too.
 //
 // Usage: mathquiz_countdown_frames [WIDTH HEIGHT [SECONDS [each]]]   (default 540 960 4)
-// With "each", also a line for every frame drawn: its number, its time and the share of
-// the output it drew.
+// With "each", also a line for every frame drawn: its number, its time, the share of the
+// output it drew and a fingerprint of the output's pixels (a change to the drawing that
+// keeps every picture keeps every fingerprint).
 
 #include <SDL.h>
 #include <SDL_ttf.h>
 
 #include <algorithm>
 #include <chrono>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
@@ -33,6 +35,17 @@
 namespace {
 
 using Clock = std::chrono::steady_clock;
+
+std::uint64_t Fingerprint(const SDL_Surface& surface) {
+    std::uint64_t hash = 14695981039346656037ull;
+    for (int y = 0; y < surface.h; ++y) {
+        const auto* row = static_cast<const unsigned char*>(surface.pixels) + y * surface.pitch;
+        for (int x = 0; x < surface.w * 4; ++x) {
+            hash = (hash ^ row[x]) * 1099511628211ull;
+        }
+    }
+    return hash;
+}
 
 double Milliseconds(Clock::duration d) {
     return std::chrono::duration<double, std::milli>(d).count();
@@ -57,8 +70,7 @@ int main(int argc, char** argv) {
     }
     const frontend::SurfacePtr surface{
         SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888)};
-    const frontend::RendererPtr sdl{surface ? SDL_CreateSoftwareRenderer(surface.get())
-                                            : nullptr};
+    const frontend::RendererPtr sdl{surface ? SDL_CreateSoftwareRenderer(surface.get()) : nullptr};
     if (!sdl) {
         std::fprintf(stderr, "countdown: %s\n", SDL_GetError());
         return 1;
@@ -93,9 +105,11 @@ int main(int argc, char** argv) {
                 for (const frontend::PixelRect& r : rects) {
                     area += r.Area();
                 }
-                std::printf("frame %d: %.3f ms, %.1f%% drawn\n", i,
-                            Milliseconds(Clock::now() - start),
-                            100.0 * static_cast<double>(area) / (static_cast<double>(width) * height));
+                const double ms = Milliseconds(Clock::now() - start);
+                std::printf(
+                    "frame %d: %.3f ms, %.1f%% drawn, pixels %016llx\n", i, ms,
+                    100.0 * static_cast<double>(area) / (static_cast<double>(width) * height),
+                    static_cast<unsigned long long>(Fingerprint(*surface)));
             }
             drawnSignature = signature;
             ++drawn;
@@ -112,8 +126,8 @@ int main(int argc, char** argv) {
         "countdown at %d x %d, %d frames (%d drawn): steps %.2f ms, drawing %.2f ms, "
         "90th percentile frame %.3f ms, longest %.3f ms (frame %d)\n",
         width, height, count, drawn, stepping, drawing,
-        ordered.empty() ? 0.0 : ordered[ordered.size() * 9 / 10],
-        ordered.empty() ? 0.0 : *longest, static_cast<int>(longest - frames.begin()));
+        ordered.empty() ? 0.0 : ordered[ordered.size() * 9 / 10], ordered.empty() ? 0.0 : *longest,
+        static_cast<int>(longest - frames.begin()));
     renderer.reset();
     TTF_Quit();
     SDL_Quit();

@@ -73,12 +73,20 @@ SDL_FPoint Point(Vec2 p) {
 }
 
 // The inked part of a run of white glyphs and one pixel around it (a scaled copy samples
-// past its edge), in the colour given: its alpha is the glyphs' cover times the colour's,
-// so the copy is drawn untinted, through the renderer's plain blend. Null when nothing
-// is inked; (x, y) is where the part sits in the run's box.
-SurfacePtr Inked(SDL_Surface& glyphs, Color color, int& x, int& y) {
+// past its edge): the glyphs' cover of each of its pixels, and where it sits in the run's
+// box. Empty when nothing is inked.
+struct InkedCover {
+    std::vector<std::uint8_t> cover;  // w x h, row by row
+    int x = 0;
+    int y = 0;
+    int w = 0;
+    int h = 0;
+};
+
+InkedCover Inked(SDL_Surface& glyphs) {
+    InkedCover inked;
     if (SDL_LockSurface(&glyphs) != 0) {
-        return nullptr;
+        return inked;
     }
     const SDL_PixelFormat& format = *glyphs.format;
     auto alpha = [&](int px, int py) {
@@ -86,7 +94,7 @@ SurfacePtr Inked(SDL_Surface& glyphs, Color color, int& x, int& y) {
                           static_cast<std::ptrdiff_t>(py) * glyphs.pitch;
         std::uint32_t pixel = 0;
         std::memcpy(&pixel, row + static_cast<std::ptrdiff_t>(px) * 4, 4);
-        return static_cast<int>((pixel & format.Amask) >> format.Ashift);
+        return static_cast<std::uint8_t>((pixel & format.Amask) >> format.Ashift);
     };
     int left = glyphs.w;
     int top = glyphs.h;
@@ -102,33 +110,42 @@ SurfacePtr Inked(SDL_Surface& glyphs, Color color, int& x, int& y) {
             }
         }
     }
-    SurfacePtr part;
     if (right >= 0) {
-        left = std::max(0, left - 1);
-        top = std::max(0, top - 1);
-        right = std::min(glyphs.w - 1, right + 1);
-        bottom = std::min(glyphs.h - 1, bottom + 1);
-        part.reset(SDL_CreateRGBSurfaceWithFormat(0, right - left + 1, bottom - top + 1, 32,
-                                                  SDL_PIXELFORMAT_ARGB8888));
-    }
-    if (part) {
-        const std::uint32_t rgb =
-            (std::uint32_t{color.r} << 16) | (std::uint32_t{color.g} << 8) | std::uint32_t{color.b};
-        for (int py = 0; py < part->h; ++py) {
-            auto* row =
-                reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(part->pixels) +
-                                                 static_cast<std::ptrdiff_t>(py) * part->pitch);
-            for (int px = 0; px < part->w; ++px) {
-                // As the renderer's tint would: the cover times the colour's alpha, over 255.
-                const auto a =
-                    static_cast<std::uint32_t>(alpha(left + px, top + py) * color.a / 255);
-                row[px] = (a << 24) | rgb;
+        inked.x = std::max(0, left - 1);
+        inked.y = std::max(0, top - 1);
+        inked.w = std::min(glyphs.w - 1, right + 1) - inked.x + 1;
+        inked.h = std::min(glyphs.h - 1, bottom + 1) - inked.y + 1;
+        inked.cover.resize(static_cast<std::size_t>(inked.w) * static_cast<std::size_t>(inked.h));
+        std::uint8_t* out = inked.cover.data();
+        for (int py = 0; py < inked.h; ++py) {
+            for (int px = 0; px < inked.w; ++px) {
+                *out++ = alpha(inked.x + px, inked.y + py);
             }
         }
-        x = left;
-        y = top;
     }
     SDL_UnlockSurface(&glyphs);
+    return inked;
+}
+
+// A cover in a colour: its alpha is the cover times the colour's, so the copy is drawn
+// untinted, through the renderer's plain blend.
+SurfacePtr Baked(const std::vector<std::uint8_t>& cover, int w, int h, Color color) {
+    SurfacePtr part{SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888)};
+    if (!part) {
+        return part;
+    }
+    const std::uint32_t rgb =
+        (std::uint32_t{color.r} << 16) | (std::uint32_t{color.g} << 8) | std::uint32_t{color.b};
+    const std::uint8_t* in = cover.data();
+    for (int py = 0; py < h; ++py) {
+        auto* row = reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(part->pixels) +
+                                                     static_cast<std::ptrdiff_t>(py) * part->pitch);
+        for (int px = 0; px < w; ++px) {
+            // As the renderer's tint would: the cover times the colour's alpha, over 255.
+            const auto a = static_cast<std::uint32_t>(*in++ * color.a / 255);
+            row[px] = (a << 24) | rgb;
+        }
+    }
     return part;
 }
 
@@ -467,6 +484,41 @@ float Renderer::Width(std::string_view text, int pixelHeight, bool bold) {
     return static_cast<float>(w);
 }
 
+const Renderer::CachedCover* Renderer::Cover(const DrawCommand& command, bool turned) {
+    std::string key = command.text;
+    key += '\x1f';
+    key += std::to_string(command.pixelHeight);
+    key += command.bold ? 'b' : 'r';
+    key += turned ? 't' : 'u';
+    auto [it, fresh] = covers_.try_emplace(std::move(key));
+    CachedCover& cached = it->second;
+    cached.lastUsed = frame_;
+    if (!fresh) {
+        return &cached;
+    }
+    TTF_Font* font = Font(command.pixelHeight, command.bold);
+    if (font == nullptr || OnlySpaces(command.text)) {
+        return &cached;
+    }
+    const SurfacePtr glyphs{
+        TTF_RenderUTF8_Blended(font, command.text.c_str(), {255, 255, 255, 255})};
+    if (!glyphs || glyphs->format->BytesPerPixel != 4) {
+        return &cached;
+    }
+    if (turned) {
+        TurnHalfway(*glyphs);
+    }
+    InkedCover inked = Inked(*glyphs);
+    cached.cover = std::move(inked.cover);
+    cached.x = inked.x;
+    cached.y = inked.y;
+    cached.w = inked.w;
+    cached.h = inked.h;
+    cached.boxW = glyphs->w;
+    cached.boxH = glyphs->h;
+    return &cached;
+}
+
 const Renderer::CachedText* Renderer::Glyphs(const DrawCommand& command, bool turned) {
     const Color c = command.color;
     std::string key = command.text;
@@ -482,24 +534,20 @@ const Renderer::CachedText* Renderer::Glyphs(const DrawCommand& command, bool tu
     if (!fresh) {
         return &cached;
     }
-    TTF_Font* font = Font(command.pixelHeight, command.bold);
-    if (font == nullptr || OnlySpaces(command.text)) {
-        return nullptr;
+    // The glyphs are laid out and cut to their ink once for every colour they are drawn
+    // in: a text whose alpha an animation moves is only coloured again in each frame.
+    const CachedCover* cover = Cover(command, turned);
+    if (cover->cover.empty()) {
+        return &cached;
     }
-    const SurfacePtr glyphs{
-        TTF_RenderUTF8_Blended(font, command.text.c_str(), {255, 255, 255, 255})};
-    if (!glyphs || glyphs->format->BytesPerPixel != 4) {
-        return nullptr;
-    }
-    if (turned) {
-        TurnHalfway(*glyphs);
-    }
-    if (const SurfacePtr inked = Inked(*glyphs, c, cached.x, cached.y)) {
-        cached.w = inked->w;
-        cached.h = inked->h;
-        cached.boxW = glyphs->w;
-        cached.boxH = glyphs->h;
-        cached.texture.reset(SDL_CreateTextureFromSurface(sdl_, inked.get()));
+    cached.x = cover->x;
+    cached.y = cover->y;
+    cached.w = cover->w;
+    cached.h = cover->h;
+    cached.boxW = cover->boxW;
+    cached.boxH = cover->boxH;
+    if (const SurfacePtr baked = Baked(cover->cover, cover->w, cover->h, c)) {
+        cached.texture.reset(SDL_CreateTextureFromSurface(sdl_, baked.get()));
         if (cached.texture) {
             SDL_SetTextureBlendMode(cached.texture.get(), SDL_BLENDMODE_BLEND);
         }
@@ -512,6 +560,9 @@ void Renderer::SweepCaches() {
         return;
     }
     std::erase_if(texts_, [this](const auto& entry) {
+        return entry.second.lastUsed + kTextKeptFor < frame_;
+    });
+    std::erase_if(covers_, [this](const auto& entry) {
         return entry.second.lastUsed + kTextKeptFor < frame_;
     });
 }
