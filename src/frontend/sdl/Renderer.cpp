@@ -64,6 +64,39 @@ void TurnHalfway(SDL_Surface& surface) {
     SDL_UnlockSurface(&surface);
 }
 
+// A face's whole pixels and its corners' radius, as it is filled: the bands and corners
+// meet without seams or overlaps.
+struct FacePixels {
+    int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+    int r = 0;
+    bool Empty() const { return x1 <= x0 || y1 <= y0; }
+};
+
+FacePixels Face(float x, float y, float w, float h, float radius) {
+    FacePixels f{static_cast<int>(std::lround(x)), static_cast<int>(std::lround(y)),
+                 static_cast<int>(std::lround(x + w)), static_cast<int>(std::lround(y + h)), 0};
+    if (!f.Empty()) {
+        f.r = std::clamp(static_cast<int>(std::lround(radius)), 0,
+                         std::min(f.x1 - f.x0, f.y1 - f.y0) / 2);
+    }
+    return f;
+}
+
+// Whether the command overwrites every pixel of `rect` whatever lies beneath: an opaque
+// face is filled without blending, outside its rounded corners.
+bool Hides(const DrawCommand& command, const PixelRect& rect) {
+    if (command.kind != DrawCommand::Kind::RoundedRect || command.color.a != 255) {
+        return false;
+    }
+    const FacePixels f = Face(command.x, command.y, command.w, command.h, command.radius);
+    if (f.Empty()) {
+        return false;
+    }
+    const PixelRect across{f.x0, f.y0 + f.r, f.x1 - f.x0, f.y1 - f.y0 - 2 * f.r};
+    const PixelRect down{f.x0 + f.r, f.y0, f.x1 - f.x0 - 2 * f.r, f.y1 - f.y0};
+    return across.Contains(rect) || down.Contains(rect);
+}
+
 bool OnlySpaces(const std::string& text) {
     return text.find_first_not_of(' ') == std::string::npos;
 }
@@ -208,7 +241,15 @@ const std::vector<PixelRect>& Renderer::Draw(const platform::Engine& engine, con
         const SDL_Rect clip{rect.x, rect.y, rect.w, rect.h};
         const bool all = rect == output;
         SDL_RenderSetClipRect(sdl_, all ? nullptr : &clip);
-        for (const DrawCommand& command : list) {
+        // What an opaque face hides in the whole rectangle (the play screen beneath the
+        // duel's countdown panel) is not drawn: the face overwrites it pixel for pixel.
+        std::size_t first = list.size();
+        while (first > 0 && !Hides(list[first - 1], rect)) {
+            --first;
+        }
+        first = first > 0 ? first - 1 : 0;
+        for (std::size_t i = first; i < list.size(); ++i) {
+            const DrawCommand& command = list[i];
             if (all || rect.Overlaps(Bounds(command))) {
                 Paint(command);
             }
@@ -293,16 +334,11 @@ void Renderer::DrawText(const DrawCommand& command) {
 //-------------------------------------------------------------------------------------
 
 void Renderer::FillRoundedRect(SDL_FRect rect, float radius, Color color) {
-    // Whole pixels, so that the bands and corners meet without seams or overlaps.
-    const int x0 = static_cast<int>(std::lround(rect.x));
-    const int y0 = static_cast<int>(std::lround(rect.y));
-    const int x1 = static_cast<int>(std::lround(rect.x + rect.w));
-    const int y1 = static_cast<int>(std::lround(rect.y + rect.h));
-    if (x1 <= x0 || y1 <= y0) {
+    const FacePixels face = Face(rect.x, rect.y, rect.w, rect.h, radius);
+    if (face.Empty()) {
         return;
     }
-    const int r =
-        std::clamp(static_cast<int>(std::lround(radius)), 0, std::min(x1 - x0, y1 - y0) / 2);
+    const auto [x0, y0, x1, y1, r] = face;
     // An opaque face overwrites what lies beneath; only a see-through one blends.
     SDL_SetRenderDrawBlendMode(sdl_, color.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     SDL_SetRenderDrawColor(sdl_, color.r, color.g, color.b, color.a);
