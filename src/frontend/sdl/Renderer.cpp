@@ -160,26 +160,36 @@ InkedCover Inked(SDL_Surface& glyphs) {
     return inked;
 }
 
-// A cover in a colour: its alpha is the cover times the colour's, so the copy is drawn
-// untinted, through the renderer's plain blend.
-SurfacePtr Baked(const std::vector<std::uint8_t>& cover, int w, int h, Color color) {
-    SurfacePtr part{SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888)};
-    if (!part) {
-        return part;
+// A cover in a colour, as a texture: its alpha is the cover times the colour's, so the
+// copy is drawn untinted, through the renderer's plain blend. Written straight into the
+// texture's pixels, through a table of the 256 covers in that colour.
+TexturePtr Baked(SDL_Renderer* renderer, const std::vector<std::uint8_t>& cover, int w, int h,
+                 Color color) {
+    TexturePtr texture{
+        SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, w, h)};
+    void* pixels = nullptr;
+    int pitch = 0;
+    if (!texture || SDL_LockTexture(texture.get(), nullptr, &pixels, &pitch) != 0) {
+        return nullptr;
     }
     const std::uint32_t rgb =
         (std::uint32_t{color.r} << 16) | (std::uint32_t{color.g} << 8) | std::uint32_t{color.b};
+    std::uint32_t inColour[256];
+    for (std::uint32_t c = 0; c < 256; ++c) {
+        // As the renderer's tint would: the cover times the colour's alpha, over 255.
+        inColour[c] = ((c * color.a / 255) << 24) | rgb;
+    }
     const std::uint8_t* in = cover.data();
     for (int py = 0; py < h; ++py) {
-        auto* row = reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(part->pixels) +
-                                                     static_cast<std::ptrdiff_t>(py) * part->pitch);
+        auto* row = reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(pixels) +
+                                                     static_cast<std::ptrdiff_t>(py) * pitch);
         for (int px = 0; px < w; ++px) {
-            // As the renderer's tint would: the cover times the colour's alpha, over 255.
-            const auto a = static_cast<std::uint32_t>(*in++ * color.a / 255);
-            row[px] = (a << 24) | rgb;
+            row[px] = inColour[*in++];
         }
     }
-    return part;
+    SDL_UnlockTexture(texture.get());
+    SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
+    return texture;
 }
 
 }  // namespace
@@ -582,12 +592,7 @@ const Renderer::CachedText* Renderer::Glyphs(const DrawCommand& command, bool tu
     cached.h = cover->h;
     cached.boxW = cover->boxW;
     cached.boxH = cover->boxH;
-    if (const SurfacePtr baked = Baked(cover->cover, cover->w, cover->h, c)) {
-        cached.texture.reset(SDL_CreateTextureFromSurface(sdl_, baked.get()));
-        if (cached.texture) {
-            SDL_SetTextureBlendMode(cached.texture.get(), SDL_BLENDMODE_BLEND);
-        }
-    }
+    cached.texture = Baked(sdl_, cover->cover, cover->w, cover->h, c);
     return &cached;
 }
 
