@@ -75,7 +75,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "countdown: %s\n", SDL_GetError());
         return 1;
     }
-    auto renderer = std::make_unique<frontend::Renderer>(sdl.get(), *fonts);
+    auto renderer = std::make_unique<frontend::Renderer>(sdl.get(), *fonts, surface.get());
 
     platform::Engine engine(scenes::BuildList());
     platform::SetLanguage(engine.Settings(), "English");

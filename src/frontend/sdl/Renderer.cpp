@@ -18,6 +18,10 @@
 
 #include "frontend/common/DrawFootprints.h"
 
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
+
 namespace mathquiz::frontend {
 
 using platform::Color;
@@ -198,8 +202,8 @@ TexturePtr Baked(SDL_Renderer* renderer, const std::vector<std::uint8_t>& cover,
 // [SECTION] Renderer: construction and the frame
 //-------------------------------------------------------------------------------------
 
-Renderer::Renderer(SDL_Renderer* renderer, const FontFiles& fonts)
-    : sdl_(renderer), files_(fonts), walk_(*this) {
+Renderer::Renderer(SDL_Renderer* renderer, const FontFiles& fonts, SDL_Surface* target)
+    : sdl_(renderer), target_(target), files_(fonts), walk_(*this) {
     // A line of a label is as high as the font's ascent plus descent.
     const std::string* files[2] = {&files_.regular, &files_.bold};
     for (int i = 0; i < 2; ++i) {
@@ -251,6 +255,7 @@ const std::vector<PixelRect>& Renderer::Draw(const platform::Engine& engine, con
         const SDL_Rect clip{rect.x, rect.y, rect.w, rect.h};
         const bool all = rect == output;
         SDL_RenderSetClipRect(sdl_, all ? nullptr : &clip);
+        clip_ = all ? nullptr : &clip;
         // What an opaque face hides in the whole rectangle (the play screen beneath the
         // duel's countdown panel) is not drawn: the face overwrites it pixel for pixel.
         std::size_t first = list.size();
@@ -266,6 +271,7 @@ const std::vector<PixelRect>& Renderer::Draw(const platform::Engine& engine, con
         }
     }
     SDL_RenderSetClipRect(sdl_, nullptr);
+    clip_ = nullptr;
     SweepCaches();
     return drawn_;
 }
@@ -352,16 +358,19 @@ void Renderer::FillRoundedRect(SDL_FRect rect, float radius, Color color) {
     // An opaque face overwrites what lies beneath; only a see-through one blends.
     SDL_SetRenderDrawBlendMode(sdl_, color.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     SDL_SetRenderDrawColor(sdl_, color.r, color.g, color.b, color.a);
+    const bool blended = color.a != 255;
     if (r == 0) {
         const SDL_Rect whole{x0, y0, x1 - x0, y1 - y0};
-        SDL_RenderFillRect(sdl_, &whole);
+        if (!blended || !BlendFill(whole, color)) {
+            SDL_RenderFillRect(sdl_, &whole);
+        }
         return;
     }
     const SDL_Rect bands[3] = {{x0 + r, y0, x1 - x0 - 2 * r, r},
                                {x0, y0 + r, x1 - x0, y1 - y0 - 2 * r},
                                {x0 + r, y1 - r, x1 - x0 - 2 * r, r}};
     for (const SDL_Rect& band : bands) {
-        if (band.w > 0 && band.h > 0) {
+        if (band.w > 0 && band.h > 0 && (!blended || !BlendFill(band, color))) {
             SDL_RenderFillRect(sdl_, &band);
         }
     }
@@ -377,6 +386,76 @@ void Renderer::FillRoundedRect(SDL_FRect rect, float radius, Color color) {
         const SDL_Rect target{places[i].x, places[i].y, r, r};
         SDL_RenderCopy(sdl_, texture, nullptr, &target);
     }
+}
+
+bool Renderer::BlendFill(const SDL_Rect& area, Color color) {
+    if (target_ == nullptr || target_->format->BytesPerPixel != 4) {
+        return false;
+    }
+    const Uint32 format = target_->format->format;
+    const bool withAlpha = format == SDL_PIXELFORMAT_ARGB8888;
+    if (!withAlpha && format != SDL_PIXELFORMAT_RGB888) {
+        return false;
+    }
+    SDL_Rect part = area;
+    const SDL_Rect bounds{0, 0, target_->w, target_->h};
+    if (!SDL_IntersectRect(&part, &bounds, &part) ||
+        (clip_ != nullptr && !SDL_IntersectRect(&part, clip_, &part))) {
+        return true;  // nothing of it is drawn
+    }
+    // What SDL still holds to draw goes first, so the blend lands over it.
+    SDL_RenderFlush(sdl_);
+    if (SDL_MUSTLOCK(target_) && SDL_LockSurface(target_) != 0) {
+        return false;
+    }
+    // SDL's blend of a fill: the colour times its alpha, over what lies beneath times
+    // the rest, each over 255, in whole numbers. Two channels at a time, each in 16 bits
+    // of a 32-bit word; x / 255 is (x + 1 + x / 256) / 256 for every product here.
+    const std::uint32_t a = color.a;
+    const std::uint32_t rest = 255 - a;
+    const std::uint32_t top = (withAlpha ? a << 16 : 0) | (color.g * a / 255);
+    const std::uint32_t low = ((color.r * a / 255) << 16) | (color.b * a / 255);
+    const std::uint32_t keep = withAlpha ? 0xffffffffu : 0x00ffffffu;
+    auto over255 = [](std::uint32_t pair) {
+        return ((pair + 0x00010001u + ((pair >> 8) & 0x00ff00ffu)) >> 8) & 0x00ff00ffu;
+    };
+    for (int y = part.y; y < part.y + part.h; ++y) {
+        auto* row =
+            reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(target_->pixels) +
+                                             static_cast<std::ptrdiff_t>(y) * target_->pitch) +
+            part.x;
+        int x = 0;
+#ifdef __SSE2__
+        // Four pixels at a time, each channel in 16 bits.
+        const __m128i zero = _mm_setzero_si128();
+        const __m128i rests = _mm_set1_epi16(static_cast<short>(rest));
+        const __m128i one = _mm_set1_epi16(1);
+        const __m128i added =
+            _mm_unpacklo_epi8(_mm_set1_epi32(static_cast<int>(((top << 8) | low) & keep)), zero);
+        const __m128i kept = _mm_set1_epi32(static_cast<int>(keep));
+        auto blend = [&](__m128i pixels) {
+            __m128i t = _mm_mullo_epi16(pixels, rests);
+            t = _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(t, one), _mm_srli_epi16(t, 8)), 8);
+            return _mm_add_epi16(t, added);
+        };
+        for (; x + 4 <= part.w; x += 4) {
+            const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(row + x));
+            const __m128i out = _mm_packus_epi16(blend(_mm_unpacklo_epi8(d, zero)),
+                                                 blend(_mm_unpackhi_epi8(d, zero)));
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(row + x), _mm_and_si128(out, kept));
+        }
+#endif
+        for (; x < part.w; ++x) {
+            const std::uint32_t d = row[x];
+            const std::uint32_t rb = over255((d & 0x00ff00ffu) * rest) + low;
+            const std::uint32_t ag = over255(((d >> 8) & 0x00ff00ffu) * rest) + top;
+            row[x] = ((ag << 8) | rb) & keep;
+        }
+    }
+    if (SDL_MUSTLOCK(target_)) {
+        SDL_UnlockSurface(target_);
+    }
+    return true;
 }
 
 const Renderer::CornerSet& Renderer::Corners(int radius) {

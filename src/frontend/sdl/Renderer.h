@@ -28,8 +28,10 @@ namespace mathquiz::frontend {
 
 class Renderer : private TextMeasure {
   public:
-    // Opens the font files; throws std::runtime_error when they cannot be read.
-    Renderer(SDL_Renderer* renderer, const FontFiles& fonts);
+    // Opens the font files; throws std::runtime_error when they cannot be read. `target`,
+    // when given, is the surface a software renderer draws into: see-through faces are
+    // then blended straight in its pixels, as SDL blends them but several times faster.
+    Renderer(SDL_Renderer* renderer, const FontFiles& fonts, SDL_Surface* target = nullptr);
     Renderer(const Renderer&) = delete;
     Renderer& operator=(const Renderer&) = delete;
     ~Renderer() override = default;
@@ -82,6 +84,9 @@ class Renderer : private TextMeasure {
     void Paint(const DrawCommand& command);
     void DrawText(const DrawCommand& command);
     void FillRoundedRect(SDL_FRect rect, float radius, platform::Color color);
+    // A see-through rectangle blended into the target's pixels; false where there is no
+    // target of a format this knows, and SDL is to fill it.
+    bool BlendFill(const SDL_Rect& area, platform::Color color);
     // The four corners of a rounded face of that radius in pixels, white, to be tinted:
     // top left, top right, bottom left, bottom right.
     struct CornerSet {
@@ -98,6 +103,8 @@ class Renderer : private TextMeasure {
     void SweepCaches();
 
     SDL_Renderer* sdl_;
+    SDL_Surface* target_;
+    const SDL_Rect* clip_ = nullptr;  // the rectangle drawn, if not the whole output
     FontFiles files_;
     float pointsPerPixel_[2] = {1.0f, 1.0f};  // font size that gives a line of one pixel
     std::map<std::pair<int, bool>, FontPtr> fonts_;
