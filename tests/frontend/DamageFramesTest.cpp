@@ -1,8 +1,10 @@
 // Drawing only what changed shows what drawing everything shows: a scripted duel and a
-// single game (the countdown, answers and their marks, the pause panel, the result's
-// confetti and panel, a window made larger and smaller) drawn frame by frame both ways,
-// on surfaces of their own, must agree in every pixel of every frame; and while little
-// moves, the frames drawn in parts draw little.
+// single game (the countdown and its panel's fade, answers and their marks, the pause
+// panel, the result's confetti and panel, a window made larger and smaller) drawn frame
+// by frame both ways, on surfaces of their own, must agree in every pixel of every frame;
+// and while little moves, the frames drawn in parts draw little. The frames drawn whole
+// leave every blend to SDL, those drawn in parts blend see-through faces in the surface
+// themselves: the two blends must agree too.
 
 #include <SDL.h>
 #include <SDL_ttf.h>
@@ -24,10 +26,12 @@ namespace {
 
 // An output and its renderer: a surface, a software renderer on it, our drawing on that.
 struct Output {
-    Output(int width, int height, const FontFiles& fonts)
+    Output(int width, int height, const FontFiles& fonts, bool blendsInSurface)
         : surface(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888)),
           sdl(surface ? SDL_CreateSoftwareRenderer(surface.get()) : nullptr),
-          renderer(sdl ? std::make_unique<Renderer>(sdl.get(), fonts) : nullptr) {}
+          renderer(sdl ? std::make_unique<Renderer>(sdl.get(), fonts,
+                                                    blendsInSurface ? surface.get() : nullptr)
+                       : nullptr) {}
 
     SurfacePtr surface;
     RendererPtr sdl;
@@ -47,8 +51,8 @@ class DamageFramesTest : public test::PlayFixture {
 
     // A new size: the window's surface and renderer are made again, as the window does.
     void Resize(int width, int height) {
-        whole = std::make_unique<Output>(width, height, fonts);
-        parts = std::make_unique<Output>(width, height, fonts);
+        whole = std::make_unique<Output>(width, height, fonts, false);
+        parts = std::make_unique<Output>(width, height, fonts, true);
         ASSERT_TRUE(whole->renderer && parts->renderer) << SDL_GetError();
         // The view follows the window, as the window's own loop has it.
         engine.SetView(

@@ -115,7 +115,7 @@ class GameWindow {
         : window_(window),
           output_(output),
           fonts_(fonts),
-          renderer_(std::make_unique<Renderer>(output.renderer(), fonts)),
+          renderer_(std::make_unique<Renderer>(output.renderer(), fonts, output.surface())),
           engine_(scenes::BuildList()),
           reportFirstFrame_(options.reportFirstFrame),
           reportFrameTimes_(options.reportFrameTimes),
@@ -176,7 +176,8 @@ class GameWindow {
             bool presented = false;
             if (output_.Refresh()) {
                 // A resized window on the software path: a new renderer, a new surface.
-                renderer_ = std::make_unique<Renderer>(output_.renderer(), fonts_);
+                renderer_ =
+                    std::make_unique<Renderer>(output_.renderer(), fonts_, output_.surface());
                 mustDraw_ = true;
             }
             if (mustDraw_ || signature != drawnSignature_ || renderer_->Fading()) {

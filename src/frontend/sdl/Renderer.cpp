@@ -18,6 +18,10 @@
 
 #include "frontend/common/DrawFootprints.h"
 
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
+
 namespace mathquiz::frontend {
 
 using platform::Color;
@@ -64,6 +68,39 @@ void TurnHalfway(SDL_Surface& surface) {
     SDL_UnlockSurface(&surface);
 }
 
+// A face's whole pixels and its corners' radius, as it is filled: the bands and corners
+// meet without seams or overlaps.
+struct FacePixels {
+    int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+    int r = 0;
+    bool Empty() const { return x1 <= x0 || y1 <= y0; }
+};
+
+FacePixels Face(float x, float y, float w, float h, float radius) {
+    FacePixels f{static_cast<int>(std::lround(x)), static_cast<int>(std::lround(y)),
+                 static_cast<int>(std::lround(x + w)), static_cast<int>(std::lround(y + h)), 0};
+    if (!f.Empty()) {
+        f.r = std::clamp(static_cast<int>(std::lround(radius)), 0,
+                         std::min(f.x1 - f.x0, f.y1 - f.y0) / 2);
+    }
+    return f;
+}
+
+// Whether the command overwrites every pixel of `rect` whatever lies beneath: an opaque
+// face is filled without blending, outside its rounded corners.
+bool Hides(const DrawCommand& command, const PixelRect& rect) {
+    if (command.kind != DrawCommand::Kind::RoundedRect || command.color.a != 255) {
+        return false;
+    }
+    const FacePixels f = Face(command.x, command.y, command.w, command.h, command.radius);
+    if (f.Empty()) {
+        return false;
+    }
+    const PixelRect across{f.x0, f.y0 + f.r, f.x1 - f.x0, f.y1 - f.y0 - 2 * f.r};
+    const PixelRect down{f.x0 + f.r, f.y0, f.x1 - f.x0 - 2 * f.r, f.y1 - f.y0};
+    return across.Contains(rect) || down.Contains(rect);
+}
+
 bool OnlySpaces(const std::string& text) {
     return text.find_first_not_of(' ') == std::string::npos;
 }
@@ -73,12 +110,20 @@ SDL_FPoint Point(Vec2 p) {
 }
 
 // The inked part of a run of white glyphs and one pixel around it (a scaled copy samples
-// past its edge), in the colour given: its alpha is the glyphs' cover times the colour's,
-// so the copy is drawn untinted, through the renderer's plain blend. Null when nothing
-// is inked; (x, y) is where the part sits in the run's box.
-SurfacePtr Inked(SDL_Surface& glyphs, Color color, int& x, int& y) {
+// past its edge): the glyphs' cover of each of its pixels, and where it sits in the run's
+// box. Empty when nothing is inked.
+struct InkedCover {
+    std::vector<std::uint8_t> cover;  // w x h, row by row
+    int x = 0;
+    int y = 0;
+    int w = 0;
+    int h = 0;
+};
+
+InkedCover Inked(SDL_Surface& glyphs) {
+    InkedCover inked;
     if (SDL_LockSurface(&glyphs) != 0) {
-        return nullptr;
+        return inked;
     }
     const SDL_PixelFormat& format = *glyphs.format;
     auto alpha = [&](int px, int py) {
@@ -86,7 +131,7 @@ SurfacePtr Inked(SDL_Surface& glyphs, Color color, int& x, int& y) {
                           static_cast<std::ptrdiff_t>(py) * glyphs.pitch;
         std::uint32_t pixel = 0;
         std::memcpy(&pixel, row + static_cast<std::ptrdiff_t>(px) * 4, 4);
-        return static_cast<int>((pixel & format.Amask) >> format.Ashift);
+        return static_cast<std::uint8_t>((pixel & format.Amask) >> format.Ashift);
     };
     int left = glyphs.w;
     int top = glyphs.h;
@@ -102,34 +147,53 @@ SurfacePtr Inked(SDL_Surface& glyphs, Color color, int& x, int& y) {
             }
         }
     }
-    SurfacePtr part;
     if (right >= 0) {
-        left = std::max(0, left - 1);
-        top = std::max(0, top - 1);
-        right = std::min(glyphs.w - 1, right + 1);
-        bottom = std::min(glyphs.h - 1, bottom + 1);
-        part.reset(SDL_CreateRGBSurfaceWithFormat(0, right - left + 1, bottom - top + 1, 32,
-                                                  SDL_PIXELFORMAT_ARGB8888));
-    }
-    if (part) {
-        const std::uint32_t rgb =
-            (std::uint32_t{color.r} << 16) | (std::uint32_t{color.g} << 8) | std::uint32_t{color.b};
-        for (int py = 0; py < part->h; ++py) {
-            auto* row =
-                reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(part->pixels) +
-                                                 static_cast<std::ptrdiff_t>(py) * part->pitch);
-            for (int px = 0; px < part->w; ++px) {
-                // As the renderer's tint would: the cover times the colour's alpha, over 255.
-                const auto a =
-                    static_cast<std::uint32_t>(alpha(left + px, top + py) * color.a / 255);
-                row[px] = (a << 24) | rgb;
+        inked.x = std::max(0, left - 1);
+        inked.y = std::max(0, top - 1);
+        inked.w = std::min(glyphs.w - 1, right + 1) - inked.x + 1;
+        inked.h = std::min(glyphs.h - 1, bottom + 1) - inked.y + 1;
+        inked.cover.resize(static_cast<std::size_t>(inked.w) * static_cast<std::size_t>(inked.h));
+        std::uint8_t* out = inked.cover.data();
+        for (int py = 0; py < inked.h; ++py) {
+            for (int px = 0; px < inked.w; ++px) {
+                *out++ = alpha(inked.x + px, inked.y + py);
             }
         }
-        x = left;
-        y = top;
     }
     SDL_UnlockSurface(&glyphs);
-    return part;
+    return inked;
+}
+
+// A cover in a colour, as a texture: its alpha is the cover times the colour's, so the
+// copy is drawn untinted, through the renderer's plain blend. Written straight into the
+// texture's pixels, through a table of the 256 covers in that colour.
+TexturePtr Baked(SDL_Renderer* renderer, const std::vector<std::uint8_t>& cover, int w, int h,
+                 Color color) {
+    TexturePtr texture{
+        SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, w, h)};
+    void* pixels = nullptr;
+    int pitch = 0;
+    if (!texture || SDL_LockTexture(texture.get(), nullptr, &pixels, &pitch) != 0) {
+        return nullptr;
+    }
+    const std::uint32_t rgb =
+        (std::uint32_t{color.r} << 16) | (std::uint32_t{color.g} << 8) | std::uint32_t{color.b};
+    std::uint32_t inColour[256];
+    for (std::uint32_t c = 0; c < 256; ++c) {
+        // As the renderer's tint would: the cover times the colour's alpha, over 255.
+        inColour[c] = ((c * color.a / 255) << 24) | rgb;
+    }
+    const std::uint8_t* in = cover.data();
+    for (int py = 0; py < h; ++py) {
+        auto* row = reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(pixels) +
+                                                     static_cast<std::ptrdiff_t>(py) * pitch);
+        for (int px = 0; px < w; ++px) {
+            row[px] = inColour[*in++];
+        }
+    }
+    SDL_UnlockTexture(texture.get());
+    SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
+    return texture;
 }
 
 }  // namespace
@@ -138,8 +202,8 @@ SurfacePtr Inked(SDL_Surface& glyphs, Color color, int& x, int& y) {
 // [SECTION] Renderer: construction and the frame
 //-------------------------------------------------------------------------------------
 
-Renderer::Renderer(SDL_Renderer* renderer, const FontFiles& fonts)
-    : sdl_(renderer), files_(fonts), walk_(*this) {
+Renderer::Renderer(SDL_Renderer* renderer, const FontFiles& fonts, SDL_Surface* target)
+    : sdl_(renderer), target_(target), files_(fonts), walk_(*this) {
     // A line of a label is as high as the font's ascent plus descent.
     const std::string* files[2] = {&files_.regular, &files_.bold};
     for (int i = 0; i < 2; ++i) {
@@ -191,13 +255,23 @@ const std::vector<PixelRect>& Renderer::Draw(const platform::Engine& engine, con
         const SDL_Rect clip{rect.x, rect.y, rect.w, rect.h};
         const bool all = rect == output;
         SDL_RenderSetClipRect(sdl_, all ? nullptr : &clip);
-        for (const DrawCommand& command : list) {
+        clip_ = all ? nullptr : &clip;
+        // What an opaque face hides in the whole rectangle (the play screen beneath the
+        // duel's countdown panel) is not drawn: the face overwrites it pixel for pixel.
+        std::size_t first = list.size();
+        while (first > 0 && !Hides(list[first - 1], rect)) {
+            --first;
+        }
+        first = first > 0 ? first - 1 : 0;
+        for (std::size_t i = first; i < list.size(); ++i) {
+            const DrawCommand& command = list[i];
             if (all || rect.Overlaps(Bounds(command))) {
                 Paint(command);
             }
         }
     }
     SDL_RenderSetClipRect(sdl_, nullptr);
+    clip_ = nullptr;
     SweepCaches();
     return drawn_;
 }
@@ -276,29 +350,27 @@ void Renderer::DrawText(const DrawCommand& command) {
 //-------------------------------------------------------------------------------------
 
 void Renderer::FillRoundedRect(SDL_FRect rect, float radius, Color color) {
-    // Whole pixels, so that the bands and corners meet without seams or overlaps.
-    const int x0 = static_cast<int>(std::lround(rect.x));
-    const int y0 = static_cast<int>(std::lround(rect.y));
-    const int x1 = static_cast<int>(std::lround(rect.x + rect.w));
-    const int y1 = static_cast<int>(std::lround(rect.y + rect.h));
-    if (x1 <= x0 || y1 <= y0) {
+    const FacePixels face = Face(rect.x, rect.y, rect.w, rect.h, radius);
+    if (face.Empty()) {
         return;
     }
-    const int r =
-        std::clamp(static_cast<int>(std::lround(radius)), 0, std::min(x1 - x0, y1 - y0) / 2);
+    const auto [x0, y0, x1, y1, r] = face;
     // An opaque face overwrites what lies beneath; only a see-through one blends.
     SDL_SetRenderDrawBlendMode(sdl_, color.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     SDL_SetRenderDrawColor(sdl_, color.r, color.g, color.b, color.a);
+    const bool blended = color.a != 255;
     if (r == 0) {
         const SDL_Rect whole{x0, y0, x1 - x0, y1 - y0};
-        SDL_RenderFillRect(sdl_, &whole);
+        if (!blended || !BlendFill(whole, color)) {
+            SDL_RenderFillRect(sdl_, &whole);
+        }
         return;
     }
     const SDL_Rect bands[3] = {{x0 + r, y0, x1 - x0 - 2 * r, r},
                                {x0, y0 + r, x1 - x0, y1 - y0 - 2 * r},
                                {x0 + r, y1 - r, x1 - x0 - 2 * r, r}};
     for (const SDL_Rect& band : bands) {
-        if (band.w > 0 && band.h > 0) {
+        if (band.w > 0 && band.h > 0 && (!blended || !BlendFill(band, color))) {
             SDL_RenderFillRect(sdl_, &band);
         }
     }
@@ -314,6 +386,76 @@ void Renderer::FillRoundedRect(SDL_FRect rect, float radius, Color color) {
         const SDL_Rect target{places[i].x, places[i].y, r, r};
         SDL_RenderCopy(sdl_, texture, nullptr, &target);
     }
+}
+
+bool Renderer::BlendFill(const SDL_Rect& area, Color color) {
+    if (target_ == nullptr || target_->format->BytesPerPixel != 4) {
+        return false;
+    }
+    const Uint32 format = target_->format->format;
+    const bool withAlpha = format == SDL_PIXELFORMAT_ARGB8888;
+    if (!withAlpha && format != SDL_PIXELFORMAT_RGB888) {
+        return false;
+    }
+    SDL_Rect part = area;
+    const SDL_Rect bounds{0, 0, target_->w, target_->h};
+    if (!SDL_IntersectRect(&part, &bounds, &part) ||
+        (clip_ != nullptr && !SDL_IntersectRect(&part, clip_, &part))) {
+        return true;  // nothing of it is drawn
+    }
+    // What SDL still holds to draw goes first, so the blend lands over it.
+    SDL_RenderFlush(sdl_);
+    if (SDL_MUSTLOCK(target_) && SDL_LockSurface(target_) != 0) {
+        return false;
+    }
+    // SDL's blend of a fill: the colour times its alpha, over what lies beneath times
+    // the rest, each over 255, in whole numbers. Two channels at a time, each in 16 bits
+    // of a 32-bit word; x / 255 is (x + 1 + x / 256) / 256 for every product here.
+    const std::uint32_t a = color.a;
+    const std::uint32_t rest = 255 - a;
+    const std::uint32_t top = (withAlpha ? a << 16 : 0) | (color.g * a / 255);
+    const std::uint32_t low = ((color.r * a / 255) << 16) | (color.b * a / 255);
+    const std::uint32_t keep = withAlpha ? 0xffffffffu : 0x00ffffffu;
+    auto over255 = [](std::uint32_t pair) {
+        return ((pair + 0x00010001u + ((pair >> 8) & 0x00ff00ffu)) >> 8) & 0x00ff00ffu;
+    };
+    for (int y = part.y; y < part.y + part.h; ++y) {
+        auto* row =
+            reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(target_->pixels) +
+                                             static_cast<std::ptrdiff_t>(y) * target_->pitch) +
+            part.x;
+        int x = 0;
+#ifdef __SSE2__
+        // Four pixels at a time, each channel in 16 bits.
+        const __m128i zero = _mm_setzero_si128();
+        const __m128i rests = _mm_set1_epi16(static_cast<short>(rest));
+        const __m128i one = _mm_set1_epi16(1);
+        const __m128i added =
+            _mm_unpacklo_epi8(_mm_set1_epi32(static_cast<int>(((top << 8) | low) & keep)), zero);
+        const __m128i kept = _mm_set1_epi32(static_cast<int>(keep));
+        auto blend = [&](__m128i pixels) {
+            __m128i t = _mm_mullo_epi16(pixels, rests);
+            t = _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(t, one), _mm_srli_epi16(t, 8)), 8);
+            return _mm_add_epi16(t, added);
+        };
+        for (; x + 4 <= part.w; x += 4) {
+            const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(row + x));
+            const __m128i out = _mm_packus_epi16(blend(_mm_unpacklo_epi8(d, zero)),
+                                                 blend(_mm_unpackhi_epi8(d, zero)));
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(row + x), _mm_and_si128(out, kept));
+        }
+#endif
+        for (; x < part.w; ++x) {
+            const std::uint32_t d = row[x];
+            const std::uint32_t rb = over255((d & 0x00ff00ffu) * rest) + low;
+            const std::uint32_t ag = over255(((d >> 8) & 0x00ff00ffu) * rest) + top;
+            row[x] = ((ag << 8) | rb) & keep;
+        }
+    }
+    if (SDL_MUSTLOCK(target_)) {
+        SDL_UnlockSurface(target_);
+    }
+    return true;
 }
 
 const Renderer::CornerSet& Renderer::Corners(int radius) {
@@ -467,6 +609,41 @@ float Renderer::Width(std::string_view text, int pixelHeight, bool bold) {
     return static_cast<float>(w);
 }
 
+const Renderer::CachedCover* Renderer::Cover(const DrawCommand& command, bool turned) {
+    std::string key = command.text;
+    key += '\x1f';
+    key += std::to_string(command.pixelHeight);
+    key += command.bold ? 'b' : 'r';
+    key += turned ? 't' : 'u';
+    auto [it, fresh] = covers_.try_emplace(std::move(key));
+    CachedCover& cached = it->second;
+    cached.lastUsed = frame_;
+    if (!fresh) {
+        return &cached;
+    }
+    TTF_Font* font = Font(command.pixelHeight, command.bold);
+    if (font == nullptr || OnlySpaces(command.text)) {
+        return &cached;
+    }
+    const SurfacePtr glyphs{
+        TTF_RenderUTF8_Blended(font, command.text.c_str(), {255, 255, 255, 255})};
+    if (!glyphs || glyphs->format->BytesPerPixel != 4) {
+        return &cached;
+    }
+    if (turned) {
+        TurnHalfway(*glyphs);
+    }
+    InkedCover inked = Inked(*glyphs);
+    cached.cover = std::move(inked.cover);
+    cached.x = inked.x;
+    cached.y = inked.y;
+    cached.w = inked.w;
+    cached.h = inked.h;
+    cached.boxW = glyphs->w;
+    cached.boxH = glyphs->h;
+    return &cached;
+}
+
 const Renderer::CachedText* Renderer::Glyphs(const DrawCommand& command, bool turned) {
     const Color c = command.color;
     std::string key = command.text;
@@ -482,28 +659,19 @@ const Renderer::CachedText* Renderer::Glyphs(const DrawCommand& command, bool tu
     if (!fresh) {
         return &cached;
     }
-    TTF_Font* font = Font(command.pixelHeight, command.bold);
-    if (font == nullptr || OnlySpaces(command.text)) {
-        return nullptr;
+    // The glyphs are laid out and cut to their ink once for every colour they are drawn
+    // in: a text whose alpha an animation moves is only coloured again in each frame.
+    const CachedCover* cover = Cover(command, turned);
+    if (cover->cover.empty()) {
+        return &cached;
     }
-    const SurfacePtr glyphs{
-        TTF_RenderUTF8_Blended(font, command.text.c_str(), {255, 255, 255, 255})};
-    if (!glyphs || glyphs->format->BytesPerPixel != 4) {
-        return nullptr;
-    }
-    if (turned) {
-        TurnHalfway(*glyphs);
-    }
-    if (const SurfacePtr inked = Inked(*glyphs, c, cached.x, cached.y)) {
-        cached.w = inked->w;
-        cached.h = inked->h;
-        cached.boxW = glyphs->w;
-        cached.boxH = glyphs->h;
-        cached.texture.reset(SDL_CreateTextureFromSurface(sdl_, inked.get()));
-        if (cached.texture) {
-            SDL_SetTextureBlendMode(cached.texture.get(), SDL_BLENDMODE_BLEND);
-        }
-    }
+    cached.x = cover->x;
+    cached.y = cover->y;
+    cached.w = cover->w;
+    cached.h = cover->h;
+    cached.boxW = cover->boxW;
+    cached.boxH = cover->boxH;
+    cached.texture = Baked(sdl_, cover->cover, cover->w, cover->h, c);
     return &cached;
 }
 
@@ -512,6 +680,9 @@ void Renderer::SweepCaches() {
         return;
     }
     std::erase_if(texts_, [this](const auto& entry) {
+        return entry.second.lastUsed + kTextKeptFor < frame_;
+    });
+    std::erase_if(covers_, [this](const auto& entry) {
         return entry.second.lastUsed + kTextKeptFor < frame_;
     });
 }

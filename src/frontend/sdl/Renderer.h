@@ -28,8 +28,10 @@ namespace mathquiz::frontend {
 
 class Renderer : private TextMeasure {
   public:
-    // Opens the font files; throws std::runtime_error when they cannot be read.
-    Renderer(SDL_Renderer* renderer, const FontFiles& fonts);
+    // Opens the font files; throws std::runtime_error when they cannot be read. `target`,
+    // when given, is the surface a software renderer draws into: see-through faces are
+    // then blended straight in its pixels, as SDL blends them but several times faster.
+    Renderer(SDL_Renderer* renderer, const FontFiles& fonts, SDL_Surface* target = nullptr);
     Renderer(const Renderer&) = delete;
     Renderer& operator=(const Renderer&) = delete;
     ~Renderer() override = default;
@@ -63,12 +65,28 @@ class Renderer : private TextMeasure {
         std::uint64_t lastUsed = 0;
     };
 
+    // A run of text laid out in white and cut to its inked box and a pixel around it: the
+    // glyphs' cover of each pixel, whatever colour the run is drawn in.
+    struct CachedCover {
+        std::vector<std::uint8_t> cover;  // w x h; empty for nothing inked
+        int x = 0;
+        int y = 0;
+        int w = 0;
+        int h = 0;
+        int boxW = 0;
+        int boxH = 0;
+        std::uint64_t lastUsed = 0;
+    };
+
     float LineHeight(int pixelHeight, bool bold) override;
     float Width(std::string_view text, int pixelHeight, bool bold) override;
 
     void Paint(const DrawCommand& command);
     void DrawText(const DrawCommand& command);
     void FillRoundedRect(SDL_FRect rect, float radius, platform::Color color);
+    // A see-through rectangle blended into the target's pixels; false where there is no
+    // target of a format this knows, and SDL is to fill it.
+    bool BlendFill(const SDL_Rect& area, platform::Color color);
     // The four corners of a rounded face of that radius in pixels, white, to be tinted:
     // top left, top right, bottom left, bottom right.
     struct CornerSet {
@@ -81,14 +99,18 @@ class Renderer : private TextMeasure {
     TTF_Font* Font(int pixelHeight, bool bold);
     // A run of text in its colour, turned half a turn when `turned`; null for nothing inked.
     const CachedText* Glyphs(const DrawCommand& command, bool turned);
+    const CachedCover* Cover(const DrawCommand& command, bool turned);
     void SweepCaches();
 
     SDL_Renderer* sdl_;
+    SDL_Surface* target_;
+    const SDL_Rect* clip_ = nullptr;  // the rectangle drawn, if not the whole output
     FontFiles files_;
     float pointsPerPixel_[2] = {1.0f, 1.0f};  // font size that gives a line of one pixel
     std::map<std::pair<int, bool>, FontPtr> fonts_;
-    std::unordered_map<std::string, CachedText> texts_;
-    std::map<int, CornerSet> corners_;  // by radius in pixels
+    std::unordered_map<std::string, CachedText> texts_;    // by text, size, turn and colour
+    std::unordered_map<std::string, CachedCover> covers_;  // by text, size and turn
+    std::map<int, CornerSet> corners_;                     // by radius in pixels
     SceneWalk walk_;
     std::uint64_t frame_ = 0;
     std::vector<SDL_Vertex> vertices_;

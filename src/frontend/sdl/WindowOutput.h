@@ -22,6 +22,8 @@ class WindowOutput {
     static std::unique_ptr<WindowOutput> Open(SDL_Window* window, bool accelerate);
 
     SDL_Renderer* renderer() const { return renderer_.get(); }
+    // The window's surface the software renderer draws into; null when accelerated.
+    SDL_Surface* surface() const { return surface_; }
     // Whether a frame may be drawn and shown in parts (the software path).
     bool Partial() const { return surface_ != nullptr; }
     // A present waits for the display.
