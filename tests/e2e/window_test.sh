@@ -158,7 +158,7 @@ await "the game again after a second Escape" 150 1400 233 242 250
 echo "window test: Escape pauses and resumes, and an answer key under the panel does nothing"
 
 # Exit on the main menu ends the game at once, the click of its press heard first.
-exit_button=(540 1615)
+exit_button=(540 1722)
 grep -q '"hit":"Exit Button","pressed":true' <<<"$(printf '%s\n' '{"cmd":"advance","seconds":1.5}' \
     "{\"cmd\":\"tap\",\"x\":${exit_button[0]},\"y\":${exit_button[1]}}" |
     SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy "$bin" --headless)" ||
