@@ -22,6 +22,30 @@
 
 namespace {
 
+// A practice set from a file (`--practice FILE`); nothing, with the reason, for a file that
+// cannot be read, is larger than 64 KiB, or holds a document the game refuses.
+std::optional<mathquiz::PracticeSet> ReadPracticeFile(const std::string& path,
+                                                      std::string& problem) {
+    const platform::FileRead file = platform::ReadSmallFile(path, mathquiz::PracticeBook::kMaxSize);
+    switch (file.status) {
+        case platform::FileRead::Status::Read:
+            return mathquiz::PracticeSetFromText(file.text, problem);
+        case platform::FileRead::Status::TooLarge:
+            problem = "the file is larger than 64 KiB";
+            return std::nullopt;
+        case platform::FileRead::Status::Unreadable:
+            if (file.error != "not a regular file") {
+                problem = "the file cannot be read";
+                return std::nullopt;
+            }
+            break;
+        case platform::FileRead::Status::Missing:
+            break;
+    }
+    problem = "no file to read";
+    return std::nullopt;
+}
+
 // A command line that cannot be read: the message goes to stderr, the status is 2.
 constexpr int kUsageError = 2;
 
@@ -166,7 +190,7 @@ int main(int argc, char** argv) {
     std::string practice;
     if (!practicePath.empty()) {
         std::string problem;
-        const auto set = mathquiz::ReadPracticeFile(practicePath, problem);
+        const auto set = ReadPracticeFile(practicePath, problem);
         if (!set) {
             std::cerr << "mathquiz: --practice " << platform::ShortText(practicePath) << ": "
                       << problem << "; nothing was started\n";

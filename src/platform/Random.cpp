@@ -1,5 +1,6 @@
 #include "platform/Random.h"
 
+#include <cstdlib>
 #include <stdexcept>
 #include <string>
 
@@ -82,18 +83,32 @@ ScriptedDraws::~ScriptedDraws() {
     ActiveScript() = previous_;
 }
 
+namespace {
+
+// A test's script that does not fit the draws asked for: an error the test reports, or,
+// in a build without exceptions (the browser's), the end of the program.
+[[noreturn]] void ScriptFault(const std::string& what) {
+#if defined(__cpp_exceptions)
+    throw std::logic_error(what);
+#else
+    (void)what;
+    std::abort();
+#endif
+}
+
+}  // namespace
+
 int ScriptedDraws::Take(int low, int high) {
     asked_.push_back({low, high});
     const std::string where = "RandomRange(" + std::to_string(low) + ", " + std::to_string(high) +
                               ") as draw " + std::to_string(next_ + 1);
     if (next_ >= draws_.size()) {
-        throw std::logic_error("scripted draws ran out at " + where);
+        ScriptFault("scripted draws ran out at " + where);
     }
     const int value = draws_[next_++];
     const bool fits = high <= low ? value == low : (value >= low && value < high);
     if (!fits) {
-        throw std::logic_error("scripted value " + std::to_string(value) + " does not fit " +
-                               where);
+        ScriptFault("scripted value " + std::to_string(value) + " does not fit " + where);
     }
     return value;
 }

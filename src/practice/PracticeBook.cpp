@@ -4,7 +4,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <iterator>
 #include <nlohmann/json.hpp>
 #include <utility>
@@ -16,7 +15,8 @@
 namespace mathquiz {
 namespace {
 
-using Json = nlohmann::ordered_json;
+// The one JSON type of the game, as the settings and records use.
+using Json = nlohmann::json;
 
 const platform::AsideWords kWithout = {
     " and started with no kept practice sets",
@@ -72,12 +72,12 @@ void PracticeBook::Remove(std::size_t index) {
 }
 
 std::string PracticeBook::ToText() const {
-    Json kept = Json::array();
-    for (const PracticeSet& set : kept_) {
-        kept.push_back(Json::parse(PracticeSetToText(set)));
+    // The last set first, then the kept ones, each written as its own text.
+    std::string text = "{\"last\":" + PracticeSetToText(last_) + ",\"kept\":[";
+    for (std::size_t i = 0; i < kept_.size(); ++i) {
+        text += (i == 0 ? "" : ",") + PracticeSetToText(kept_[i]);
     }
-    Json document{{"last", Json::parse(PracticeSetToText(last_))}, {"kept", std::move(kept)}};
-    return document.dump();
+    return text + "]}";
 }
 
 bool PracticeBook::FromText(std::string_view text, std::string& problem) {
@@ -275,29 +275,6 @@ std::unique_ptr<PracticeBook> PracticeBookBesideSettings(const std::string& sett
         (std::filesystem::path(settingsPath).parent_path() / "practice.json").string();
     return std::make_unique<PracticeBook>(std::make_unique<platform::FileDocument>(
         path, "practice sets", PracticeBook::kMaxSize, diagnostics));
-}
-
-std::optional<PracticeSet> ReadPracticeFile(const std::string& path, std::string& problem) {
-    std::error_code error;
-    if (!std::filesystem::is_regular_file(path, error)) {
-        problem = "no file to read";
-        return std::nullopt;
-    }
-    std::ifstream file(path, std::ios::binary);
-    std::string text;
-    char c = 0;
-    while (text.size() <= PracticeBook::kMaxSize && file.get(c)) {
-        text.push_back(c);
-    }
-    if (!file.eof() && text.size() <= PracticeBook::kMaxSize) {
-        problem = "the file cannot be read";
-        return std::nullopt;
-    }
-    if (text.size() > PracticeBook::kMaxSize) {
-        problem = "the file is larger than 64 KiB";
-        return std::nullopt;
-    }
-    return PracticeSetFromText(text, problem);
 }
 
 }  // namespace mathquiz

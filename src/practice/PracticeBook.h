@@ -97,8 +97,4 @@ std::optional<PracticeSet> PracticeSetOfRecordName(std::string_view name);
 std::unique_ptr<PracticeBook> PracticeBookBesideSettings(const std::string& settingsPath,
                                                          std::ostream& diagnostics);
 
-// A practice set from a file (`--practice FILE`); nothing, with the reason, for a file that
-// cannot be read, is larger than 64 KiB, or holds a document the game refuses.
-std::optional<PracticeSet> ReadPracticeFile(const std::string& path, std::string& problem);
-
 }  // namespace mathquiz

@@ -228,7 +228,13 @@ void PracticeRound::Submit() {
     if (!asking_ || !plan_.set.typed || entry_.empty()) {
         return;
     }
-    Judge(std::stoi(entry_));
+    // The entry holds digits only, no more than the largest answer's and one, so it
+    // always fits an int (std::stoi would bring the library's error reporting along).
+    int given = 0;
+    for (char c : entry_) {
+        given = given * 10 + (c - '0');
+    }
+    Judge(given);
 }
 
 void PracticeRound::Judge(std::optional<int> given) {

@@ -7,7 +7,8 @@
 namespace mathquiz {
 namespace {
 
-using Json = nlohmann::ordered_json;
+// The one JSON type of the game, as the settings and records use.
+using Json = nlohmann::json;
 
 struct OperationName {
     PracticeOperation operation;
@@ -203,27 +204,28 @@ const char* OperatorOf(PracticeOperation operation) {
 }
 
 std::string PracticeSetToText(const PracticeSet& set) {
-    Json document = Json::object();
+    // Written field by field, so the fields keep the order the setup shows them in
+    // whatever order the JSON type keeps its keys.
     Json operations = Json::array();
     for (PracticeOperation operation : set.operations) {
         operations.push_back(OperatorOf(operation));
     }
-    document["operations"] = std::move(operations);
+    std::string text = "{\"operations\":" + operations.dump();
     if (set.UsesTables()) {
-        document["tables"] = set.tables;
+        text += ",\"tables\":" + Json(set.tables).dump();
     }
     if (set.UsesLargest()) {
-        document["largest"] = set.largest;
+        text += ",\"largest\":" + std::to_string(set.largest);
     }
     Json shapes = Json::array();
     for (PracticeShape shape : set.shapes) {
         shapes.push_back(kShapeNames[static_cast<std::size_t>(shape)].name);
     }
-    document["shapes"] = std::move(shapes);
-    document["answers"] = set.typed ? "typed" : "choices";
-    document["seconds"] = set.seconds;
-    document["length"] = set.length;
-    return document.dump();
+    text += ",\"shapes\":" + shapes.dump();
+    text += set.typed ? ",\"answers\":\"typed\"" : ",\"answers\":\"choices\"";
+    text += ",\"seconds\":" + std::to_string(set.seconds);
+    text += ",\"length\":" + std::to_string(set.length) + "}";
+    return text;
 }
 
 PracticeSet CanonicalPracticeSet(const PracticeSet& set) {

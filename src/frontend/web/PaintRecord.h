@@ -42,6 +42,9 @@ constexpr int PaintOffsetAt(std::size_t index) {
     return offset;
 }
 
+// Never defined and not constexpr: a constant evaluation that reaches it fails.
+int NoFieldOfThatNameInThePaintRecord();
+
 // The first float of the field of that name; a name that is not in the table does not
 // compile.
 consteval int PaintOffset(std::string_view name) {
@@ -50,7 +53,7 @@ consteval int PaintOffset(std::string_view name) {
             return PaintOffsetAt(i);
         }
     }
-    throw "no field of that name in the paint record";
+    return NoFieldOfThatNameInThePaintRecord();
 }
 
 // The floats of one command's record.
