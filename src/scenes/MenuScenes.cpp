@@ -853,7 +853,7 @@ void SetupProfiles(platform::Engine& engine) {
             Text(row, "Profile " + std::to_string(i + 1) + " Name",
                  {kColumnX + 140.0f, y, 330.0f, kProfileHeight}, kProfileTextSize, true);
         name.align = platform::TextAlign::Left;
-        name.wrap = false;
+        name.wrap = true;  // a long name takes two lines
         AddMenuButton(row, "Rename " + std::to_string(i + 1),
                       {kColumnX + 480.0f, y + 15.0f, 190.0f, 100.0f}, kBlue, "Değiştir", "Rename",
                       Stay(click, [b, i] { b->AskToRename(i); }), 40.0f);
@@ -899,6 +899,7 @@ void SetupProfiles(platform::Engine& engine) {
         auto& caption = choice.label.gameObject().AddComponent<LocalizedText>();
         caption.turkish = scenes::kPictureNames[static_cast<std::size_t>(p)].turkish;
         caption.english = scenes::kPictureNames[static_cast<std::size_t>(p)].english;
+        caption.names = &choice.button;
     }
     AddMenuButton(panel, "Name OK Button", kNameOk, kMint, "Tamam", "OK",
                   Stay(click, [b] { b->ConfirmName(); }))

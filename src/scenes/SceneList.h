@@ -59,7 +59,7 @@ namespace mathquiz::scenes {
     ROW(PracticeSetup, SetupPracticeSetup, LayOutPracticeSetup, "PracticeSetup", MainMenu)    \
     ROW(Practice, SetupPracticeRound, LayOutPracticeRound, "", PracticeSetup)                 \
     ROW(WhoIsPlaying, SetupWhoIsPlaying, LayOutWhoIsPlaying, "WhoIsPlaying", MainMenu)        \
-    ROW(Profiles, SetupProfiles, LayOutAsBuilt, "Profiles", WhoIsPlaying)                     \
+    ROW(Profiles, SetupProfiles, LayOutProfiles, "Profiles", WhoIsPlaying)                    \
     ROW(Progress, SetupProgress, LayOutAsBuilt, "Progress", MainMenu)
 
 // A screen by its row; its value is its build index.

@@ -40,7 +40,8 @@ void LayOutHowToPlay(platform::Engine& engine, const platform::View& view);
 void LayOutRecords(platform::Engine& engine, const platform::View& view);
 void LayOutPlayScene(platform::Engine& engine, const platform::View& view);
 void LayOutWhoIsPlaying(platform::Engine& engine, const platform::View& view);
-// The Profiles and progress screens: the first picture as a whole, as large as the view takes,
+void LayOutProfiles(platform::Engine& engine, const platform::View& view);
+// The progress screen: the first picture as a whole, as large as the view takes,
 // centred in it.
 void LayOutAsBuilt(platform::Engine& engine, const platform::View& view);
 
