@@ -12,6 +12,7 @@
 
 #include "menus/LocalizedText.h"
 #include "menus/OptionMark.h"
+#include "menus/ProgressBoard.h"
 #include "menus/RecordsBoard.h"
 #include "platform/Controls.h"
 #include "platform/Layout.h"
@@ -514,8 +515,112 @@ void LayOutProfiles(platform::Engine& engine, const platform::View& view) {
     place.PlaceTheRest(kLeastText);
 }
 
-void LayOutAsBuilt(platform::Engine& engine, const platform::View& /*view*/) {
+namespace {
+
+// The progress screen's grids: their headings, the button over each grid's cells and the
+// cells' faces and marks, by the frame.
+// In a wide view the two tabs share the width of the side (across) between them:
+// "× Multiplication" is some six and a half times as wide as its text is high.
+void PlaceFactGrids(Placer& place, const Frame& f, const Rect* across = nullptr) {
+    place.Fill("Times Grid");
+    place.Fill("Sums Grid");
+    if (across == nullptr) {
+        PlaceBuiltButton(place, "Times Button", f);
+        PlaceBuiltButton(place, "Sums Button", f);
+    } else {
+        const Rect tab = f.Grown(place.Built("Times Button"), kLeastTarget, kLeastTarget);
+        const float gap = 20.0f;
+        const float w = (across->w - gap) / 2.0f;
+        const float size =
+            std::min({f.Text(place.BuiltFontSize("Times Button Text")), tab.h, w / 6.8f});
+        place.PlaceButton("Times Button", {across->x, tab.y, w, tab.h}, std::max(size, kLeastText));
+        place.PlaceButton("Sums Button", {across->x + w + gap, tab.y, w, tab.h},
+                          std::max(size, kLeastText));
+    }
+    for (const char op : {'x', '+'}) {
+        const int n = op == 'x' ? ProgressBoard::kTimes : ProgressBoard::kSums;
+        const std::string sign(1, op);
+        const float cell = f.Map(place.Built("Grid Sign " + sign)).h;
+        // The operands' headings no larger than their cells.
+        const auto heading = [&](const std::string& name) {
+            place.Place(name, f.Map(place.Built(name)),
+                        std::max(std::min(place.BuiltFontSize(name) * f.s, cell), kLeastText));
+        };
+        heading("Grid Sign " + sign);
+        for (int i = 0; i < n; ++i) {
+            heading("Grid Column " + sign + std::to_string(i));
+            heading("Grid Row " + sign + std::to_string(i));
+        }
+        const std::string cells = op == 'x' ? "Times Cells" : "Sums Cells";
+        place.Place(cells, f.Map(place.Built(cells)));
+        for (int a = 0; a < n; ++a) {
+            for (int b = 0; b < n; ++b) {
+                const std::string fact = "Fact " + Fact{op, a, b}.Key();
+                PlaceBuilt(place, fact, f);
+                PlaceBuilt(place, fact + " Mark", f);
+            }
+        }
+    }
+}
+
+// What stands under the grids: the tapped fact's answers, the chart and its dates, the
+// counts, the three buttons and the note of where the export went.
+void PlaceProgressFoot(platform::Engine& engine, Placer& place, const Frame& f) {
+    // Two lines for a long hint or a fact's five answers at the least size.
+    {
+        const float size = f.Text(place.BuiltFontSize("Fact Answers"));
+        place.Place("Fact Answers", f.Grown(place.Built("Fact Answers"), 0.0f, 2.0f * kLeastText),
+                    size);
+    }
+    PlaceBuilt(place, "Chart", f);
+    const Rect card = f.Map(place.Built("Chart"));
+    const Rect bars{card.x + 20.0f * f.s, card.y + 10.0f * f.s, card.w - 40.0f * f.s,
+                    card.h - 20.0f * f.s};
+    engine.ForEachObject([&](GameObject& object) {
+        if (auto* board = object.GetComponent<ProgressBoard>()) {
+            board->PlaceChart(bars);
+            for (std::size_t i = 0; i < ProgressBoard::kDays; ++i) {
+                for (GameObject* bar : {board->rightBars[i], board->wrongBars[i]}) {
+                    if (bar != nullptr) {
+                        place.Place(bar->name, bar->rect);
+                    }
+                }
+            }
+        }
+    });
+    PlaceBuiltText(place, "Chart From", f);
+    PlaceBuiltText(place, "Chart To", f);
+    PlaceBuiltText(place, "Fact Counts", f);
+    PlaceBuiltButton(place, "Export Button", f);
+    PlaceBuiltButton(place, "Practise Mistakes Button", f);
+    PlaceBuiltButton(place, "Back Button", f);
+    PlaceBuiltText(place, "Exported", f);
+}
+
+}  // namespace
+
+void LayOutProgress(platform::Engine& engine, const platform::View& view) {
     Placer place(engine);
+    Backdrop(place);
+    const Shape s = ShapeOf(view);
+    if (!s.wide) {
+        // The whole first picture, as large as the view takes, in its middle.
+        const Frame f = FitIn({0, 0, s.w, s.h}, kFullCanvas);
+        PlaceBuiltText(place, "Progress Title", f);
+        PlaceFactGrids(place, f);
+        PlaceProgressFoot(engine, place, f);
+    } else {
+        // The tabs and the grid on the left, the title and the rest on the right.
+        const Rect left = LeftSide(s);
+        const Rect right = RightSide(s);
+        const Frame grid = FitIn(left, {0, 160, 1080, 1098});
+        PlaceFactGrids(place, grid, &left);
+        const Frame title = FitIn({right.x, right.y, right.w, right.h * 0.15f}, {0, 40, 1080, 110});
+        PlaceBuiltText(place, "Progress Title", title);
+        const Frame foot = FitIn({right.x, right.y + right.h * 0.15f, right.w, right.h * 0.85f},
+                                 {0, 1250, 1080, 650});
+        PlaceProgressFoot(engine, place, foot);
+    }
     place.PlaceTheRest(kLeastText);
 }
 

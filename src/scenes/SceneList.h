@@ -60,7 +60,7 @@ namespace mathquiz::scenes {
     ROW(Practice, SetupPracticeRound, LayOutPracticeRound, "", PracticeSetup)                 \
     ROW(WhoIsPlaying, SetupWhoIsPlaying, LayOutWhoIsPlaying, "WhoIsPlaying", MainMenu)        \
     ROW(Profiles, SetupProfiles, LayOutProfiles, "Profiles", WhoIsPlaying)                    \
-    ROW(Progress, SetupProgress, LayOutAsBuilt, "Progress", MainMenu)
+    ROW(Progress, SetupProgress, LayOutProgress, "Progress", MainMenu)
 
 // A screen by its row; its value is its build index.
 enum class Screen : int {

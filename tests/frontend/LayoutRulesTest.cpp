@@ -237,12 +237,6 @@ TEST_F(LayoutRulesTest, EveryScreenKeepsTheRulesAtEverySize) {
         for (const test::WindowSize& size : test::kWindowSizes) {
             engine.SetView(test::ViewOf(size));
             for (int index = 0; index < engine.SceneCount(); ++index) {
-                // The progress screen is drawn as built, scaled as a whole into the view:
-                // its own layout (and the grid's cells, too small to be targets of their
-                // own on a phone) is still to come.
-                if (scenes::RowAt(index)->layout == &scenes::LayOutAsBuilt) {
-                    continue;
-                }
                 SCOPED_TRACE(testing::Message() << engine.SceneName(index) << " at " << size.width
                                                 << " x " << size.height << " in " << language);
                 engine.LoadSceneNow(index);
