@@ -14,6 +14,9 @@ void LocalizedText::Refresh() {
     if (platform::Label* label = GetComponent<platform::Label>()) {
         label->SetText(language == kTurkish ? turkish : english);
     }
+    if (names != nullptr) {
+        names->spokenName = language == kTurkish ? turkish : english;
+    }
     written_ = language;
 }
 

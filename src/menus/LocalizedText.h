@@ -8,6 +8,7 @@
 #include <string>
 
 #include "platform/Component.h"
+#include "platform/Controls.h"
 
 namespace mathquiz {
 
@@ -15,6 +16,9 @@ class LocalizedText : public platform::Component {
   public:
     std::string turkish;
     std::string english;
+    // A button this text names, even where a small view leaves the text out: its
+    // spoken name follows the text.
+    platform::Button* names = nullptr;
 
     void Awake() override { Refresh(); }
     void Update(float /*dt*/) override { Refresh(); }

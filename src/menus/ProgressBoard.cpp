@@ -89,6 +89,11 @@ void ProgressBoard::Update(float /*dt*/) {
     }
 }
 
+void ProgressBoard::PlaceChart(platform::Rect rect) {
+    chart = rect;
+    Refresh();
+}
+
 void ProgressBoard::ShowTimes() {
     Show(timesGrid, true);
     Show(sumsGrid, false);
@@ -123,6 +128,8 @@ void ProgressBoard::Refresh() {
             }
         }
     }
+
+    SayCursors();
 
     // Every basic fact counts: those never asked are new.
     int learning = 0;
@@ -208,7 +215,42 @@ std::string ProgressBoard::AnswersText(const Fact& fact) const {
 
 void ProgressBoard::Tap(const Fact& fact) {
     tapped_ = fact;
+    (fact.op == 'x' ? timesCursor_ : sumsCursor_) = fact;
     SetText(detail, AnswersText(fact));
+    SayCursors();
+}
+
+void ProgressBoard::TapAt(char op, platform::Rect cells, platform::Vec2 point) {
+    const int n = op == 'x' ? kTimes : kSums;
+    if (!(cells.w > 0.0f) || !(cells.h > 0.0f) || !cells.Contains(point)) {
+        return;
+    }
+    const int column = std::clamp(
+        static_cast<int>((point.x - cells.x) / cells.w * static_cast<float>(n)), 0, n - 1);
+    const int row = std::clamp(
+        static_cast<int>((point.y - cells.y) / cells.h * static_cast<float>(n)), 0, n - 1);
+    Tap({op, row, column});
+}
+
+void ProgressBoard::TapCursor(char op) {
+    Tap(op == 'x' ? timesCursor_ : sumsCursor_);
+}
+
+void ProgressBoard::SayCursors() {
+    const bool turkish = platform::CurrentLanguage(engine().Settings()) == kTurkish;
+    const FactBook& book = ProfilesOf(engine()).facts();
+    const auto say = [&](platform::Button* cells, const Fact& fact) {
+        if (cells == nullptr) {
+            return;
+        }
+        const FactStage stage = StageOf(book, fact);
+        const char* word = stage == FactStage::Known      ? (turkish ? "biliniyor" : "known")
+                           : stage == FactStage::Learning ? (turkish ? "öğreniliyor" : "learning")
+                                                          : (turkish ? "yeni" : "new");
+        cells->spokenName = fact.Shown() + ": " + word;
+    };
+    say(timesCells, timesCursor_);
+    say(sumsCells, sumsCursor_);
 }
 
 bool StartMistakesRound(platform::Engine& engine) {

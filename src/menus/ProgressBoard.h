@@ -43,6 +43,11 @@ class ProgressBoard : public platform::Component {
     platform::GameObject* sumsGrid = nullptr;
     std::array<std::array<platform::GameObject*, kTimes>, kTimes> timesMarks{};
     std::array<std::array<platform::GameObject*, kSums>, kSums> sumsMarks{};
+    // Each grid is one button over all its cells, which reads the cell from the point
+    // pressed; a key or a screen reader presses the cell last tapped, and the button's
+    // spoken name says that cell's fact and state ("7 × 8: known").
+    platform::Button* timesCells = nullptr;
+    platform::Button* sumsCells = nullptr;
     platform::Label* detail = nullptr;  // the tapped fact's last answers
     platform::Label* counts = nullptr;  // new, learning, known
     platform::Label* exported = nullptr;
@@ -55,9 +60,17 @@ class ProgressBoard : public platform::Component {
     void Start() override;
     void Update(float dt) override;
 
+    // The bars stand in the rect from now on (the layout's place for the chart).
+    void PlaceChart(platform::Rect rect);
+
     void ShowTimes();
     void ShowSums();
     void Tap(const Fact& fact);
+    // The cell of the grid of op ('x' or '+') under the point, in the grid's cells' rect;
+    // a point outside the cells taps nothing.
+    void TapAt(char op, platform::Rect cells, platform::Vec2 point);
+    // A press with no point: the grid's cell last tapped (its first, before any).
+    void TapCursor(char op);
     void Export();
     // "Practise my mistakes": a practice round of the child's missed and due facts, with a
     // few known ones, typed where the child's last practice set was typed.
@@ -68,9 +81,12 @@ class ProgressBoard : public platform::Component {
 
   private:
     void Refresh();
+    void SayCursors();
     unsigned shown_ = ~0u;
     std::string language_;
     std::optional<Fact> tapped_;
+    Fact timesCursor_{'x', 0, 0};
+    Fact sumsCursor_{'+', 0, 0};
 };
 
 }  // namespace mathquiz

@@ -68,7 +68,11 @@ class Button : public Component {
   public:
     ColorBlock colors;
     std::function<void()> onClick;  // the bound press operation
-    Role role;                      // what it is for, as the keyboard finds it
+    // A button that reads where it was pressed (a grid of small cells pressed as one): the
+    // point of a press, in the view's units. Without it a press runs onClick; a key or a
+    // screen reader's press, which has no point, runs onClick always.
+    std::function<void(Vec2)> onPressAt;
+    Role role;  // what it is for, as the keyboard finds it
     // What a screen reader says for a button whose face carries no words (a cell of a
     // grid, a picture), in the current language; empty where its caption says it.
     std::string spokenName;
@@ -82,6 +86,19 @@ class Button : public Component {
             return false;
         }
         onClick();
+        return true;
+    }
+
+    // A press at the point: onPressAt where the button reads the point, else onClick.
+    bool PressAt(Vec2 point) {
+        if (!interactable_ || !(onPressAt || onClick)) {
+            return false;
+        }
+        if (onPressAt) {
+            onPressAt(point);
+        } else {
+            onClick();
+        }
         return true;
     }
 

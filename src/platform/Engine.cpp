@@ -457,7 +457,7 @@ PressResult Engine::Press(Vec2 point) {
     result.hit = HitTest(point);
     if (result.hit != nullptr) {
         if (Button* button = result.hit->GetComponent<Button>()) {
-            result.pressed = button->Press();
+            result.pressed = button->PressAt(point);
         }
     }
     return result;

@@ -12,6 +12,7 @@
 
 #include "menus/LocalizedText.h"
 #include "menus/OptionMark.h"
+#include "menus/ProgressBoard.h"
 #include "menus/RecordsBoard.h"
 #include "platform/Controls.h"
 #include "platform/Layout.h"
@@ -317,30 +318,309 @@ void LayOutMenu(platform::Engine& engine, const platform::View& view) {
     place.PlaceTheRest(kLeastText);
 }
 
+namespace {
+
+// A child's button of "Who is playing?": the picture at its top, the name under it with
+// room for a long one's two lines at the least size; the picture gives up what the name
+// takes. As built, a button of 270 high holds a picture of 160 at 14 from its top and a
+// name of 90 at its foot.
+void PlaceChildSlot(Placer& place, const std::string& child, Rect slot, const Shape& s) {
+    place.Place(child, slot);
+    const float sc = slot.h / 270.0f;
+    const float textH = std::max(90.0f * sc, 2.0f * kLeastText);
+    const Rect text{slot.x, slot.y + slot.h - textH, slot.w, textH};
+    place.Place(child + " Text", text,
+                TextSize(place.BuiltFontSize(child + " Text"), std::min(s.k, sc), textH));
+    const float top = slot.y + 14.0f * sc;
+    const float side =
+        std::max(std::min({160.0f * sc, text.y - top - 6.0f * sc, slot.w * 0.9f}), 0.0f);
+    place.Place(child + " Picture", {slot.x + (slot.w - side) / 2.0f, top, side, side});
+}
+
+}  // namespace
+
 void LayOutWhoIsPlaying(platform::Engine& engine, const platform::View& view) {
     Placer place(engine);
     Backdrop(place);
     const Shape s = ShapeOf(view);
-    // The whole first picture, as large as the view takes, in its middle; each button at
-    // least a target's size, grown about its own middle.
-    const Frame f = FitIn({0, 0, s.w, s.h}, kFullCanvas);
-    PlaceBuiltText(place, "Title", f);
-    for (int i = 1;; ++i) {
-        const std::string child = "Child " + std::to_string(i);
-        if (place.Object(child) == nullptr) {
-            break;
-        }
-        place.Place(child, f.Grown(place.Built(child), kLeastTarget, kLeastTarget));
-        PlaceBuilt(place, child + " Picture", f);
-        PlaceBuiltText(place, child + " Text", f);
+    std::vector<std::string> children;
+    for (int i = 1; place.Object("Child " + std::to_string(i)) != nullptr; ++i) {
+        children.push_back("Child " + std::to_string(i));
     }
-    PlaceBuiltButton(place, "Profiles Button", f);
-    PlaceBuiltButton(place, "Back Button", f);
+    if (!s.wide) {
+        // The whole first picture, as large as the view takes, in its middle; each button
+        // at least a target's size, grown about its own middle.
+        const Frame f = FitIn({0, 0, s.w, s.h}, kFullCanvas);
+        PlaceBuiltText(place, "Title", f);
+        for (const std::string& child : children) {
+            PlaceChildSlot(place, child, f.Grown(place.Built(child), kLeastTarget, kLeastTarget),
+                           s);
+        }
+        PlaceBuiltButton(place, "Profiles Button", f);
+        PlaceBuiltButton(place, "Back Button", f);
+    } else {
+        // The title above two rows of four children, the two buttons at the foot.
+        const std::vector<Span> pieces{Gap(20, s.k, 8), Piece(110, s.k, 60),
+                                       Gap(20, s.k, 8), Piece(270, s.k, kLeastTarget),
+                                       Gap(30, s.k, 8), Piece(270, s.k, kLeastTarget),
+                                       Gap(30, s.k, 8), Piece(150, s.k, kLeastTarget),
+                                       Gap(20, s.k, 8)};
+        const std::vector<Placed> at = Flow(0, s.h, pieces);
+        const float m = 40.0f * s.k;
+        const Rect title{m, at[1].start, s.w - 2 * m, at[1].length};
+        place.Place("Title", title, TextSize(place.BuiltFontSize("Title"), s.k, title.h));
+        const float w = (s.w - 5 * m) / 4.0f;
+        for (std::size_t i = 0; i < children.size(); ++i) {
+            const Placed down = at[i < 4 ? 3 : 5];
+            PlaceChildSlot(place, children[i],
+                           {m + static_cast<float>(i % 4) * (w + m), down.start, w, down.length},
+                           s);
+        }
+        const Placed foot = at[7];
+        const float bw = (s.w - 3 * m) / 4.0f;
+        const float size = TextSize(place.BuiltFontSize("Back Button Text"), s.k, foot.length);
+        place.PlaceButton("Profiles Button",
+                          {s.w / 2.0f - m / 2.0f - bw, foot.start, bw, foot.length}, size);
+        place.PlaceButton("Back Button", {s.w / 2.0f + m / 2.0f, foot.start, bw, foot.length},
+                          size);
+    }
     place.PlaceTheRest(kLeastText);
 }
 
-void LayOutAsBuilt(platform::Engine& engine, const platform::View& /*view*/) {
+namespace {
+
+// A child's row of the Profiles screen: the picture at its left, the name beside it and
+// the two buttons at its right end, each button wide enough for its word ("Değiştir" is
+// some four and a half times as wide as its text is high, "Remove" three and a half).
+void PlaceProfileRow(Placer& place, const std::string& row, Rect r, const Shape& s) {
+    place.Place(row, r);
+    const float sx = r.w / 840.0f;
+    const float sy = r.h / 130.0f;
+    const float side = std::min(110.0f * sy, 110.0f * sx);
+    place.Place(row + " Picture", {r.x + 12.0f * sx, r.y + (r.h - side) / 2.0f, side, side});
+    const float h = std::min(std::max(100.0f * sy, kLeastTarget), r.h);
+    const float y = r.y + (r.h - h) / 2.0f;
+    const float size = TextSize(40.0f, s.k, h);
+    const std::string n = row.substr(std::string("Profile ").size());
+    const float removeW = std::max(145.0f * sx, 3.6f * size);
+    const float renameW = std::max(190.0f * sx, 4.6f * size);
+    const float removeX = r.x + r.w - 10.0f * sx - removeW;
+    const float renameX = removeX - 15.0f * sx - renameW;
+    place.PlaceButton("Remove " + n, {removeX, y, removeW, h}, size);
+    place.PlaceButton("Rename " + n, {renameX, y, renameW, h}, size);
+    const float nameX = r.x + 140.0f * sx;
+    place.Place(row + " Name", {nameX, r.y, renameX - 10.0f * sx - nameX, r.h},
+                TextSize(48.0f, s.k, r.h));
+}
+
+// The panels over the Profiles screen: the name and picture of a child, and the question
+// before one is removed, each card as large as the view takes.
+void PlaceProfilePanels(Placer& place, const Shape& s) {
+    place.Fill("Name Panel");
+    const Frame f = PanelFrame(s, place.Built("Name Card"));
+    PlaceBuilt(place, "Name Card", f);
+    PlaceBuiltText(place, "Name Title", f);
+    place.Place("Name Field", f.Grown(place.Built("Name Field"), kLeastTarget, kLeastTarget));
+    place.Place("Name Field Text", f.Map(place.Built("Name Field Text")),
+                TextSize(place.BuiltFontSize("Name Field Text"), f.s, 1e9f));
+    PlaceBuiltText(place, "Name Problem", f);
+    for (int p = 1;; ++p) {
+        const std::string name = "Picture " + std::to_string(p);
+        if (place.Object(name + " Button") == nullptr) {
+            break;
+        }
+        PlaceBuilt(place, name + " Mark", f);
+        place.Place(name + " Button",
+                    f.Grown(place.Built(name + " Button"), kLeastTarget, kLeastTarget));
+        PlaceBuilt(place, name, f);
+        // The pictures' names fit under them only near the card's full size; in a smaller
+        // view the pictures speak for themselves (and a screen reader still says them).
+        PlaceBuiltText(place, name + " Button Text", f);
+        if (GameObject* caption = place.Object(name + " Button Text")) {
+            caption->SetActive(f.s > 0.95f);
+        }
+    }
+    PlaceBuiltButton(place, "Name OK Button", f);
+    PlaceBuiltButton(place, "Name Cancel Button", f);
+
+    place.Fill("Remove Confirm Panel");
+    const Frame c = PanelFrame(s, place.Built("Remove Confirm Card"));
+    PlaceBuilt(place, "Remove Confirm Card", c);
+    PlaceBuiltText(place, "Remove Confirm Text", c);
+    PlaceBuiltButton(place, "Remove Yes Button", c);
+    PlaceBuiltButton(place, "Remove No Button", c);
+}
+
+}  // namespace
+
+void LayOutProfiles(platform::Engine& engine, const platform::View& view) {
     Placer place(engine);
+    Backdrop(place);
+    const Shape s = ShapeOf(view);
+    PlaceGate(place, s);
+    PlaceProfilePanels(place, s);
+    const float rowLeast = kLeastTarget + 8.0f;
+    std::vector<std::string> rows;
+    for (int i = 1; place.Object("Profile " + std::to_string(i)) != nullptr; ++i) {
+        rows.push_back("Profile " + std::to_string(i));
+    }
+    const Rect footLeft = place.Built("Add Profile Button");
+    const Rect footRight = place.Built("Back Button");
+    if (!s.wide) {
+        // One column of rows, as built, down the view.
+        std::vector<Stacked> column{{"Title", 60.0f, 8.0f}};
+        for (const std::string& row : rows) {
+            column.push_back({row, rowLeast, 4.0f});
+        }
+        column.push_back({"Add Profile Button", kLeastTarget, 8.0f});
+        const std::vector<Placed> at = BuiltColumn(place, column, s, 8.0f);
+        const Rect title = AcrossAsBuilt(place, "Title", s, at[0]);
+        place.Place("Title", title, TextSize(place.BuiltFontSize("Title"), s.k, title.h));
+        for (std::size_t i = 0; i < rows.size(); ++i) {
+            PlaceProfileRow(place, rows[i], AcrossAsBuilt(place, rows[i], s, at[i + 1]), s);
+        }
+        const Placed foot = at.back();
+        const float size = TextSize(place.BuiltFontSize("Back Button Text"), s.k, foot.length);
+        place.PlaceButton("Add Profile Button",
+                          {footLeft.x * s.kw, foot.start, footLeft.w * s.kw, foot.length}, size);
+        place.PlaceButton("Back Button",
+                          {footRight.x * s.kw, foot.start, footRight.w * s.kw, foot.length}, size);
+    } else {
+        // The rows in two columns under the title, the two buttons at the foot.
+        const int perColumn = static_cast<int>((rows.size() + 1) / 2);
+        std::vector<Span> pieces{Gap(20, s.k, 8), Piece(110, s.k, 60), Gap(20, s.k, 8)};
+        for (int i = 0; i < perColumn; ++i) {
+            pieces.push_back(Piece(130, s.k, rowLeast));
+            pieces.push_back(Gap(20, s.k, 4));
+        }
+        pieces.push_back(Piece(150, s.k, kLeastTarget));
+        pieces.push_back(Gap(20, s.k, 8));
+        const std::vector<Placed> at = Flow(0, s.h, pieces);
+        const float m = 40.0f * s.k;
+        const Rect title{m, at[1].start, s.w - 2 * m, at[1].length};
+        place.Place("Title", title, TextSize(place.BuiltFontSize("Title"), s.k, title.h));
+        const float w = (s.w - 3 * m) / 2.0f;
+        for (std::size_t i = 0; i < rows.size(); ++i) {
+            const int column = static_cast<int>(i) / perColumn;
+            const Placed down = at[3 + 2 * (static_cast<std::size_t>(i) % perColumn)];
+            PlaceProfileRow(place, rows[i],
+                            {m + static_cast<float>(column) * (w + m), down.start, w, down.length},
+                            s);
+        }
+        const Placed foot = at[at.size() - 2];
+        const float size = TextSize(place.BuiltFontSize("Back Button Text"), s.k, foot.length);
+        place.PlaceButton("Add Profile Button", {m, foot.start, w, foot.length}, size);
+        place.PlaceButton("Back Button", {2 * m + w, foot.start, w, foot.length}, size);
+    }
+    place.PlaceTheRest(kLeastText);
+}
+
+namespace {
+
+// The progress screen's grids: their headings, the button over each grid's cells and the
+// cells' faces and marks, by the frame.
+// In a wide view the two tabs share the width of the side (across) between them:
+// "× Multiplication" is some six and a half times as wide as its text is high.
+void PlaceFactGrids(Placer& place, const Frame& f, const Rect* across = nullptr) {
+    place.Fill("Times Grid");
+    place.Fill("Sums Grid");
+    if (across == nullptr) {
+        PlaceBuiltButton(place, "Times Button", f);
+        PlaceBuiltButton(place, "Sums Button", f);
+    } else {
+        const Rect tab = f.Grown(place.Built("Times Button"), kLeastTarget, kLeastTarget);
+        const float gap = 20.0f;
+        const float w = (across->w - gap) / 2.0f;
+        const float size =
+            std::min({f.Text(place.BuiltFontSize("Times Button Text")), tab.h, w / 6.8f});
+        place.PlaceButton("Times Button", {across->x, tab.y, w, tab.h}, std::max(size, kLeastText));
+        place.PlaceButton("Sums Button", {across->x + w + gap, tab.y, w, tab.h},
+                          std::max(size, kLeastText));
+    }
+    for (const char op : {'x', '+'}) {
+        const int n = op == 'x' ? ProgressBoard::kTimes : ProgressBoard::kSums;
+        const std::string sign(1, op);
+        const float cell = f.Map(place.Built("Grid Sign " + sign)).h;
+        // The operands' headings no larger than their cells.
+        const auto heading = [&](const std::string& name) {
+            place.Place(name, f.Map(place.Built(name)),
+                        std::max(std::min(place.BuiltFontSize(name) * f.s, cell), kLeastText));
+        };
+        heading("Grid Sign " + sign);
+        for (int i = 0; i < n; ++i) {
+            heading("Grid Column " + sign + std::to_string(i));
+            heading("Grid Row " + sign + std::to_string(i));
+        }
+        const std::string cells = op == 'x' ? "Times Cells" : "Sums Cells";
+        place.Place(cells, f.Map(place.Built(cells)));
+        for (int a = 0; a < n; ++a) {
+            for (int b = 0; b < n; ++b) {
+                const std::string fact = "Fact " + Fact{op, a, b}.Key();
+                PlaceBuilt(place, fact, f);
+                PlaceBuilt(place, fact + " Mark", f);
+            }
+        }
+    }
+}
+
+// What stands under the grids: the tapped fact's answers, the chart and its dates, the
+// counts, the three buttons and the note of where the export went.
+void PlaceProgressFoot(platform::Engine& engine, Placer& place, const Frame& f) {
+    // Two lines for a long hint or a fact's five answers at the least size.
+    {
+        const float size = f.Text(place.BuiltFontSize("Fact Answers"));
+        place.Place("Fact Answers", f.Grown(place.Built("Fact Answers"), 0.0f, 2.0f * kLeastText),
+                    size);
+    }
+    PlaceBuilt(place, "Chart", f);
+    const Rect card = f.Map(place.Built("Chart"));
+    const Rect bars{card.x + 20.0f * f.s, card.y + 10.0f * f.s, card.w - 40.0f * f.s,
+                    card.h - 20.0f * f.s};
+    engine.ForEachObject([&](GameObject& object) {
+        if (auto* board = object.GetComponent<ProgressBoard>()) {
+            board->PlaceChart(bars);
+            for (std::size_t i = 0; i < ProgressBoard::kDays; ++i) {
+                for (GameObject* bar : {board->rightBars[i], board->wrongBars[i]}) {
+                    if (bar != nullptr) {
+                        place.Place(bar->name, bar->rect);
+                    }
+                }
+            }
+        }
+    });
+    PlaceBuiltText(place, "Chart From", f);
+    PlaceBuiltText(place, "Chart To", f);
+    PlaceBuiltText(place, "Fact Counts", f);
+    PlaceBuiltButton(place, "Export Button", f);
+    PlaceBuiltButton(place, "Practise Mistakes Button", f);
+    PlaceBuiltButton(place, "Back Button", f);
+    PlaceBuiltText(place, "Exported", f);
+}
+
+}  // namespace
+
+void LayOutProgress(platform::Engine& engine, const platform::View& view) {
+    Placer place(engine);
+    Backdrop(place);
+    const Shape s = ShapeOf(view);
+    if (!s.wide) {
+        // The whole first picture, as large as the view takes, in its middle.
+        const Frame f = FitIn({0, 0, s.w, s.h}, kFullCanvas);
+        PlaceBuiltText(place, "Progress Title", f);
+        PlaceFactGrids(place, f);
+        PlaceProgressFoot(engine, place, f);
+    } else {
+        // The tabs and the grid on the left, the title and the rest on the right.
+        const Rect left = LeftSide(s);
+        const Rect right = RightSide(s);
+        const Frame grid = FitIn(left, {0, 160, 1080, 1098});
+        PlaceFactGrids(place, grid, &left);
+        const Frame title = FitIn({right.x, right.y, right.w, right.h * 0.15f}, {0, 40, 1080, 110});
+        PlaceBuiltText(place, "Progress Title", title);
+        const Frame foot = FitIn({right.x, right.y + right.h * 0.15f, right.w, right.h * 0.85f},
+                                 {0, 1250, 1080, 650});
+        PlaceProgressFoot(engine, place, foot);
+    }
     place.PlaceTheRest(kLeastText);
 }
 

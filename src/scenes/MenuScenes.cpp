@@ -853,7 +853,7 @@ void SetupProfiles(platform::Engine& engine) {
             Text(row, "Profile " + std::to_string(i + 1) + " Name",
                  {kColumnX + 140.0f, y, 330.0f, kProfileHeight}, kProfileTextSize, true);
         name.align = platform::TextAlign::Left;
-        name.wrap = false;
+        name.wrap = true;  // a long name takes two lines
         AddMenuButton(row, "Rename " + std::to_string(i + 1),
                       {kColumnX + 480.0f, y + 15.0f, 190.0f, 100.0f}, kBlue, "Değiştir", "Rename",
                       Stay(click, [b, i] { b->AskToRename(i); }), 40.0f);
@@ -899,6 +899,7 @@ void SetupProfiles(platform::Engine& engine) {
         auto& caption = choice.label.gameObject().AddComponent<LocalizedText>();
         caption.turkish = scenes::kPictureNames[static_cast<std::size_t>(p)].turkish;
         caption.english = scenes::kPictureNames[static_cast<std::size_t>(p)].english;
+        caption.names = &choice.button;
     }
     AddMenuButton(panel, "Name OK Button", kNameOk, kMint, "Tamam", "OK",
                   Stay(click, [b] { b->ConfirmName(); }))
@@ -942,18 +943,29 @@ void FactGrid(GameObject& grid, ClickSound& click, ProgressBoard* board, char op
              {left, kGridTop + at, cell, cell}, std::max(cell * 0.45f, 32.0f), true)
             .SetText(std::to_string(i));
     }
+    // One button over all the cells, too small on a phone to be targets of their own: it
+    // reads the cell from where it is pressed.
+    const Rect cells{left + cell, kGridTop + cell, cell * static_cast<float>(N),
+                     cell * static_cast<float>(N)};
+    LabelledButton all =
+        AddButton(grid, std::string(op == 'x' ? "Times" : "Sums") + " Cells", cells, kCard,
+                  cell / 4.0f, 32.0f, Stay(click, [board, op] { board->TapCursor(op); }));
+    all.label.gameObject().SetActive(false);
+    GameObject* pressed = &all.button.gameObject();
+    all.button.onPressAt = [board, op, pressed, tap = all.button.onClick](platform::Vec2 point) {
+        board->TapAt(op, pressed->rect, point);
+        tap();
+    };
+    (op == 'x' ? board->timesCells : board->sumsCells) = &all.button;
     for (std::size_t a = 0; a < N; ++a) {
         for (std::size_t b = 0; b < N; ++b) {
             const Fact fact{op, static_cast<int>(a), static_cast<int>(b)};
             const Rect rect{left + static_cast<float>(b + 1) * cell,
                             kGridTop + static_cast<float>(a + 1) * cell, cell, cell};
-            LabelledButton button =
-                AddButton(grid, "Fact " + fact.Key(), rect, kCard, cell / 4.0f, 32.0f,
-                          Stay(click, [board, fact] { board->Tap(fact); }));
-            button.label.gameObject().SetActive(false);
+            GameObject& face = Card(grid, "Fact " + fact.Key(), rect, kCard, cell / 4.0f);
             const float inset = cell * 0.1f;
             marks[a][b] =
-                &StageMark(button.button.gameObject(), "Fact " + fact.Key() + " Mark",
+                &StageMark(face, "Fact " + fact.Key() + " Mark",
                            {rect.x + inset, rect.y + inset, cell - 2 * inset, cell - 2 * inset});
         }
     }

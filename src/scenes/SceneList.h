@@ -59,8 +59,8 @@ namespace mathquiz::scenes {
     ROW(PracticeSetup, SetupPracticeSetup, LayOutPracticeSetup, "PracticeSetup", MainMenu)    \
     ROW(Practice, SetupPracticeRound, LayOutPracticeRound, "", PracticeSetup)                 \
     ROW(WhoIsPlaying, SetupWhoIsPlaying, LayOutWhoIsPlaying, "WhoIsPlaying", MainMenu)        \
-    ROW(Profiles, SetupProfiles, LayOutAsBuilt, "Profiles", WhoIsPlaying)                     \
-    ROW(Progress, SetupProgress, LayOutAsBuilt, "Progress", MainMenu)
+    ROW(Profiles, SetupProfiles, LayOutProfiles, "Profiles", WhoIsPlaying)                    \
+    ROW(Progress, SetupProgress, LayOutProgress, "Progress", MainMenu)
 
 // A screen by its row; its value is its build index.
 enum class Screen : int {

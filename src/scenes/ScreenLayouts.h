@@ -40,8 +40,7 @@ void LayOutHowToPlay(platform::Engine& engine, const platform::View& view);
 void LayOutRecords(platform::Engine& engine, const platform::View& view);
 void LayOutPlayScene(platform::Engine& engine, const platform::View& view);
 void LayOutWhoIsPlaying(platform::Engine& engine, const platform::View& view);
-// The Profiles and progress screens: the first picture as a whole, as large as the view takes,
-// centred in it.
-void LayOutAsBuilt(platform::Engine& engine, const platform::View& view);
+void LayOutProfiles(platform::Engine& engine, const platform::View& view);
+void LayOutProgress(platform::Engine& engine, const platform::View& view);
 
 }  // namespace mathquiz::scenes

@@ -269,9 +269,25 @@ TEST(HeadlessProfiles, TheProgressScreenShowsTheLastAnswersAndExportsTheCsv) {
     game.Load("Progress");
     EXPECT_EQ(game.Label("Progress Title"), "Player's progress");
     EXPECT_EQ(game.Label("Fact Counts"), "New: 786   Learning: 1   Known: 0");
+    // The grid is one button: a press at the cell reads the cell, names it for a screen
+    // reader, and a press with no point (a key's) shows the same cell again.
     game.Press("Fact " + fact);
     EXPECT_NE(game.Label("Fact Answers").find("<sprite=0> 1."), std::string::npos)
         << game.Label("Fact Answers");
+    platform::GameObject* cells = game.engine().Find("Times Cells");
+    ASSERT_NE(cells, nullptr);
+    auto* grid = cells->GetComponent<platform::Button>();
+    const std::size_t times = fact.find('x');
+    const std::string shown = fact.substr(0, times) + " × " + fact.substr(times + 1);
+    EXPECT_EQ(grid->spokenName, shown + ": learning");
+    game.Press("Fact 0x0");
+    EXPECT_EQ(grid->spokenName, "0 × 0: new");
+    game.engine().Press({cells->rect.x - 1.0f, cells->rect.y - 1.0f});  // the headings
+    EXPECT_EQ(grid->spokenName, "0 × 0: new");
+    ASSERT_TRUE(grid->Press());
+    EXPECT_NE(game.Label("Fact Answers").find("0 × 0"), std::string::npos)
+        << game.Label("Fact Answers");
+    game.Press("Fact " + fact);
     game.Press("Export Button");
     ASSERT_EQ(game.host().exports.size(), 1u);
     const HeadlessHost::Export& file = game.host().exports[0];

@@ -24,6 +24,7 @@
 #include "platform/Engine.h"
 #include "platform/Localization.h"
 #include "platform/View.h"
+#include "progress/Profiles.h"
 #include "scenes/SceneList.h"
 #include "support/Frames.h"
 #include "support/ViewSizes.h"
@@ -36,8 +37,9 @@ using platform::GameObject;
 using platform::Rect;
 
 // The panels that lie over a screen, each shown in its turn over what lies beneath.
-const char* const kPanels[] = {"Game Over Panel",       "Pause Panel",         "Duel Result Panel",
-                               "Duel Result Animation", "Clear Confirm Panel", "Grown-up Gate"};
+const char* const kPanels[] = {
+    "Game Over Panel",     "Pause Panel",   "Duel Result Panel", "Duel Result Animation",
+    "Clear Confirm Panel", "Grown-up Gate", "Name Panel",        "Remove Confirm Panel"};
 
 // The game's font, measured as the renderer measures it: a font asked for by the height
 // of its line.
@@ -227,15 +229,14 @@ TEST_F(LayoutRulesTest, EveryScreenKeepsTheRulesAtEverySize) {
     for (const char* language : {mathquiz::kEnglish, mathquiz::kTurkish}) {
         platform::Engine engine(scenes::BuildList());
         platform::SetLanguage(engine.Settings(), language);
+        // A full device: eight children, some with long names.
+        for (const char* name :
+             {"Gülşen Çağla Özdemir", "Ali", "Şule", "Mehmet Ömer", "İpek", "Zeynep Nur", "Can"}) {
+            ASSERT_EQ(ProfilesOf(engine).Add(name, 1), "") << name;
+        }
         for (const test::WindowSize& size : test::kWindowSizes) {
             engine.SetView(test::ViewOf(size));
             for (int index = 0; index < engine.SceneCount(); ++index) {
-                // The children's screens are drawn as built, scaled as a whole into the
-                // view: their own layouts (and the progress grid's cells, too small to be
-                // targets of their own on a phone) are still to come.
-                if (scenes::RowAt(index)->layout == &scenes::LayOutAsBuilt) {
-                    continue;
-                }
                 SCOPED_TRACE(testing::Message() << engine.SceneName(index) << " at " << size.width
                                                 << " x " << size.height << " in " << language);
                 engine.LoadSceneNow(index);
