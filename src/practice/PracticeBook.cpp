@@ -75,7 +75,10 @@ std::string PracticeBook::ToText() const {
     // The last set first, then the kept ones, each written as its own text.
     std::string text = "{\"last\":" + PracticeSetToText(last_) + ",\"kept\":[";
     for (std::size_t i = 0; i < kept_.size(); ++i) {
-        text += (i == 0 ? "" : ",") + PracticeSetToText(kept_[i]);
+        if (i != 0) {
+            text += ',';
+        }
+        text += PracticeSetToText(kept_[i]);
     }
     return text + "]}";
 }

@@ -249,7 +249,10 @@ std::string PracticeSetName(const PracticeSet& set, bool turkish) {
     };
     std::string operations;
     for (PracticeOperation operation : set.operations) {
-        operations += (operations.empty() ? "" : " ") + std::string(OperatorOf(operation));
+        if (!operations.empty()) {
+            operations += ' ';
+        }
+        operations += OperatorOf(operation);
     }
     std::string numbers;
     if (set.UsesTables()) {
