@@ -72,7 +72,7 @@ class Output {
     std::size_t length_ = 0;
 };
 
-struct Spec {
+struct Conversion {
     bool left = false;   // '-'
     bool zero = false;   // '0'
     bool plus = false;   // '+'
@@ -82,8 +82,8 @@ struct Spec {
     int precision = -1;  // none
 };
 
-void WriteNumber(Output& out, const Spec& spec, std::uintmax_t magnitude, bool negative, int base,
-                 bool upper, const char* prefix) {
+void WriteNumber(Output& out, const Conversion& conversion, std::uintmax_t magnitude, bool negative,
+                 int base, bool upper, const char* prefix) {
     const char* digitsOf = upper ? "0123456789ABCDEF" : "0123456789abcdef";
     char digits[64];
     int count = 0;
@@ -91,17 +91,17 @@ void WriteNumber(Output& out, const Spec& spec, std::uintmax_t magnitude, bool n
         digits[count++] = digitsOf[magnitude % static_cast<unsigned>(base)];
         magnitude /= static_cast<unsigned>(base);
     }
-    const int least = spec.precision < 0 ? 1 : spec.precision;
+    const int least = conversion.precision < 0 ? 1 : conversion.precision;
     const int zeros = count < least ? least - count : 0;
-    const char sign = negative ? '-' : spec.plus ? '+' : spec.space ? ' ' : '\0';
+    const char sign = negative ? '-' : conversion.plus ? '+' : conversion.space ? ' ' : '\0';
     int prefixLength = 0;
     while (prefix[prefixLength] != '\0') {
         ++prefixLength;
     }
     const int body = (sign != '\0' ? 1 : 0) + prefixLength + zeros + count;
-    const int pad = spec.width > body ? spec.width - body : 0;
-    const bool padZeros = spec.zero && !spec.left && spec.precision < 0;
-    if (!spec.left && !padZeros) {
+    const int pad = conversion.width > body ? conversion.width - body : 0;
+    const bool padZeros = conversion.zero && !conversion.left && conversion.precision < 0;
+    if (!conversion.left && !padZeros) {
         out.Repeat(' ', pad);
     }
     if (sign != '\0') {
@@ -114,7 +114,7 @@ void WriteNumber(Output& out, const Spec& spec, std::uintmax_t magnitude, bool n
     while (count > 0) {
         out.Put(digits[--count]);
     }
-    if (spec.left) {
+    if (conversion.left) {
         out.Repeat(' ', pad);
     }
 }
@@ -138,44 +138,44 @@ extern "C" int mathquiz_snprintf(char* out, std::size_t size, const char* format
             text.Put(*f);
             continue;
         }
-        Spec spec;
+        Conversion conversion;
         for (++f;; ++f) {
             if (*f == '-') {
-                spec.left = true;
+                conversion.left = true;
             } else if (*f == '0') {
-                spec.zero = true;
+                conversion.zero = true;
             } else if (*f == '+') {
-                spec.plus = true;
+                conversion.plus = true;
             } else if (*f == ' ') {
-                spec.space = true;
+                conversion.space = true;
             } else if (*f == '#') {
-                spec.alternate = true;
+                conversion.alternate = true;
             } else {
                 break;
             }
         }
         if (*f == '*') {
-            spec.width = va_arg(args, int);
-            if (spec.width < 0) {
-                spec.left = true;
-                spec.width = -spec.width;
+            conversion.width = va_arg(args, int);
+            if (conversion.width < 0) {
+                conversion.left = true;
+                conversion.width = -conversion.width;
             }
             ++f;
         } else {
             for (; IsDigit(*f); ++f) {
-                spec.width = spec.width * 10 + (*f - '0');
+                conversion.width = conversion.width * 10 + (*f - '0');
             }
         }
         if (*f == '.') {
             ++f;
-            spec.precision = 0;
+            conversion.precision = 0;
             if (*f == '*') {
                 const int precision = va_arg(args, int);
-                spec.precision = precision < 0 ? -1 : precision;
+                conversion.precision = precision < 0 ? -1 : precision;
                 ++f;
             } else {
                 for (; IsDigit(*f); ++f) {
-                    spec.precision = spec.precision * 10 + (*f - '0');
+                    conversion.precision = conversion.precision * 10 + (*f - '0');
                 }
             }
         }
@@ -208,7 +208,7 @@ extern "C" int mathquiz_snprintf(char* out, std::size_t size, const char* format
             const std::uintmax_t magnitude = narrowed < 0
                                                  ? 0 - static_cast<std::uintmax_t>(narrowed)
                                                  : static_cast<std::uintmax_t>(narrowed);
-            WriteNumber(text, spec, magnitude, narrowed < 0, 10, false, "");
+            WriteNumber(text, conversion, magnitude, narrowed < 0, 10, false, "");
         } else if (conversion == 'u' || conversion == 'x' || conversion == 'X' ||
                    conversion == 'o') {
             std::uintmax_t value = longs >= 2   ? va_arg(args, unsigned long long)
@@ -221,34 +221,35 @@ extern "C" int mathquiz_snprintf(char* out, std::size_t size, const char* format
             }
             const int base = conversion == 'u' ? 10 : conversion == 'o' ? 8 : 16;
             const char* prefix = "";
-            if (spec.alternate && value != 0) {
+            if (conversion.alternate && value != 0) {
                 prefix = conversion == 'x' ? "0x" : conversion == 'X' ? "0X" : base == 8 ? "0" : "";
             }
-            WriteNumber(text, spec, value, false, base, conversion == 'X', prefix);
+            WriteNumber(text, conversion, value, false, base, conversion == 'X', prefix);
         } else if (conversion == 'p') {
             const auto value = reinterpret_cast<std::uintptr_t>(va_arg(args, void*));
-            WriteNumber(text, spec, value, false, 16, false, "0x");
+            WriteNumber(text, conversion, value, false, 16, false, "0x");
         } else if (conversion == 'c') {
             const char c = static_cast<char>(va_arg(args, int));
-            const int pad = spec.width > 1 ? spec.width - 1 : 0;
-            text.Repeat(' ', spec.left ? 0 : pad);
+            const int pad = conversion.width > 1 ? conversion.width - 1 : 0;
+            text.Repeat(' ', conversion.left ? 0 : pad);
             text.Put(c);
-            text.Repeat(' ', spec.left ? pad : 0);
+            text.Repeat(' ', conversion.left ? pad : 0);
         } else if (conversion == 's') {
             const char* s = va_arg(args, const char*);
             if (s == nullptr) {
                 s = "(null)";
             }
             int length = 0;
-            while (s[length] != '\0' && (spec.precision < 0 || length < spec.precision)) {
+            while (s[length] != '\0' &&
+                   (conversion.precision < 0 || length < conversion.precision)) {
                 ++length;
             }
-            const int pad = spec.width > length ? spec.width - length : 0;
-            text.Repeat(' ', spec.left ? 0 : pad);
+            const int pad = conversion.width > length ? conversion.width - length : 0;
+            text.Repeat(' ', conversion.left ? 0 : pad);
             for (int i = 0; i < length; ++i) {
                 text.Put(s[i]);
             }
-            text.Repeat(' ', spec.left ? pad : 0);
+            text.Repeat(' ', conversion.left ? pad : 0);
         } else {
             break;  // no floating point here (nor %n): the text ends
         }
