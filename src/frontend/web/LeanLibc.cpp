@@ -72,7 +72,7 @@ class Output {
     std::size_t length_ = 0;
 };
 
-struct Conversion {
+struct Directive {
     bool left = false;   // '-'
     bool zero = false;   // '0'
     bool plus = false;   // '+'
@@ -82,7 +82,7 @@ struct Conversion {
     int precision = -1;  // none
 };
 
-void WriteNumber(Output& out, const Conversion& conversion, std::uintmax_t magnitude, bool negative,
+void WriteNumber(Output& out, const Directive& directive, std::uintmax_t magnitude, bool negative,
                  int base, bool upper, const char* prefix) {
     const char* digitsOf = upper ? "0123456789ABCDEF" : "0123456789abcdef";
     char digits[64];
@@ -91,17 +91,17 @@ void WriteNumber(Output& out, const Conversion& conversion, std::uintmax_t magni
         digits[count++] = digitsOf[magnitude % static_cast<unsigned>(base)];
         magnitude /= static_cast<unsigned>(base);
     }
-    const int least = conversion.precision < 0 ? 1 : conversion.precision;
+    const int least = directive.precision < 0 ? 1 : directive.precision;
     const int zeros = count < least ? least - count : 0;
-    const char sign = negative ? '-' : conversion.plus ? '+' : conversion.space ? ' ' : '\0';
+    const char sign = negative ? '-' : directive.plus ? '+' : directive.space ? ' ' : '\0';
     int prefixLength = 0;
     while (prefix[prefixLength] != '\0') {
         ++prefixLength;
     }
     const int body = (sign != '\0' ? 1 : 0) + prefixLength + zeros + count;
-    const int pad = conversion.width > body ? conversion.width - body : 0;
-    const bool padZeros = conversion.zero && !conversion.left && conversion.precision < 0;
-    if (!conversion.left && !padZeros) {
+    const int pad = directive.width > body ? directive.width - body : 0;
+    const bool padZeros = directive.zero && !directive.left && directive.precision < 0;
+    if (!directive.left && !padZeros) {
         out.Repeat(' ', pad);
     }
     if (sign != '\0') {
@@ -114,7 +114,7 @@ void WriteNumber(Output& out, const Conversion& conversion, std::uintmax_t magni
     while (count > 0) {
         out.Put(digits[--count]);
     }
-    if (conversion.left) {
+    if (directive.left) {
         out.Repeat(' ', pad);
     }
 }
@@ -138,44 +138,44 @@ extern "C" int mathquiz_snprintf(char* out, std::size_t size, const char* format
             text.Put(*f);
             continue;
         }
-        Conversion conversion;
+        Directive directive;
         for (++f;; ++f) {
             if (*f == '-') {
-                conversion.left = true;
+                directive.left = true;
             } else if (*f == '0') {
-                conversion.zero = true;
+                directive.zero = true;
             } else if (*f == '+') {
-                conversion.plus = true;
+                directive.plus = true;
             } else if (*f == ' ') {
-                conversion.space = true;
+                directive.space = true;
             } else if (*f == '#') {
-                conversion.alternate = true;
+                directive.alternate = true;
             } else {
                 break;
             }
         }
         if (*f == '*') {
-            conversion.width = va_arg(args, int);
-            if (conversion.width < 0) {
-                conversion.left = true;
-                conversion.width = -conversion.width;
+            directive.width = va_arg(args, int);
+            if (directive.width < 0) {
+                directive.left = true;
+                directive.width = -directive.width;
             }
             ++f;
         } else {
             for (; IsDigit(*f); ++f) {
-                conversion.width = conversion.width * 10 + (*f - '0');
+                directive.width = directive.width * 10 + (*f - '0');
             }
         }
         if (*f == '.') {
             ++f;
-            conversion.precision = 0;
+            directive.precision = 0;
             if (*f == '*') {
                 const int precision = va_arg(args, int);
-                conversion.precision = precision < 0 ? -1 : precision;
+                directive.precision = precision < 0 ? -1 : precision;
                 ++f;
             } else {
                 for (; IsDigit(*f); ++f) {
-                    conversion.precision = conversion.precision * 10 + (*f - '0');
+                    directive.precision = directive.precision * 10 + (*f - '0');
                 }
             }
         }
@@ -208,7 +208,7 @@ extern "C" int mathquiz_snprintf(char* out, std::size_t size, const char* format
             const std::uintmax_t magnitude = narrowed < 0
                                                  ? 0 - static_cast<std::uintmax_t>(narrowed)
                                                  : static_cast<std::uintmax_t>(narrowed);
-            WriteNumber(text, conversion, magnitude, narrowed < 0, 10, false, "");
+            WriteNumber(text, directive, magnitude, narrowed < 0, 10, false, "");
         } else if (conversion == 'u' || conversion == 'x' || conversion == 'X' ||
                    conversion == 'o') {
             std::uintmax_t value = longs >= 2   ? va_arg(args, unsigned long long)
@@ -221,35 +221,34 @@ extern "C" int mathquiz_snprintf(char* out, std::size_t size, const char* format
             }
             const int base = conversion == 'u' ? 10 : conversion == 'o' ? 8 : 16;
             const char* prefix = "";
-            if (conversion.alternate && value != 0) {
+            if (directive.alternate && value != 0) {
                 prefix = conversion == 'x' ? "0x" : conversion == 'X' ? "0X" : base == 8 ? "0" : "";
             }
-            WriteNumber(text, conversion, value, false, base, conversion == 'X', prefix);
+            WriteNumber(text, directive, value, false, base, conversion == 'X', prefix);
         } else if (conversion == 'p') {
             const auto value = reinterpret_cast<std::uintptr_t>(va_arg(args, void*));
-            WriteNumber(text, conversion, value, false, 16, false, "0x");
+            WriteNumber(text, directive, value, false, 16, false, "0x");
         } else if (conversion == 'c') {
             const char c = static_cast<char>(va_arg(args, int));
-            const int pad = conversion.width > 1 ? conversion.width - 1 : 0;
-            text.Repeat(' ', conversion.left ? 0 : pad);
+            const int pad = directive.width > 1 ? directive.width - 1 : 0;
+            text.Repeat(' ', directive.left ? 0 : pad);
             text.Put(c);
-            text.Repeat(' ', conversion.left ? pad : 0);
+            text.Repeat(' ', directive.left ? pad : 0);
         } else if (conversion == 's') {
             const char* s = va_arg(args, const char*);
             if (s == nullptr) {
                 s = "(null)";
             }
             int length = 0;
-            while (s[length] != '\0' &&
-                   (conversion.precision < 0 || length < conversion.precision)) {
+            while (s[length] != '\0' && (directive.precision < 0 || length < directive.precision)) {
                 ++length;
             }
-            const int pad = conversion.width > length ? conversion.width - length : 0;
-            text.Repeat(' ', conversion.left ? 0 : pad);
+            const int pad = directive.width > length ? directive.width - length : 0;
+            text.Repeat(' ', directive.left ? 0 : pad);
             for (int i = 0; i < length; ++i) {
                 text.Put(s[i]);
             }
-            text.Repeat(' ', conversion.left ? pad : 0);
+            text.Repeat(' ', directive.left ? pad : 0);
         } else {
             break;  // no floating point here (nor %n): the text ends
         }
